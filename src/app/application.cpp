@@ -1,0 +1,88 @@
+#include "app/application.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "app/schematic_window.h"
+#include "app/window_set.h"
+#include "common/ui_helpers.h"
+#include "consumers/charging_window.h"
+#include "switchgear/distribution_window.h"
+
+namespace zaryanka {
+
+// The calculation's view of the two sliders and the charging station readout.
+class Application::Controls : public BalanceControls {
+public:
+    explicit Controls(Application& app) : app_(app) {}
+
+    int mainSliderPosition() const override { return mainSlider()->value(); }
+    int distributionSliderPosition() const override { return distributionSlider()->value(); }
+    void setMainSliderMaximum(int maximum) override { setMaximum(mainSlider(), maximum); }
+    void setDistributionSliderMaximum(int maximum) override {
+        setMaximum(distributionSlider(), maximum);
+    }
+    // Through the slider's own change signal: a move runs the main calculation.
+    void setMainSliderPosition(int position) override { mainSlider()->setValue(position); }
+    void setChargingStationReadout(const std::string& text) override {
+        setLabelText(app_.windows().Form11->Label7, qs(text));
+    }
+
+private:
+    static void setMaximum(QSlider* slider, int maximum) {
+        // A maximum below the position pulls the position back; that is not a slider move.
+        const QSignalBlocker quiet(slider);
+        slider->setRange(0, maximum);
+    }
+    QSlider* mainSlider() const { return app_.windows().Form1->TrackBar1; }
+    QSlider* distributionSlider() const { return app_.windows().Form15->TrackBar1; }
+
+    Application& app_;
+};
+
+Application::Application(std::unique_ptr<Dialogs> dialogs, char decimalSeparator)
+    : dialogs_(std::move(dialogs)),
+      separator_(decimalSeparator),
+      controls_(std::make_unique<Controls>(*this)),
+      balance_(state_, *dialogs_, *controls_, decimalSeparator) {
+    background_.setInterval(100);
+    connect(&background_, &QTimer::timeout, this, [this] { runSilentBalance(); });
+}
+
+Application::~Application() {
+    background_.stop();
+    windows_.reset();
+}
+
+void Application::createWindows() {
+    windows_ = std::make_unique<WindowSet>(*this);
+    background_.start();
+}
+
+void Application::showMainWindow() { windows_->Form1->showNonModal(); }
+
+void Application::runMainBalance() { balance_.run(BalanceVariant::Main, *windows_->Form1); }
+
+void Application::runDistributionBalance() {
+    balance_.run(BalanceVariant::Distribution, *windows_->Form15);
+}
+
+void Application::runSilentBalance() {
+    BalanceView nothing;
+    balance_.run(BalanceVariant::Silent, nothing);
+}
+
+void Application::requestRepaint() {
+    windows_->Form1->update();
+    if (windows_->Form15->isVisible()) windows_->Form15->update();
+}
+
+char localeDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 128) return point.at(0).toLatin1();
+    return ',';
+}
+
+}  // namespace zaryanka

@@ -1,0 +1,88 @@
+#include "app/form_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "app/application.h"
+
+namespace zaryanka {
+
+namespace {
+// A sizeable frame's outer size includes the borders and the caption; the client area is
+// what is left (the same 732 × 563 as the fixed windows of the family).
+constexpr int kSizeableBorders = 8;
+constexpr int kSizeableCaption = 27;
+}  // namespace
+
+FormWindow::FormWindow(const FormSpec& spec, Application& app)
+    : QWidget(nullptr), spec_(spec), app_(app) {
+    setObjectName(QString::fromLatin1(spec.className));
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    Qt::WindowFlags flags = Qt::Window;
+    switch (spec.frame) {
+        case FrameKind::Fixed:
+        case FrameKind::NeverShown:
+            flags |= Qt::MSWindowsFixedSizeDialogHint;
+            setFixedSize(spec.width, spec.height);
+            break;
+        case FrameKind::Tool:
+            flags = Qt::Tool | Qt::MSWindowsFixedSizeDialogHint;
+            setFixedSize(spec.width, spec.height);
+            break;
+        case FrameKind::Sizeable:
+            resize(spec.width - kSizeableBorders, spec.height - kSizeableCaption);
+            break;
+    }
+    setWindowFlags(flags);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+ProjectState& FormWindow::state() const { return app_.state(); }
+
+void FormWindow::showNonModal() {
+    setWindowModality(Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::showModal() {
+    if (!isVisible()) setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;  // restored from the task bar: not a new showing
+    if (!centred_) {
+        centred_ = true;
+        centreOnScreen();
+    }
+    formShow();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->accept();  // hides the window; it is never destroyed before the end
+    formClose();
+    if (windowModality() != Qt::NonModal) {
+        hide();
+        setWindowModality(Qt::NonModal);
+    }
+    app_.requestRepaint();
+}
+
+}  // namespace zaryanka

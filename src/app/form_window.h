@@ -1,0 +1,58 @@
+// The common life of every window of the program: created once at start-up, shown on demand,
+// hidden (never destroyed) when closed, so that its controls and its block keep their state.
+#pragma once
+
+#include <QWidget>
+
+namespace zaryanka {
+
+class Application;
+struct ProjectState;
+
+enum class FrameKind {
+    Fixed,       // single, non-resizable border
+    Tool,        // small-caption, non-resizable tool frame
+    Sizeable,    // ordinary resizable frame; the size given is the outer size
+    NeverShown,  // exists only for what it holds
+};
+
+struct FormSpec {
+    const char* className;  // TForm1, Tjch4, ...
+    const char* unit;       // art1per1, Unit10, ...
+    const char* caption;
+    int width;   // client size (outer size for Sizeable frames)
+    int height;
+    FrameKind frame;
+};
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow(const FormSpec& spec, Application& app);
+
+    const FormSpec& spec() const { return spec_; }
+    Application& app() const { return app_; }
+    ProjectState& state() const;
+
+    // Shows the window without blocking its caller; other windows keep working.
+    void showNonModal();
+    // Shows the window application-modal: until it closes only it (and its boxes) take input.
+    void showModal();
+
+protected:
+    // The window's show and close handlers (FormShow, FormClose), for the families to fill.
+    virtual void formShow() {}
+    virtual void formClose() {}
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void centreOnScreen();
+
+    FormSpec spec_;
+    Application& app_;
+    bool centred_ = false;
+};
+
+}  // namespace zaryanka

@@ -1,0 +1,16 @@
+// A window that is never shown: its client height (4) is the range of the real-time mode's
+// random divisors.
+#pragma once
+
+#include "app/form_window.h"
+
+namespace zaryanka {
+
+class TForm9 : public FormWindow {
+    Q_OBJECT
+public:
+    explicit TForm9(Application& app);
+    int randomRange() const { return spec().height; }
+};
+
+}  // namespace zaryanka

@@ -1,0 +1,25 @@
+// The flags that closed windows leave behind, and the order in which the schematic and the
+// distribution device window consume them on their repaint: one calculation per set flag.
+#pragma once
+
+#include <functional>
+
+#include "app/project_state.h"
+
+namespace zaryanka {
+
+// True when the schematic's repaint has at least one calculation to run.
+bool hasMainPending(const ProjectState& state);
+
+// Consumes the schematic's flags in order. runBalance gets true for the distribution device
+// window's flag, whose run first takes that window's slider position.
+void consumeMainPending(ProjectState& state, const std::function<void(bool fromDistribution)>& runBalance);
+
+// True when the distribution device window's repaint has a calculation to run.
+bool hasDistributionPending(const ProjectState& state);
+
+// Consumes the distribution device window's flags in order, including its own first run
+// after being shown (its own flag at 0).
+void consumeDistributionPending(ProjectState& state, const std::function<void()>& runBalance);
+
+}  // namespace zaryanka

@@ -1,0 +1,550 @@
+#include "app/power_balance.h"
+
+#include <cmath>
+
+#include "common/number_text.h"
+
+namespace zaryanka {
+
+namespace {
+
+constexpr long double kWindCoefficient = 1.1L;
+constexpr double kOverloadFactor = 1.5;
+constexpr long double kLineVoltage = 380.0L;  // V
+constexpr long double kLineKilovolts = 0.38L;
+
+long double sqrt3() { return std::sqrt(3.0L); }
+
+// The power of the wind formula in W. Intermediates are kept in extended precision and only
+// the named result is stored as a double: the cut to one decimal depends on the last digits.
+long double windFormula(const WindTurbineState& turbine, long double speed) {
+    return kWindCoefficient * turbine.powerCoefficient * turbine.sweptArea * speed * speed * speed /
+           2.0L;
+}
+
+// Which consumer labels a group shows, which cell, circuit and starters it uses.
+struct GroupWiring {
+    DualCellState* cell;
+    LineCircuitState* circuit;
+    FeedMode windFeed;
+    int dieselStarter;  // КМ number
+    int windStarter;
+    bool* dieselPath;
+    bool* windPath;
+};
+
+}  // namespace
+
+namespace balance_messages {
+
+std::string turbineOverload(int turbine) {
+    // The first line of КМ1's text ends with a blank, КМ2's does not: both as the program has them.
+    const std::string first = turbine == 1
+                                  ? "Магнитный пускатель КМ1 отключился защитой от перегрузки ВЭУ "
+                                  : "Магнитный пускатель КМ2 отключился защитой от перегрузки ВЭУ";
+    return first + "\n\r(вырабатываемая мощность составляет более 150% от номинальной).";
+}
+
+std::string dieselBusUndervoltage(int starter) {
+    return "Магнитный пускатель КМ" + std::to_string(starter) +
+           " отключился защитой от снижения \n\rнапряжения на шинах(большая нагрузка на шинах ДЭГ).";
+}
+
+std::string windBusUndervoltage(int starter) {
+    return "Магнитный пускатель КМ" + std::to_string(starter) +
+           " отключился защитой от снижения \n\rнапряжения на шинах(большая нагрузка на шинах ВЭУ).";
+}
+
+}  // namespace balance_messages
+
+void SimulatedControls::setMainSliderMaximum(int maximum) {
+    mainMaximum = maximum;
+    if (mainPosition > maximum) mainPosition = maximum;
+}
+
+void SimulatedControls::setDistributionSliderMaximum(int maximum) {
+    distributionMaximum = maximum;
+    if (distributionPosition > maximum) distributionPosition = maximum;
+}
+
+void SimulatedControls::setMainSliderPosition(int position) {
+    if (position > mainMaximum) position = mainMaximum;
+    if (position < 0) position = 0;
+    if (position == mainPosition) return;
+    mainPosition = position;
+    if (balance != nullptr) {
+        BalanceView silent;
+        balance->run(BalanceVariant::Main, mainView != nullptr ? *mainView : silent);
+    }
+}
+
+double computeTurbineOutput(const WindTurbineState& turbine, CellState& cell, double windSpeed,
+                            double& startPower) {
+    startPower = static_cast<double>(windFormula(turbine, turbine.minWindSpeed));
+    double power = static_cast<double>((windFormula(turbine, windSpeed) - startPower) / 1000.0L);
+    power = cutDecimals(power, 1);
+    if (power < 0) power = 0;
+    if (power > 0) {
+        if (cell.autoControl) cell.starterOn = true;
+        if (turbine.notSelected || (cell.manualControl && !cell.starterOn) || !cell.switchOn) {
+            power = 0;
+        }
+    }
+    if (power == 0 && cell.autoControl) cell.starterOn = false;
+    return power;
+}
+
+double lineCurrent(double loadKw, double cosPhi) {
+    if (cosPhi == 0) return 0;
+    return static_cast<double>(loadKw * 1000.0L / (sqrt3() * cosPhi * kLineVoltage));
+}
+
+struct PowerBalance::RunContext {
+    BalanceVariant variant;
+    BalanceView& view;
+    double dieselLoad = 0;
+    double* dieselReserve = nullptr;  // the variant's own reserve
+    bool silent() const { return variant == BalanceVariant::Silent; }
+};
+
+PowerBalance::PowerBalance(ProjectState& state, Dialogs& dialogs, BalanceControls& controls,
+                           char decimalSeparator)
+    : state_(state), dialogs_(dialogs), controls_(controls), separator_(decimalSeparator) {}
+
+bool PowerBalance::run(BalanceVariant variant, BalanceView& view) {
+    if (boxDepth_ > 0) return false;
+    BalanceView nothing;
+    RunContext run{variant, variant == BalanceVariant::Silent ? nothing : view};
+    runSteps(run);
+    return true;
+}
+
+void PowerBalance::warn(const std::string& text) {
+    ++boxDepth_;
+    dialogs_.warning(text);
+    --boxDepth_;
+}
+
+void PowerBalance::runSteps(RunContext& run) {
+    Art1per1State& a = state_.art1per1State;
+    DistributionState& ru = state_.Unit15State;
+    const bool distribution = run.variant == BalanceVariant::Distribution;
+
+    // 1. Reset.
+    a.chargingPower = 0;
+    if (distribution) {
+        ru.line1ConstLoad = ru.line1VarLoad = ru.line3ConstLoad = ru.line3VarLoad = 0;
+    } else {
+        a.line1ConstLoad = a.line1VarLoad = a.line3ConstLoad = a.line3VarLoad = 0;
+    }
+
+    // 2. Diesel reserve.
+    run.dieselReserve = distribution ? &ru.dieselReserve : &a.dieselReserve;
+    const CellState& cell3 = state_.Unit22State;
+    *run.dieselReserve = cell3.switchOn ? state_.Unit14State.ratedPower : 0;
+    if (cell3.manualControl && !cell3.starterOn) *run.dieselReserve = 0;
+
+    // 3. Slider range and wind speed.
+    int position = 0;
+    double windSpeed = a.windSpeed;
+    if (!run.silent()) {
+        const WindTurbineState& t1 = state_.Unit12State;
+        const WindTurbineState& t2 = state_.Unit13State;
+        a.topWindSpeed = t1.maxWindSpeed >= t2.maxWindSpeed ? t1.maxWindSpeed : t2.maxWindSpeed;
+        const int maximum = static_cast<int>(roundToInt(a.topWindSpeed + 2) * 10);
+        if (distribution) {
+            controls_.setDistributionSliderMaximum(maximum);
+            controls_.setMainSliderMaximum(maximum);
+            position = controls_.distributionSliderPosition();
+            // May run the main calculation, complete with its display, before this one goes on.
+            controls_.setMainSliderPosition(position);
+            ru.sliderPosition = position;
+            ru.windSpeed = position / 10.0;
+            windSpeed = ru.windSpeed;
+        } else {
+            controls_.setMainSliderMaximum(maximum);
+            controls_.setDistributionSliderMaximum(maximum);
+            position = controls_.mainSliderPosition();
+            ru.sliderPosition = position;
+            a.windSpeed = position / 10.0;
+            windSpeed = a.windSpeed;
+        }
+    }
+
+    // 4, 5. Turbine outputs.
+    a.turbine1Power = computeTurbineOutput(state_.Unit12State, state_.Unit20State, windSpeed,
+                                           a.turbine1StartPower);
+    a.turbine2Power = computeTurbineOutput(state_.Unit13State, state_.Unit21State, windSpeed,
+                                           a.turbine2StartPower);
+
+    // 6. Overload protection, turbine 1 then turbine 2.
+    struct Trip {
+        double& power;
+        int& tripped;
+        const WindTurbineState& turbine;
+        CellState& cell;
+        int number;
+    } trips[] = {
+        {a.turbine1Power, a.turbine1Tripped, state_.Unit12State, state_.Unit20State, 1},
+        {a.turbine2Power, a.turbine2Tripped, state_.Unit13State, state_.Unit21State, 2},
+    };
+    for (Trip& t : trips) {
+        if (kOverloadFactor * t.turbine.ratedPower >= t.power) {
+            t.tripped = 0;
+        } else {
+            t.tripped = 1;
+            t.power = 0;
+            t.cell.starterOn = false;
+            if (t.cell.manualControl) warn(balance_messages::turbineOverload(t.number));
+        }
+    }
+
+    // 7. Wind power.
+    a.windPower = a.turbine1Power + a.turbine2Power;
+
+    // 8. Consumer loads.
+    const ResidentialState& home = state_.Unit3State;
+    a.residentialConstLoad = home.constGroupLoad();
+    a.residentialVarLoad = home.varGroupLoad();
+    a.adminBuildingLoad = home.adminBuildingLoad;
+    a.workshopConstLoad = state_.Unit4State.constLoad;
+    a.workshopVarLoad = state_.Unit4State.varLoad;
+    a.garageConstLoad = state_.Unit5State.constLoad;
+    a.garageVarLoad = state_.Unit5State.varLoad;
+    a.greenhouseConstLoad = state_.Unit6State.constLoad;
+    a.greenhouseVarLoad = state_.Unit6State.varLoad;
+    a.poultryConstLoad = state_.Unit7State.constLoad;
+    a.poultryVarLoad = state_.Unit7State.varLoad;
+    a.livestockConstLoad = state_.Unit8State.constLoad;
+    a.livestockVarLoad = state_.Unit8State.varLoad;
+
+    // 9. Real-time mode: every load divided by its divisor and cut to two decimals.
+    if (a.realMode == 1) {
+        auto divide = [](double& load, double divisor) {
+            load = cutDecimals(static_cast<double>(static_cast<long double>(load) / divisor), 2);
+        };
+        for (double* load : {&a.workshopConstLoad, &a.garageConstLoad, &a.greenhouseConstLoad,
+                             &a.poultryConstLoad, &a.poultryVarLoad}) {
+            divide(*load, a.loadDivisor1);
+        }
+        for (double* load : {&a.workshopVarLoad, &a.garageVarLoad, &a.greenhouseVarLoad,
+                             &a.livestockConstLoad, &a.livestockVarLoad}) {
+            divide(*load, a.loadDivisor2);
+        }
+        divide(a.residentialConstLoad, a.loadDivisor3);
+        divide(a.adminBuildingLoad, a.loadDivisor3);
+        divide(a.residentialVarLoad, a.loadDivisor4);
+    }
+
+    // 10. Group loads.
+    double& line1Const = distribution ? ru.line1ConstLoad : a.line1ConstLoad;
+    double& line1Var = distribution ? ru.line1VarLoad : a.line1VarLoad;
+    double& line3Const = distribution ? ru.line3ConstLoad : a.line3ConstLoad;
+    double& line3Var = distribution ? ru.line3VarLoad : a.line3VarLoad;
+    auto unusable = [](const LineCircuitState& c) {
+        return c.circuitStatus == CircuitStatus::NotSelected ||
+               c.circuitStatus == CircuitStatus::Removed;
+    };
+    if (state_.sexjchState.constInputOn) line1Const += a.workshopConstLoad;
+    if (state_.garjchState.constInputOn) line1Const += a.garageConstLoad;
+    if (state_.tepjchState.constInputOn) line1Const += a.greenhouseConstLoad;
+    if (state_.sexjchState.varInputOn) line1Var += a.workshopVarLoad;
+    if (state_.garjchState.varInputOn) line1Var += a.garageVarLoad;
+    if (state_.tepjchState.varInputOn) line1Var += a.greenhouseVarLoad;
+    if (unusable(state_.liniay1State.constCircuit)) line1Const = 0;
+    if (unusable(state_.liniay1State.varCircuit)) line1Var = 0;
+    if (state_.PtijchState.constInputOn) line3Const += a.poultryConstLoad;
+    if (state_.HorjchState.constInputOn) line3Const += a.livestockConstLoad;
+    if (state_.PtijchState.varInputOn) line3Var += a.poultryVarLoad;
+    if (state_.HorjchState.varInputOn) line3Var += a.livestockVarLoad;
+    if (unusable(state_.liniay3State.constCircuit)) line3Const = 0;
+    if (unusable(state_.liniay3State.varCircuit)) line3Var = 0;
+    const DualCellState& cell6 = state_.Unit18State;
+    a.line2ConstLoad = (cell6.dieselSwitchOn || cell6.windSwitchOn) ? a.residentialConstLoad : 0;
+    if (unusable(state_.liniay2State.constCircuit)) a.line2ConstLoad = 0;
+    a.line2VarLoad = state_.Unit19State.switchOn ? a.residentialVarLoad : 0;
+    if (unusable(state_.liniay2State.varCircuit)) a.line2VarLoad = 0;
+
+    // 11. Generation readouts.
+    GenerationReadout generation;
+    generation.turbine1Power = a.turbine1Power;
+    generation.turbine2Power = a.turbine2Power;
+    generation.windPower = a.windPower;
+    generation.windGaugeMaximum =
+        roundToInt(state_.Unit12State.ratedPower + state_.Unit13State.ratedPower);
+    generation.windGaugePosition = roundToInt(a.windPower);
+    generation.dieselGaugeMaximum = roundToInt(*run.dieselReserve);
+    generation.sliderPosition = position;
+    run.view.showGeneration(generation);
+    a.dieselTookLoad = 0;
+
+    // 12. Manual paths.
+    auto paths = [](const DualCellState& c, bool& dieselPath, bool& windPath) {
+        dieselPath = c.manualControl && c.dieselSwitchOn && c.dieselStarterOn;
+        windPath = c.manualControl && c.windSwitchOn && c.windStarterOn;
+    };
+    paths(state_.Unit10State, a.manualPathKM4, a.manualPathKM5);
+    paths(state_.Unit17State, a.manualPathKM6, a.manualPathKM7);
+    paths(state_.Unit18State, a.manualPathKM8, a.manualPathKM9);
+    paths(state_.Jcheika9State, a.manualPathKM18, a.manualPathKM19);
+    paths(state_.Jcheika10State, a.manualPathKM20, a.manualPathKM21);
+    const CellState& cell7 = state_.Unit19State;
+    a.manualPathKM10 = cell7.manualControl && cell7.switchOn && cell7.starterOn;
+
+    // 13, 14. The groups.
+    for (Group g : {Group::Line1Const, Group::Line1Var, Group::Line3Const, Group::Line3Var,
+                    Group::Line2Const}) {
+        twoSourceGroup(run, g);
+    }
+    windOnlyGroup(run);
+
+    // 15. Charging station.
+    a.chargingPower = a.windPower;
+    const bool fed = a.chargingPower > 0;
+    if (fed) a.chargingPower = roundHalfEven(a.chargingPower * 1000.0) / 1000.0;
+    if (!run.silent()) {
+        if (fed) {
+            controls_.setChargingStationReadout(formatGeneral(a.chargingPower, separator_) +
+                                                " кВт");
+        } else if (!distribution) {
+            controls_.setChargingStationReadout("0 кВт");
+        }
+    }
+    if (distribution && state_.Unit23State.autoControl) state_.Unit23State.starterOn = fed;
+    run.view.showChargingStation(fed, a.chargingPower);
+    // 16. End.
+}
+
+void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
+    Art1per1State& a = state_.art1per1State;
+    DistributionState& ru = state_.Unit15State;
+    const bool distribution = run.variant == BalanceVariant::Distribution;
+
+    GroupWiring w{};
+    double load = 0;
+    switch (group) {
+        case Group::Line1Const:
+            w = {&state_.Unit10State, &state_.liniay1State.constCircuit, FeedMode::WindConverted,
+                 4, 5, &a.manualPathKM4, &a.manualPathKM5};
+            load = distribution ? ru.line1ConstLoad : a.line1ConstLoad;
+            break;
+        case Group::Line1Var:
+            w = {&state_.Unit17State, &state_.liniay1State.varCircuit, FeedMode::WindDirect, 6, 7,
+                 &a.manualPathKM6, &a.manualPathKM7};
+            load = distribution ? ru.line1VarLoad : a.line1VarLoad;
+            break;
+        case Group::Line3Const:
+            w = {&state_.Jcheika9State, &state_.liniay3State.constCircuit,
+                 FeedMode::WindConverted, 18, 19, &a.manualPathKM18, &a.manualPathKM19};
+            load = distribution ? ru.line3ConstLoad : a.line3ConstLoad;
+            break;
+        case Group::Line3Var:
+            w = {&state_.Jcheika10State, &state_.liniay3State.varCircuit, FeedMode::WindDirect,
+                 20, 21, &a.manualPathKM20, &a.manualPathKM21};
+            load = distribution ? ru.line3VarLoad : a.line3VarLoad;
+            break;
+        case Group::Line2Const:
+            w = {&state_.Unit18State, &state_.liniay2State.constCircuit, FeedMode::WindConverted,
+                 8, 9, &a.manualPathKM8, &a.manualPathKM9};
+            load = a.line2ConstLoad;
+            break;
+        case Group::Line2Var:
+            return;  // the wind-only procedure
+    }
+    DualCellState& cell = *w.cell;
+    LineCircuitState& circuit = *w.circuit;
+    const double L = load;
+    double& reserve = *run.dieselReserve;
+    bool tookDiesel = false;
+
+    auto feed = [&](FeedMode mode, double current) {
+        a.feedMode = mode;
+        circuit.liveCurrent = current;
+        circuit.curveColour = mode;
+        run.view.showGroupReadouts(group, mode, L);
+    };
+
+    enum class Step { A, B, C, D, E, E1, F, G };
+    Step step = Step::A;
+    bool done = false;
+    while (!done) {
+        switch (step) {
+            case Step::A:
+                step = L == 0 ? Step::F : Step::B;
+                break;
+            case Step::B:
+                step = a.windPower < L ? Step::E : Step::C;
+                break;
+            case Step::C:
+                if (tookDiesel) {
+                    cell.windStarterOn = false;
+                    cell.dieselStarterOn = true;
+                    feed(FeedMode::Diesel, lineCurrent(L, circuit.cosPhi));
+                    step = Step::D;
+                    break;
+                }
+                if (cell.manualControl) {  // C1
+                    if (*w.dieselPath) {
+                        step = Step::E;
+                    } else if (*w.windPath) {
+                        feed(w.windFeed, lineCurrent(L, circuit.cosPhi));
+                        step = Step::D;  // C2 does nothing under manual control
+                    } else {
+                        feed(FeedMode::NotFed, 0);  // the starters are not touched
+                        step = Step::G;
+                    }
+                    break;
+                }
+                // C2, automatic control: the diesel is not tried while the wind is sufficient.
+                if (cell.windSwitchOn) {
+                    cell.dieselStarterOn = false;
+                    cell.windStarterOn = true;
+                    feed(w.windFeed, lineCurrent(L, circuit.cosPhi));
+                    step = Step::D;
+                } else {
+                    step = Step::F;
+                }
+                break;
+            case Step::D:
+                run.view.showDieselLoad(run.dieselLoad);
+                a.windPower -= L;
+                a.dieselCurrent =
+                    static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts));
+                step = Step::G;
+                break;
+            case Step::E:
+                if (group != Group::Line2Const) run.view.showGroupZero(group);
+                if (cell.manualControl) {
+                    if (*w.windPath) {
+                        cell.windStarterOn = false;
+                        circuit.liveCurrent = 0;
+                        circuit.curveColour = FeedMode::NotFed;
+                        warn(balance_messages::windBusUndervoltage(w.windStarter));
+                    }
+                    if (*w.dieselPath) {
+                        if (reserve >= L) {
+                            step = Step::E1;
+                        } else {
+                            cell.dieselStarterOn = false;
+                            a.feedMode = FeedMode::NotFed;
+                            circuit.liveCurrent = 0;
+                            circuit.curveColour = FeedMode::NotFed;
+                            warn(balance_messages::dieselBusUndervoltage(w.dieselStarter));
+                            run.view.showGroupReadouts(group, FeedMode::NotFed, L);
+                            step = Step::G;
+                        }
+                    } else {
+                        feed(FeedMode::NotFed, 0);
+                        step = Step::G;
+                    }
+                } else {
+                    step = (reserve >= L && cell.dieselSwitchOn) ? Step::E1 : Step::F;
+                }
+                break;
+            case Step::E1:
+                a.windPower += L;
+                a.dieselTookLoad = 1;
+                tookDiesel = true;
+                run.dieselLoad += L;
+                reserve -= L;
+                // windPower now covers L (it was at least 0 before), so B leads to C.
+                step = Step::C;
+                break;
+            case Step::F:
+                if (cell.autoControl) {
+                    cell.dieselStarterOn = false;
+                    cell.windStarterOn = false;
+                }
+                feed(FeedMode::NotFed, 0);
+                step = Step::G;
+                break;
+            case Step::G: {
+                CellState& cell3 = state_.Unit22State;
+                if (a.dieselTookLoad == 1) {
+                    cell3.starterOn = true;
+                } else {
+                    a.dieselCurrent = 0;
+                    if (cell3.autoControl) cell3.starterOn = false;
+                }
+                if (group == Group::Line2Const && !cell.dieselSwitchOn && !cell.windSwitchOn) {
+                    a.feedMode = FeedMode::NotFed;
+                }
+                run.view.endGroup(group, a.feedMode, L);
+                done = true;
+                break;
+            }
+        }
+    }
+}
+
+void PowerBalance::windOnlyGroup(RunContext& run) {
+    Art1per1State& a = state_.art1per1State;
+    CellState& cell = state_.Unit19State;
+    LineCircuitState& circuit = state_.liniay2State.varCircuit;
+    const double L = a.line2VarLoad;
+    constexpr Group group = Group::Line2Var;
+
+    auto feed = [&](FeedMode mode, double current) {
+        a.feedMode = mode;
+        circuit.liveCurrent = current;
+        circuit.curveColour = mode;
+        run.view.showGroupReadouts(group, mode, L);
+    };
+
+    enum class Step { A, B, C, D, E, F, G };
+    Step step = Step::A;
+    bool done = false;
+    while (!done) {
+        switch (step) {
+            case Step::A:
+                step = L == 0 ? Step::F : Step::B;
+                break;
+            case Step::B:
+                // This group needs strictly more wind power than its load.
+                step = a.windPower <= L ? Step::E : Step::C;
+                break;
+            case Step::C:
+                if (cell.manualControl) {
+                    if (a.manualPathKM10) {
+                        feed(FeedMode::WindDirect, lineCurrent(L, circuit.cosPhi));
+                        step = Step::D;
+                    } else {
+                        feed(FeedMode::NotFed, 0);
+                        step = Step::G;
+                    }
+                } else if (cell.switchOn) {
+                    cell.starterOn = true;
+                    feed(FeedMode::WindDirect, lineCurrent(L, circuit.cosPhi));
+                    step = Step::D;
+                } else {
+                    step = Step::F;
+                }
+                break;
+            case Step::D:
+                a.windPower -= L;
+                step = Step::G;
+                break;
+            case Step::E:
+                if (cell.manualControl && a.manualPathKM10) {
+                    cell.starterOn = false;
+                    circuit.liveCurrent = 0;
+                    circuit.curveColour = FeedMode::NotFed;
+                    warn(balance_messages::windBusUndervoltage(10));
+                }
+                step = Step::F;
+                break;
+            case Step::F:
+                if (cell.autoControl) cell.starterOn = false;
+                feed(FeedMode::NotFed, 0);
+                step = Step::G;
+                break;
+            case Step::G:
+                if (!cell.switchOn) a.feedMode = FeedMode::NotFed;
+                run.view.endGroup(group, a.feedMode, L);
+                done = true;
+                break;
+        }
+    }
+}
+
+}  // namespace zaryanka

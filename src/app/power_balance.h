@@ -1,0 +1,138 @@
+// The power balance: from the wind speed, the chosen generation, the consumer loads and the
+// switchgear it decides which group is fed from which bus, switches the starters under
+// automatic control, trips them under manual control and writes every result into the
+// project state. One engine serves the schematic, the distribution device window and the
+// silent background run; the variant only selects the branches where they differ.
+#pragma once
+
+#include <string>
+
+#include "app/project_state.h"
+#include "common/dialogs.h"
+
+namespace zaryanka {
+
+enum class BalanceVariant {
+    Main,          // the schematic's slider handler, with its display
+    Distribution,  // the distribution device window's own calculation
+    Silent,        // the 100 ms background run: no slider, no display
+};
+
+// Consumer groups in the order they are fed.
+enum class Group : int {
+    Line1Const = 1,
+    Line1Var = 2,
+    Line3Const = 3,
+    Line3Var = 4,
+    Line2Const = 5,
+    Line2Var = 6,
+};
+
+struct GenerationReadout {
+    double turbine1Power = 0;
+    double turbine2Power = 0;
+    double windPower = 0;
+    long long windGaugeMaximum = 0;    // Round of the two rated powers
+    long long windGaugePosition = 0;   // Round(windPower)
+    long long dieselGaugeMaximum = 0;  // Round(dieselReserve)
+    int sliderPosition = 0;            // tenths of m/s
+};
+
+// What the calculation shows, called in the order of its steps. Every call has a default
+// that shows nothing, so a view implements only what it displays. The values themselves are
+// in the project state when a call comes; the arguments carry what is only known in the run.
+class BalanceView {
+public:
+    virtual ~BalanceView() = default;
+    // Generation readouts, gauges and the turbine feeders (before any group is fed).
+    virtual void showGeneration(const GenerationReadout&) {}
+    // The running diesel load at every accepted group.
+    virtual void showDieselLoad(double /*dieselLoad*/) {}
+    // A group's readouts on the background of its feed mode.
+    virtual void showGroupReadouts(Group, FeedMode, double /*groupLoad*/) {}
+    // The readouts of groups 1 to 4 set to 0 on white while the wind is short; visible while
+    // a warning box of that step is open, always overwritten before the group ends.
+    virtual void showGroupZero(Group) {}
+    // End of a group: marks of switched-off inputs and the group's colouring. The feed mode
+    // is the one the colouring uses.
+    virtual void endGroup(Group, FeedMode, double /*groupLoad*/) {}
+    // Charging station: fed with the given power, or not fed.
+    virtual void showChargingStation(bool /*fed*/, double /*chargingPower*/) {}
+};
+
+// The controls outside the view that the calculation reads or sets: the two wind-speed
+// sliders and the charging station window's power readout.
+class BalanceControls {
+public:
+    virtual ~BalanceControls() = default;
+    virtual int mainSliderPosition() const = 0;
+    virtual int distributionSliderPosition() const = 0;
+    // Setting a maximum keeps the position within range without running any calculation.
+    virtual void setMainSliderMaximum(int maximum) = 0;
+    virtual void setDistributionSliderMaximum(int maximum) = 0;
+    // Moving the main slider runs the main calculation when the position changes.
+    virtual void setMainSliderPosition(int position) = 0;
+    virtual void setChargingStationReadout(const std::string& text) = 0;
+};
+
+// Controls without windows: the sliders are plain numbers, and moving the main slider runs
+// the main calculation as the real slider's change handler does.
+class SimulatedControls : public BalanceControls {
+public:
+    int mainSliderPosition() const override { return mainPosition; }
+    int distributionSliderPosition() const override { return distributionPosition; }
+    void setMainSliderMaximum(int maximum) override;
+    void setDistributionSliderMaximum(int maximum) override;
+    void setMainSliderPosition(int position) override;
+    void setChargingStationReadout(const std::string& text) override { chargingReadout = text; }
+
+    int mainPosition = 0, mainMaximum = 0;
+    int distributionPosition = 0, distributionMaximum = 0;
+    std::string chargingReadout;
+    class PowerBalance* balance = nullptr;  // runs on a main slider move when set
+    BalanceView* mainView = nullptr;
+};
+
+// The texts of the protection trips.
+namespace balance_messages {
+std::string turbineOverload(int turbine);             // КМ1, КМ2
+std::string dieselBusUndervoltage(int starter);       // КМ4, КМ6, КМ8, КМ18, КМ20
+std::string windBusUndervoltage(int starter);         // КМ5, КМ7, КМ9, КМ10, КМ19, КМ21
+}  // namespace balance_messages
+
+// Output of one turbine at a wind speed, with its starter switched as the automatic control
+// and the switches decide (the cells' own turbine rule uses this too). Returns kW.
+double computeTurbineOutput(const WindTurbineState& turbine, CellState& cell, double windSpeed,
+                            double& startPower);
+
+// Line current of a fed circuit carrying a load in kW; 0 when cos φ is 0.
+double lineCurrent(double loadKw, double cosPhi);
+
+class PowerBalance {
+public:
+    PowerBalance(ProjectState& state, Dialogs& dialogs, BalanceControls& controls,
+                 char decimalSeparator);
+
+    // One run of all steps. A run asked for while an earlier one waits on a warning box is
+    // skipped: its box would stack on the first and the first would continue on changed
+    // figures. Returns false when skipped.
+    bool run(BalanceVariant variant, BalanceView& view);
+
+    bool waitingOnBox() const { return boxDepth_ > 0; }
+    char decimalSeparator() const { return separator_; }
+
+private:
+    struct RunContext;
+    void runSteps(RunContext& run);
+    void twoSourceGroup(RunContext& run, Group group);
+    void windOnlyGroup(RunContext& run);
+    void warn(const std::string& text);
+
+    ProjectState& state_;
+    Dialogs& dialogs_;
+    BalanceControls& controls_;
+    char separator_;
+    int boxDepth_ = 0;
+};
+
+}  // namespace zaryanka

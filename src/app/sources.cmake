@@ -1,0 +1,13 @@
+list(APPEND ZARYANKA_LOGIC_SOURCES
+  app/project_state.cpp
+  app/power_balance.cpp
+  app/pending_recalcs.cpp
+)
+list(APPEND ZARYANKA_UI_SOURCES
+  app/form_window.cpp
+  app/window_set.cpp
+  app/application.cpp
+  app/schematic_window.cpp
+  app/about_window.cpp
+  app/hidden_window.cpp
+)

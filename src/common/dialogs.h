@@ -1,0 +1,47 @@
+// The message service: modal boxes with one OK button. The texts are the program's own,
+// passed exactly as written (a line feed followed by a carriage return is one line break).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zaryanka {
+
+enum class MessageKind { Information, Warning, Error };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Each call returns when the user has closed the box.
+    virtual void show(MessageKind kind, const std::string& text) = 0;
+
+    void information(const std::string& text) { show(MessageKind::Information, text); }
+    void warning(const std::string& text) { show(MessageKind::Warning, text); }
+    void error(const std::string& text) { show(MessageKind::Error, text); }
+};
+
+struct RecordedMessage {
+    MessageKind kind;
+    std::string text;
+    bool operator==(const RecordedMessage&) const = default;
+};
+
+// Returns at once and keeps what would have been shown; onShow lets a test act while the
+// box would be open (for example look at the readouts at that moment).
+class RecordingDialogs : public Dialogs {
+public:
+    void show(MessageKind kind, const std::string& text) override;
+    std::vector<RecordedMessage> messages;
+    std::function<void(const RecordedMessage&)> onShow;
+    void clear() { messages.clear(); }
+};
+
+// The caption a box of this kind carries.
+const char* messageCaption(MessageKind kind);
+
+// The text as the box displays it: the line-feed–carriage-return pair, and a carriage return
+// standing alone, become one line break.
+std::string displayText(const std::string& text);
+
+}  // namespace zaryanka

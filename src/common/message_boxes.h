@@ -1,0 +1,15 @@
+// The production message service: a QMessageBox per message, modal, one OK button.
+#pragma once
+
+#include "common/dialogs.h"
+
+class QWidget;
+
+namespace zaryanka {
+
+class MessageBoxes : public Dialogs {
+public:
+    void show(MessageKind kind, const std::string& text) override;
+};
+
+}  // namespace zaryanka

@@ -1,0 +1,21 @@
+// The charging station window: the power reaching the station, written by the power balance.
+#pragma once
+
+#include "app/form_window.h"
+
+class QLabel;
+
+namespace zaryanka {
+
+class TForm11 : public FormWindow {
+    Q_OBJECT
+public:
+    explicit TForm11(Application& app);
+
+    QLabel* Label7 = nullptr;  // the power reaching the station
+
+protected:
+    void formClose() override;
+};
+
+}  // namespace zaryanka

@@ -1,0 +1,6 @@
+list(APPEND ZARYANKA_LOGIC_SOURCES
+)
+list(APPEND ZARYANKA_UI_SOURCES
+  generation/turbine_window.cpp
+  generation/diesel_window.cpp
+)

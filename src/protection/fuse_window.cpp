@@ -1,0 +1,34 @@
+#include "protection/fuse_window.h"
+
+#include "app/application.h"
+
+namespace zaryanka {
+
+FuseWindow::FuseWindow(const FormSpec& spec, Application& app, FuseSetState& fuses)
+    : SilentRefreshWindow(spec, app, fuses.windowState), fuses_(fuses) {}
+
+TPr4i5::TPr4i5(Application& app)
+    : FuseWindow({"TPr4i5", "Pred4i5", "Предохранители", 732, 564, FrameKind::Fixed}, app,
+                 app.state().Pred4i5State) {}
+
+TPr6i7::TPr6i7(Application& app)
+    : FuseWindow({"TPr6i7", "Pred6i7", "Предохранители", 732, 564, FrameKind::Fixed}, app,
+                 app.state().Pred6i7State) {}
+
+TPr8i9::TPr8i9(Application& app)
+    : FuseWindow({"TPr8i9", "Pred8i9", "Предохранители", 732, 564, FrameKind::Fixed}, app,
+                 app.state().Pred8i9State) {}
+
+TPr10::TPr10(Application& app)
+    : FuseWindow({"TPr10", "Pred10", "Предохранители", 732, 564, FrameKind::Fixed}, app,
+                 app.state().Pred10State) {}
+
+TPr18i19::TPr18i19(Application& app)
+    : FuseWindow({"TPr18i19", "Pred18i19", "Предохранители", 740, 590, FrameKind::Sizeable}, app,
+                 app.state().Pred18i19State) {}
+
+TPr20i21::TPr20i21(Application& app)
+    : FuseWindow({"TPr20i21", "Pred20i21", "Предохранители", 740, 590, FrameKind::Sizeable}, app,
+                 app.state().Pred20i21State) {}
+
+}  // namespace zaryanka

@@ -1,0 +1,22 @@
+#include "switchgear/dual_cell_window.h"
+
+namespace zaryanka {
+
+DualCellWindow::DualCellWindow(const FormSpec& spec, Application& app) : FormWindow(spec, app) {}
+
+Tjch4::Tjch4(Application& app)
+    : DualCellWindow({"Tjch4", "Unit10", "Ячейка №4", 603, 515, FrameKind::Tool}, app) {}
+
+Tjch5::Tjch5(Application& app)
+    : DualCellWindow({"Tjch5", "Unit17", "Ячейка №5", 603, 515, FrameKind::Tool}, app) {}
+
+Tjch6::Tjch6(Application& app)
+    : DualCellWindow({"Tjch6", "Unit18", "Ячейка №6", 603, 515, FrameKind::Tool}, app) {}
+
+Tjch9::Tjch9(Application& app)
+    : DualCellWindow({"Tjch9", "Jcheika9", "Ячейка №9", 603, 515, FrameKind::Tool}, app) {}
+
+Tjch10::Tjch10(Application& app)
+    : DualCellWindow({"Tjch10", "Jcheika10", "Ячейка №10", 603, 515, FrameKind::Tool}, app) {}
+
+}  // namespace zaryanka

@@ -1,0 +1,44 @@
+// Window family DualCellWindow: Tjch4, Tjch5, Tjch6, Tjch9, Tjch10.
+#pragma once
+
+#include "app/form_window.h"
+
+namespace zaryanka {
+
+class DualCellWindow : public FormWindow {
+    Q_OBJECT
+public:
+    DualCellWindow(const FormSpec& spec, Application& app);
+};
+
+class Tjch4 : public DualCellWindow {
+    Q_OBJECT
+public:
+    explicit Tjch4(Application& app);
+};
+
+class Tjch5 : public DualCellWindow {
+    Q_OBJECT
+public:
+    explicit Tjch5(Application& app);
+};
+
+class Tjch6 : public DualCellWindow {
+    Q_OBJECT
+public:
+    explicit Tjch6(Application& app);
+};
+
+class Tjch9 : public DualCellWindow {
+    Q_OBJECT
+public:
+    explicit Tjch9(Application& app);
+};
+
+class Tjch10 : public DualCellWindow {
+    Q_OBJECT
+public:
+    explicit Tjch10(Application& app);
+};
+
+}  // namespace zaryanka

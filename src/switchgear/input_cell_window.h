@@ -1,0 +1,44 @@
+// Window family InputCellWindow: TJchSex, TjchGar, TjchTep, TJchPti, TjchHor.
+#pragma once
+
+#include "app/form_window.h"
+
+namespace zaryanka {
+
+class InputCellWindow : public FormWindow {
+    Q_OBJECT
+public:
+    InputCellWindow(const FormSpec& spec, Application& app);
+};
+
+class TJchSex : public InputCellWindow {
+    Q_OBJECT
+public:
+    explicit TJchSex(Application& app);
+};
+
+class TjchGar : public InputCellWindow {
+    Q_OBJECT
+public:
+    explicit TjchGar(Application& app);
+};
+
+class TjchTep : public InputCellWindow {
+    Q_OBJECT
+public:
+    explicit TjchTep(Application& app);
+};
+
+class TJchPti : public InputCellWindow {
+    Q_OBJECT
+public:
+    explicit TJchPti(Application& app);
+};
+
+class TjchHor : public InputCellWindow {
+    Q_OBJECT
+public:
+    explicit TjchHor(Application& app);
+};
+
+}  // namespace zaryanka
