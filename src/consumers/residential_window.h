@@ -15,6 +15,11 @@ class TForm3 : public ResidentialWindow {
     Q_OBJECT
 public:
     explicit TForm3(Application& app);
+
+    // The schematic's "Админис."/"здание" and "Освещение" captions open this window and then
+    // put the focus on these entries.
+    void focusAdminBuildingEntry() {}
+    void focusStreetLightingEntry() {}
 };
 
 }  // namespace zaryanka

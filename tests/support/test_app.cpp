@@ -1,0 +1,19 @@
+#include "support/test_app.h"
+
+namespace zaryanka::testing {
+
+TestApp::TestApp(char decimalSeparator)
+    : TestApp(std::make_unique<RecordingDialogs>(), decimalSeparator) {}
+
+TestApp::TestApp(std::unique_ptr<RecordingDialogs> recorder, char decimalSeparator)
+    : dialogs(*recorder) {
+    app = std::make_unique<Application>(std::move(recorder), decimalSeparator);
+    app->createWindows();
+    // The background run would interleave with what a test drives step by step; tests that
+    // need it start it again.
+    app->backgroundTimer().stop();
+}
+
+TestApp::~TestApp() = default;
+
+}  // namespace zaryanka::testing
