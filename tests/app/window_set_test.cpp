@@ -1,0 +1,148 @@
+// The shell: the 39 windows, their order, captions, sizes and frames; the close rules.
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+
+#include "app/about_window.h"
+#include "app/form_window.h"
+#include "switchgear/dual_cell_window.h"
+#include "app/schematic_window.h"
+#include "consumers/charging_window.h"
+#include "protection/fuse_window.h"
+#include "protection/line_window.h"
+#include "support/test_app.h"
+
+using namespace zaryanka;
+using zaryanka::testing::TestApp;
+
+class WindowSetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void createsTheWindowsInTheirOrderWithCaptionAndSize();
+    void windowsAreReachableByReferenceName();
+    void onlyTheMainWindowIsShownAtStart();
+    void closingAWindowHidesItAndSetsItsFlag();
+    void silentRefreshClosesTheLineWindowByItself();
+    void silentRefreshOfAnOpenWindowOnlyClosesIt();
+};
+
+namespace {
+struct Expected {
+    const char* className;
+    const char* caption;
+    int width, height;  // client size
+};
+// Sizeable windows are given by their outer size; their client area is 732 × 563.
+const Expected kWindows[] = {
+    {"TForm1", "Зарянка", 752, 573},
+    {"TForm2", "ПРОМЫШЛЕННЫЙ СЕКТОР", 732, 514},
+    {"TForm3", "ЖИЛОЙ СЕКТОР", 732, 514},
+    {"TForm4", "ЦЕХ.", 732, 514},
+    {"TForm5", "ГАРАЖ.", 732, 514},
+    {"TForm6", "ТЕПЛИЧНЫЙ КОМПЛЕКС", 732, 514},
+    {"TForm11", "ЗАРЯДНАЯ СТАНЦИЯ", 732, 514},
+    {"TForm12", "ВЭУ  1", 692, 474},
+    {"TForm13", "ВЭУ  2", 692, 474},
+    {"TForm14", "ДЭГ", 692, 474},
+    {"TForm15", "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО.", 752, 573},
+    {"TForm16", "About", 400, 299},
+    {"TForm9", "Form9", 244, 4},
+    {"Tjch4", "Ячейка №4", 603, 515},
+    {"Tjch6", "Ячейка №6", 603, 515},
+    {"Tjch5", "Ячейка №5", 603, 515},
+    {"Tjch7", "Ячейка №7", 422, 514},
+    {"Tjch1", "Ячейка №1", 422, 514},
+    {"Tjch2", "Ячейка №2", 422, 514},
+    {"Tjch3", "Ячейка №3", 422, 514},
+    {"Tjch8", "Ячейка №8", 422, 514},
+    {"TJchSex", "Ячейка ввода в цеху", 732, 441},
+    {"TjchGar", "Ячейка ввода в гараже", 732, 441},
+    {"TjchTep", "Ячейка ввода в тепличный комплекс", 732, 441},
+    {"TLn1", "Линия 1", 732, 563},
+    {"TLn2", "Линия 2", 732, 563},
+    {"TPr4i5", "Предохранители", 732, 564},
+    {"TPr6i7", "Предохранители", 732, 564},
+    {"TPr8i9", "Предохранители", 732, 564},
+    {"TPr10", "Предохранители", 732, 564},
+    {"Tjch9", "Ячейка №9", 603, 515},
+    {"Tjch10", "Ячейка №10", 603, 515},
+    {"TJchPti", "Ячейка ввода в птичнике", 732, 441},
+    {"TjchHor", "Ячейка ввода в животноводческом комплексе", 732, 441},
+    {"TLn3", "Линия 3", 732, 563},
+    {"TPr18i19", "Предохранители", 732, 563},
+    {"TPr20i21", "Предохранители", 732, 563},
+    {"TForm7", "ПТИЧНИК.", 732, 514},
+    {"TForm8", "ЖИВОТНОВОДЧЕСКИЙ КОМПЛЕКС.", 732, 514},
+};
+}  // namespace
+
+void WindowSetTest::createsTheWindowsInTheirOrderWithCaptionAndSize() {
+    TestApp t;
+    const auto& all = t.windows().all();
+    QCOMPARE(all.size(), std::size(kWindows));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Expected& e = kWindows[i];
+        FormWindow* w = all[i];
+        QVERIFY2(w->objectName() == QLatin1String(e.className), e.className);
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()),
+                 QStringLiteral("zaryanka::") + QLatin1String(e.className));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8(e.caption));
+        QVERIFY2(w->size() == QSize(e.width, e.height), e.className);
+    }
+}
+
+void WindowSetTest::windowsAreReachableByReferenceName() {
+    TestApp t;
+    WindowSet& w = t.windows();
+    QCOMPARE(w.byReference("Form1"), static_cast<FormWindow*>(w.Form1));
+    QCOMPARE(w.byReference("jch4"), static_cast<FormWindow*>(w.jch4));
+    QCOMPARE(w.byReference("Pr20i21"), static_cast<FormWindow*>(w.Pr20i21));
+    QCOMPARE(w.byReference("jchHor")->objectName(), QStringLiteral("TjchHor"));
+    QVERIFY(w.byReference("Form10") == nullptr);
+}
+
+void WindowSetTest::onlyTheMainWindowIsShownAtStart() {
+    TestApp t;
+    t.app->showMainWindow();
+    for (FormWindow* w : t.windows().all()) {
+        QCOMPARE(w->isVisible(), w == t.windows().Form1);
+    }
+    QCOMPARE(t.windows().Form1->TrackBar1->maximum(), 0);
+    QCOMPARE(t.windows().Form11->Label7->text(), QStringLiteral("0 кВт"));
+}
+
+void WindowSetTest::closingAWindowHidesItAndSetsItsFlag() {
+    TestApp t;
+    FormWindow* about = t.windows().Form16;
+    about->showModal();
+    QVERIFY(about->isVisible());
+    about->close();
+    QVERIFY(!about->isVisible());
+    QCOMPARE(t.state().aboutState.recalcPending, 1);
+    // Hidden, not destroyed: it can be shown again.
+    about->showNonModal();
+    QVERIFY(about->isVisible());
+}
+
+void WindowSetTest::silentRefreshClosesTheLineWindowByItself() {
+    TestApp t;
+    TLn1* line = t.windows().Ln1;
+    line->refreshSilently();
+    QVERIFY(line->isVisible());
+    QCOMPARE(t.state().liniay1State.windowState, WindowState::SilentRefresh);
+    QTRY_VERIFY_WITH_TIMEOUT(!line->isVisible(), 1000);
+    QCOMPARE(t.state().liniay1State.windowState, WindowState::ClosedPendingRecalc);
+}
+
+void WindowSetTest::silentRefreshOfAnOpenWindowOnlyClosesIt() {
+    TestApp t;
+    TPr4i5* fuses = t.windows().Pr4i5;
+    fuses->showNonModal();
+    QCOMPARE(t.state().Pred4i5State.windowState, WindowState::OpenByUser);
+    fuses->refreshSilently();
+    QTRY_VERIFY_WITH_TIMEOUT(!fuses->isVisible(), 1000);
+    QCOMPARE(t.state().Pred4i5State.windowState, WindowState::ClosedPendingRecalc);
+}
+
+QTEST_MAIN(WindowSetTest)
+#include "window_set_test.moc"
