@@ -7,6 +7,8 @@ class QLabel;
 
 namespace zaryanka {
 
+class PictureWidget;
+
 class TForm11 : public FormWindow {
     Q_OBJECT
 public:
@@ -16,6 +18,10 @@ public:
 
 protected:
     void formClose() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    PictureWidget* Image1 = nullptr;
 };
 
 }  // namespace zaryanka

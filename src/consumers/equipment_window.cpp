@@ -1,16 +1,209 @@
 #include "consumers/equipment_window.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/application.h"
+#include "app/window_set.h"
+#include "common/picture_widget.h"
+#include "common/ui_helpers.h"
+#include "consumers/consumer_messages.h"
+#include "consumers/entry_box_widget.h"
+#include "consumers/strip_widget.h"
+#include "protection/line_window.h"
+
 namespace zaryanka {
 
-EquipmentWindow::EquipmentWindow(const FormSpec& spec, Application& app) : FormWindow(spec, app) {}
+namespace {
+
+constexpr int kRowPitch = 17;
+constexpr int kRowHeight = 17;
+constexpr int kTotalBoxWidth = 56;
+constexpr int kTotalBoxHeight = 21;
+
+QString editName(int number) {
+    return QStringLiteral("Edit%1").arg(number);
+}
+
+// "Потребитель", "Pном", "кол.", "Pуст" spaced out to stand over the columns of a list.
+const char* kConstColumns =
+    "Потребитель                                          Pном        кол.    Pуст";
+const char* kVarColumns =
+    "Потребитель                                          Pном         кол.    Pуст";
+
+QLabel* wrappedLabel(QWidget* parent, const char* name, const char* text, int x, int y, int width,
+                     int height) {
+    QLabel* label = placeLabel(parent, name, QString::fromUtf8(text), x, y, sansFont(13));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(x, y, width, height);
+    return label;
+}
+
+}  // namespace
+
+EquipmentWindow::EquipmentWindow(const FormSpec& spec, Application& app,
+                                 const EquipmentInstance& instance, EquipmentLoadState& block,
+                                 const InputCellState& input)
+    : FormWindow(spec, app), instance_(instance), load_(block, input, app.decimalSeparator()) {
+    const EquipmentInstance& in = instance_;
+    new StripWidget(this, lineOneStrip(in.consumerDrop));
+
+    placeLabel(this, in.titleName, QString::fromUtf8(in.titleText), in.titleX, 7, sansFont(27),
+               colours::green);
+    titleValue_ = placeLabel(this, in.valueName, qs(load_.titleText()), in.valueX, 7, sansFont(27),
+                             colours::green);
+
+    Image1 = new PictureWidget(this, in.pictureStretched);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(in.pictureX, in.pictureY, in.pictureWidth, in.pictureHeight);
+
+    placeStripLabels(this, in.stripLabels);
+
+    wrappedLabel(this, in.constHeadingName, in.constHeading, 29, in.headingY, 170, 32);
+    Edit2 = placeReadoutBox(this, QStringLiteral("Edit2"), 214, in.totalY, kTotalBoxWidth,
+                            kTotalBoxHeight);
+    constState_ = placeLabel(this, in.constStateName, QString(), 274, in.stateY, sansFont(13));
+    wrappedLabel(this, "Label5", in.varHeading, 399, in.headingY, 150, 32);
+    Edit3 = placeReadoutBox(this, QStringLiteral("Edit3"), 564, in.totalY, kTotalBoxWidth,
+                            kTotalBoxHeight);
+    varState_ = placeLabel(this, in.varStateName, QString(), 624, in.stateY, sansFont(13));
+    setBoxText(Edit2, load_.groupLoadText(LoadGroup::Const));
+    setBoxText(Edit3, load_.groupLoadText(LoadGroup::Var));
+
+    placeLabel(this, "Label12", QString::fromUtf8(kConstColumns), 29, in.columnsY, sansFont(13));
+    placeLabel(this, "Label13", QString::fromUtf8(kVarColumns), 408, in.columnsY, sansFont(13));
+    buildRows(LoadGroup::Const, 29, 224, 271, 305);
+    buildRows(LoadGroup::Var, 408, 582, 631, 665);
+
+    Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(sansFont(13));
+    Button1->setGeometry(656, 480, 72, 32);
+    connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+
+    wireEnterKeys();
+    inputCellRefresh();
+
+    // The input switches can be thrown anywhere (their cell, the distribution device, the
+    // example project); the readouts follow them within 100 ms, even while hidden.
+    inputRefresh_.setInterval(100);
+    connect(&inputRefresh_, &QTimer::timeout, this, &EquipmentWindow::inputCellRefresh);
+    inputRefresh_.start();
+}
+
+void EquipmentWindow::buildRows(LoadGroup group, int captionX, int ratedX, int countX,
+                                int installedX) {
+    const EquipmentInstance& in = instance_;
+    const std::vector<const char*>& captions =
+        group == LoadGroup::Const ? in.constCaptions : in.varCaptions;
+    const RowBoxes* boxes = group == LoadGroup::Const ? kConstRowBoxes : kVarRowBoxes;
+    // The row captions carry no system name; they take free numbers from Label60 on.
+    const int firstCaption = group == LoadGroup::Const ? 60 : 70;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const int y = in.firstRowY + static_cast<int>(i) * kRowPitch;
+        const std::string captionName = "Label" + std::to_string(firstCaption + i);
+        placeLabel(this, captionName.c_str(), QString::fromUtf8(captions[i]), captionX, y + 1,
+                   sansFont(13));
+        Row row{
+            placeEntryBox(this, editName(boxes[i].ratedPowerBox), ratedX, y, 40, kRowHeight, 4),
+            placeEntryBox(this, editName(boxes[i].countBox), countX, y, 30, kRowHeight, 2),
+            placeReadoutBox(this, editName(boxes[i].installedPowerBox), installedX, y, 33,
+                            kRowHeight),
+        };
+        connect(row.ratedPower, &QLineEdit::textChanged, this,
+                [this, group, i, box = row.ratedPower] {
+                    rowChanged(group, i, EquipmentField::RatedPower, box);
+                });
+        connect(row.count, &QLineEdit::textChanged, this, [this, group, i, box = row.count] {
+            rowChanged(group, i, EquipmentField::Count, box);
+        });
+        rows(group).push_back(row);
+    }
+}
+
+void EquipmentWindow::wireEnterKeys() {
+    for (LoadGroup group : {LoadGroup::Const, LoadGroup::Var}) {
+        for (std::size_t i = 0; i < rows(group).size(); ++i) {
+            for (EquipmentField field : {EquipmentField::RatedPower, EquipmentField::Count}) {
+                const auto next = nextEntry(instance_, {group, i, field});
+                QWidget* target = Button1;
+                if (next) {
+                    const Row& r = rows(next->group)[next->row];
+                    target = next->field == EquipmentField::RatedPower ? r.ratedPower : r.count;
+                }
+                const Row& from = rows(group)[i];
+                focusOnEnter(field == EquipmentField::RatedPower ? from.ratedPower : from.count,
+                             target);
+            }
+        }
+    }
+}
+
+void EquipmentWindow::rowChanged(LoadGroup group, std::size_t row, EquipmentField field,
+                                 QLineEdit* box) {
+    if (!load_.enter(group, row, field, utf8(box->text()))) {
+        rejectEntry(box, app().dialogs(), messages::kEquipmentEntry);
+        return;
+    }
+    setBoxText(rows(group)[row].installedPower, load_.installedPowerText(group, row));
+    setBoxText(group == LoadGroup::Const ? Edit2 : Edit3, load_.groupLoadText(group));
+    showTitle();
+}
+
+void EquipmentWindow::inputCellRefresh() {
+    setLabelText(constState_, QString::fromUtf8(load_.stateText(LoadGroup::Const)));
+    Edit2->setEnabled(load_.inputOn(LoadGroup::Const));
+    setLabelText(varState_, QString::fromUtf8(load_.stateText(LoadGroup::Var)));
+    Edit3->setEnabled(load_.inputOn(LoadGroup::Var));
+    load_.refreshTotal();
+    showTitle();
+}
+
+void EquipmentWindow::showTitle() {
+    const QString text = qs(load_.titleText());
+    if (titleValue_->text() != text) setLabelText(titleValue_, text);
+}
+
+QLineEdit* EquipmentWindow::ratedPowerBox(LoadGroup group, std::size_t row) const {
+    return rows(group).at(row).ratedPower;
+}
+
+QLineEdit* EquipmentWindow::countBox(LoadGroup group, std::size_t row) const {
+    return rows(group).at(row).count;
+}
+
+QLineEdit* EquipmentWindow::installedPowerBox(LoadGroup group, std::size_t row) const {
+    return rows(group).at(row).installedPower;
+}
+
+void EquipmentWindow::formShow() {
+    load_.rememberAtShow();
+}
+
+void EquipmentWindow::formClose() {
+    ProjectState& s = state();
+    if (load_.close({s.Pred4i5State, s.Pred6i7State, s.liniay1State})) {
+        app().windows().Ln1->refreshSilently();
+    }
+}
+
+void EquipmentWindow::resizeEvent(QResizeEvent* event) {
+    FormWindow::resizeEvent(event);
+    Image1->loadPicture(QString::fromUtf8(instance_.picture));
+}
 
 TForm4::TForm4(Application& app)
-    : EquipmentWindow({"TForm4", "Unit4", "ЦЕХ.", 732, 514, FrameKind::Tool}, app) {}
+    : EquipmentWindow({"TForm4", "Unit4", "ЦЕХ.", 732, 514, FrameKind::Tool}, app,
+                      workshopInstance(), app.state().Unit4State, app.state().sexjchState) {}
 
 TForm5::TForm5(Application& app)
-    : EquipmentWindow({"TForm5", "Unit5", "ГАРАЖ.", 732, 514, FrameKind::Tool}, app) {}
+    : EquipmentWindow({"TForm5", "Unit5", "ГАРАЖ.", 732, 514, FrameKind::Tool}, app,
+                      garageInstance(), app.state().Unit5State, app.state().garjchState) {}
 
 TForm6::TForm6(Application& app)
-    : EquipmentWindow({"TForm6", "Unit6", "ТЕПЛИЧНЫЙ КОМПЛЕКС", 732, 514, FrameKind::Tool}, app) {}
+    : EquipmentWindow({"TForm6", "Unit6", "ТЕПЛИЧНЫЙ КОМПЛЕКС", 732, 514, FrameKind::Tool}, app,
+                      greenhouseInstance(), app.state().Unit6State, app.state().tepjchState) {}
 
 }  // namespace zaryanka

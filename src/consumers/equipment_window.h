@@ -1,14 +1,75 @@
-// Window family EquipmentWindow: TForm4, TForm5, TForm6.
+// Window family EquipmentWindow: TForm4 (workshop), TForm5 (garage), TForm6 (greenhouse
+// complex). One class laid out from its instance table; the figures come from EquipmentLoad.
 #pragma once
 
+#include <QTimer>
+
+#include <vector>
+
 #include "app/form_window.h"
+#include "consumers/equipment_instances.h"
+#include "consumers/equipment_load.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace zaryanka {
+
+class PictureWidget;
 
 class EquipmentWindow : public FormWindow {
     Q_OBJECT
 public:
-    EquipmentWindow(const FormSpec& spec, Application& app);
+    EquipmentWindow(const FormSpec& spec, Application& app, const EquipmentInstance& instance,
+                    EquipmentLoadState& block, const InputCellState& input);
+
+    // The entry boxes of a row (row counted from 0); the example project types into them.
+    QLineEdit* ratedPowerBox(LoadGroup group, std::size_t row) const;
+    QLineEdit* countBox(LoadGroup group, std::size_t row) const;
+    QLineEdit* installedPowerBox(LoadGroup group, std::size_t row) const;
+    // The switched-on total in the title line, which the industrial sector window copies.
+    QLabel* titleValueLabel() const { return titleValue_; }
+
+    // The input cell's refresh: state labels, greyed totals and the switched-on total follow
+    // the input switches. Runs every 100 ms, shown or not; the input cell may run it at once.
+    void inputCellRefresh();
+
+    QLineEdit* Edit2 = nullptr;  // f=const total
+    QLineEdit* Edit3 = nullptr;  // f=var total
+    QPushButton* Button1 = nullptr;
+
+protected:
+    void formShow() override;
+    void formClose() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Row {
+        QLineEdit* ratedPower;
+        QLineEdit* count;
+        QLineEdit* installedPower;
+    };
+    void buildRows(LoadGroup group, int captionX, int ratedX, int countX, int installedX);
+    void wireEnterKeys();
+    void rowChanged(LoadGroup group, std::size_t row, EquipmentField field, QLineEdit* box);
+    void showTitle();
+    std::vector<Row>& rows(LoadGroup group) {
+        return group == LoadGroup::Const ? constRows_ : varRows_;
+    }
+    const std::vector<Row>& rows(LoadGroup group) const {
+        return group == LoadGroup::Const ? constRows_ : varRows_;
+    }
+
+    const EquipmentInstance& instance_;
+    EquipmentLoad load_;
+    std::vector<Row> constRows_;
+    std::vector<Row> varRows_;
+    QLabel* titleValue_ = nullptr;
+    QLabel* constState_ = nullptr;
+    QLabel* varState_ = nullptr;
+    PictureWidget* Image1 = nullptr;
+    QTimer inputRefresh_;
 };
 
 class TForm4 : public EquipmentWindow {

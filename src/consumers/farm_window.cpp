@@ -1,13 +1,118 @@
 #include "consumers/farm_window.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/application.h"
+#include "app/window_set.h"
+#include "common/picture_widget.h"
+#include "common/ui_helpers.h"
+#include "consumers/consumer_messages.h"
+#include "consumers/entry_box_widget.h"
+#include "consumers/strip_widget.h"
+#include "protection/line_window.h"
+
 namespace zaryanka {
 
-FarmWindow::FarmWindow(const FormSpec& spec, Application& app) : FormWindow(spec, app) {}
+namespace {
+
+QLabel* wrappedLabel(QWidget* parent, const char* name, const char* text, int x, int y, int width,
+                     int height) {
+    QLabel* label = placeLabel(parent, name, QString::fromUtf8(text), x, y, sansFont(13));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(x, y, width, height);
+    return label;
+}
+
+}  // namespace
+
+FarmWindow::FarmWindow(const FormSpec& spec, Application& app, const FarmInstance& instance,
+                       FarmLoadState& block, const InputCellState& input)
+    : FormWindow(spec, app), instance_(instance), load_(block, input, app.decimalSeparator()) {
+    new StripWidget(this, lineThreeStrip(instance.consumerDrop));
+
+    placeLabel(this, "Label1", QString::fromUtf8(instance.titleText), instance.titleX, 7,
+               sansFont(27), colours::green);
+    Label20 =
+        placeLabel(this, "Label20", QString(), instance.valueX, 7, sansFont(27), colours::green);
+
+    Image1 = new PictureWidget(this, true);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(232, 46, 257, 339);
+
+    placeStripLabels(this, instance.stripLabels);
+
+    wrappedLabel(this, "Label7", "Мощность нагрузки  (потребители с f=const), кВт", 29, 350, 188,
+                 35);
+    Edit2 = placeEntryBox(this, QStringLiteral("Edit2"), 42, 387, 46, 24, 4);
+    Label38 = placeLabel(this, "Label38", QString(), 94, 389, sansFont(13));
+    wrappedLabel(this, "Label8", "Мощность нагрузки  (потребители с f=var), кВт", 535, 348, 178,
+                 37);
+    Edit3 = placeEntryBox(this, QStringLiteral("Edit3"), 561, 385, 46, 24, 5);
+    Label39 = placeLabel(this, "Label39", QString(), 613, 387, sansFont(13));
+    Edit2->setText(QStringLiteral("0"));
+    Edit3->setText(QStringLiteral("0"));
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { loadChanged(LoadGroup::Const, Edit2); });
+    connect(Edit3, &QLineEdit::textChanged, this, [this] { loadChanged(LoadGroup::Var, Edit3); });
+
+    Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(sansFont(13));
+    Button1->setGeometry(659, 480, 72, 32);
+    connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+
+    inputCellRefresh();
+    inputRefresh_.setInterval(100);
+    connect(&inputRefresh_, &QTimer::timeout, this, &FarmWindow::inputCellRefresh);
+    inputRefresh_.start();
+}
+
+void FarmWindow::loadChanged(LoadGroup group, QLineEdit* box) {
+    if (!load_.enter(group, utf8(box->text()))) {
+        rejectEntry(box, app().dialogs(), messages::kFarmEntry);
+        return;
+    }
+    showTitle();
+}
+
+void FarmWindow::inputCellRefresh() {
+    setLabelText(Label38, QString::fromUtf8(load_.stateText(LoadGroup::Const)));
+    Edit2->setEnabled(load_.inputOn(LoadGroup::Const));
+    setLabelText(Label39, QString::fromUtf8(load_.stateText(LoadGroup::Var)));
+    Edit3->setEnabled(load_.inputOn(LoadGroup::Var));
+    load_.refreshTotal();
+    showTitle();
+}
+
+void FarmWindow::showTitle() {
+    const QString text = qs(load_.titleText());
+    if (Label20->text() != text) setLabelText(Label20, text);
+}
+
+void FarmWindow::formShow() {
+    load_.rememberAtShow();
+}
+
+void FarmWindow::formClose() {
+    ProjectState& s = state();
+    if (load_.close({s.Pred18i19State, s.Pred20i21State, s.liniay3State})) {
+        app().windows().Ln3->refreshSilently();
+    }
+}
+
+void FarmWindow::resizeEvent(QResizeEvent* event) {
+    FormWindow::resizeEvent(event);
+    Image1->loadPicture(QString::fromUtf8(instance_.picture));
+}
 
 TForm7::TForm7(Application& app)
-    : FarmWindow({"TForm7", "Unit7", "ПТИЧНИК.", 740, 541, FrameKind::Sizeable}, app) {}
+    : FarmWindow({"TForm7", "Unit7", "ПТИЧНИК.", 740, 541, FrameKind::Sizeable}, app,
+                 poultryInstance(), app.state().Unit7State, app.state().PtijchState) {}
 
 TForm8::TForm8(Application& app)
-    : FarmWindow({"TForm8", "Unit8", "ЖИВОТНОВОДЧЕСКИЙ КОМПЛЕКС.", 740, 541, FrameKind::Sizeable}, app) {}
+    : FarmWindow({"TForm8", "Unit8", "ЖИВОТНОВОДЧЕСКИЙ КОМПЛЕКС.", 740, 541, FrameKind::Sizeable},
+                 app, livestockInstance(), app.state().Unit8State, app.state().HorjchState) {}
 
 }  // namespace zaryanka

@@ -1,14 +1,53 @@
-// Window family FarmWindow: TForm7, TForm8.
+// Window family FarmWindow: TForm7 (poultry house) and TForm8 (livestock complex), the two
+// consumers of line 3.
 #pragma once
 
+#include <QTimer>
+
+#include <vector>
+
 #include "app/form_window.h"
+#include "consumers/farm_instances.h"
+#include "consumers/farm_load.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace zaryanka {
+
+class PictureWidget;
 
 class FarmWindow : public FormWindow {
     Q_OBJECT
 public:
-    FarmWindow(const FormSpec& spec, Application& app);
+    FarmWindow(const FormSpec& spec, Application& app, const FarmInstance& instance,
+               FarmLoadState& block, const InputCellState& input);
+
+    // The input cell's refresh: state labels, enabled boxes and the switched-on total follow
+    // the input switches. Runs every 100 ms, shown or not; the input cell may run it at once.
+    void inputCellRefresh();
+
+    QLineEdit* Edit2 = nullptr;  // f=const load
+    QLineEdit* Edit3 = nullptr;  // f=var load
+    QLabel* Label20 = nullptr;   // switched-on total
+    QPushButton* Button1 = nullptr;
+
+protected:
+    void formShow() override;
+    void formClose() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void loadChanged(LoadGroup group, QLineEdit* box);
+    void showTitle();
+
+    const FarmInstance& instance_;
+    FarmLoad load_;
+    QLabel* Label38 = nullptr;
+    QLabel* Label39 = nullptr;
+    PictureWidget* Image1 = nullptr;
+    QTimer inputRefresh_;
 };
 
 class TForm7 : public FarmWindow {

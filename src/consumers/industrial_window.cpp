@@ -1,10 +1,85 @@
 #include "consumers/industrial_window.h"
 
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/application.h"
+#include "app/window_set.h"
+#include "common/label_widget.h"
+#include "common/picture_widget.h"
+#include "common/ui_helpers.h"
+#include "consumers/equipment_window.h"
+
 namespace zaryanka {
 
-IndustrialWindow::IndustrialWindow(const FormSpec& spec, Application& app) : FormWindow(spec, app) {}
+namespace {
+PictureWidget* picture(QWidget* parent, const char* name, int x, int y, int width, int height,
+                       bool stretched) {
+    auto* image = new PictureWidget(parent, stretched);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setGeometry(x, y, width, height);
+    image->setCursor(Qt::PointingHandCursor);
+    return image;
+}
+}  // namespace
+
+IndustrialWindow::IndustrialWindow(const FormSpec& spec, Application& app) : FormWindow(spec, app) {
+    Image1 = picture(this, "Image1", 40, 16, 385, 233, false);
+    Image2 = picture(this, "Image2", 39, 272, 386, 233, true);
+    connect(Image1, &PictureWidget::clicked, this, &IndustrialWindow::openWorkshop);
+    connect(Image2, &PictureWidget::clicked, this, &IndustrialWindow::openGarage);
+
+    ClickLabel* workshop = placeClickLabel(this, "Label3", QStringLiteral("Цех"), 552, 63,
+                                           sansFont(27), colours::green);
+    connect(workshop, &ClickLabel::clicked, this, &IndustrialWindow::openWorkshop);
+    placeLabel(this, "Label1", QStringLiteral("Мощность "), 477, 120, sansFont(13));
+    placeLabel(this, "Label5", QStringLiteral("цеха"), 490, 139, sansFont(13));
+    Label7 =
+        placeLabel(this, "Label7", QStringLiteral("0 кВт"), 566, 120, sansFont(27), colours::green);
+
+    ClickLabel* garage = placeClickLabel(this, "Label4", QStringLiteral("Гараж"), 545, 299,
+                                         sansFont(27), colours::green);
+    connect(garage, &ClickLabel::clicked, this, &IndustrialWindow::openGarage);
+    placeLabel(this, "Label2", QStringLiteral("Мощность "), 477, 347, sansFont(13));
+    placeLabel(this, "Label6", QStringLiteral("гаража"), 484, 366, sansFont(13));
+    Label8 =
+        placeLabel(this, "Label8", QStringLiteral("0 кВт"), 566, 347, sansFont(27), colours::green);
+
+    Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(sansFont(13));
+    Button1->setGeometry(656, 480, 72, 32);
+    connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void IndustrialWindow::formShow() {
+    // A copy taken at opening; it does not follow later changes while the hub stays open.
+    setLabelText(Label7, app().windows().Form4->titleValueLabel()->text());
+    setLabelText(Label8, app().windows().Form5->titleValueLabel()->text());
+}
+
+void IndustrialWindow::formClose() {
+    state().Unit2State.recalcPending = 1;
+}
+
+void IndustrialWindow::resizeEvent(QResizeEvent* event) {
+    FormWindow::resizeEvent(event);
+    Image1->loadPicture(QStringLiteral("chex.jpg"));
+    Image2->loadPicture(QStringLiteral("garath.jpg"));
+}
+
+void IndustrialWindow::openWorkshop() {
+    close();
+    app().windows().Form4->showNonModal();
+}
+
+void IndustrialWindow::openGarage() {
+    close();
+    app().windows().Form5->showNonModal();
+}
 
 TForm2::TForm2(Application& app)
-    : IndustrialWindow({"TForm2", "Unit2", "ПРОМЫШЛЕННЫЙ СЕКТОР", 732, 514, FrameKind::Fixed}, app) {}
+    : IndustrialWindow({"TForm2", "Unit2", "ПРОМЫШЛЕННЫЙ СЕКТОР", 732, 514, FrameKind::Fixed},
+                       app) {}
 
 }  // namespace zaryanka

@@ -1,10 +1,183 @@
 #include "consumers/residential_window.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/application.h"
+#include "app/window_set.h"
+#include "common/picture_widget.h"
+#include "common/ui_helpers.h"
+#include "consumers/consumer_messages.h"
+#include "consumers/entry_box_widget.h"
+#include "consumers/strip_widget.h"
+#include "protection/line_window.h"
+
 namespace zaryanka {
 
-ResidentialWindow::ResidentialWindow(const FormSpec& spec, Application& app) : FormWindow(spec, app) {}
+namespace {
+
+constexpr int kBoxX = 532;
+constexpr int kCaptionX = 329;
+constexpr int kCaptionWidth = 200;
+
+QLabel* caption(QWidget* parent, const char* name, const char* text, int x, int y) {
+    QLabel* label = placeLabel(parent, name, QString::fromUtf8(text), x, y, sansFont(13));
+    label->setWordWrap(true);
+    label->setFixedWidth(kCaptionWidth - (x - kCaptionX));
+    label->adjustSize();
+    return label;
+}
+
+QLabel* heading(QWidget* parent, const char* name, const char* text, int x, int y) {
+    return placeLabel(parent, name, QString::fromUtf8(text), x, y, sansFont(21), colours::green);
+}
+
+QLineEdit* entry(QWidget* parent, const char* name, int y, int maxLength) {
+    return placeEntryBox(parent, QString::fromLatin1(name), kBoxX, y, 46, 24, maxLength);
+}
+
+PictureWidget* picture(QWidget* parent, const char* name, int x, int y, int width, int height) {
+    auto* image = new PictureWidget(parent, true);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setGeometry(x, y, width, height);
+    return image;
+}
+
+const std::vector<StripLabel> kStripLabels = {
+    {"Label14", "(Ячейка №6)", 614, 4, "jch6"},
+    {"Label24", "P8", 634, 68, "jch6"},
+    {"Label27", "P9", 689, 68, "jch6"},
+    {"Label26", "КМ8", 634, 162, "jch6"},
+    {"Label29", "КМ9", 693, 162, "jch6"},
+    {"Label25", "ПП8", 634, 94, "Pr8i9", false},
+    {"Label28", "ПП9", 687, 94, "Pr8i9", false},
+    {"Label18", "(Ячейка №7)", 614, 254, "jch7"},
+    {"Label15", "P10", 664, 318, "jch7"},
+    {"Label17", "КМ10", 665, 412, "jch7"},
+    {"Label16", "ПП10", 664, 344, "Pr10", false},
+    {"Label30", "В-И2", 689, 136},
+    {"Label34", "ВЛ-2", 677, 196},
+    {"Label9", "(f=const)", 677, 209},
+    {"Label19", "ВЛ-2(f=var)", 661, 438},
+};
+
+}  // namespace
+
+ResidentialWindow::ResidentialWindow(const FormSpec& spec, Application& app)
+    : FormWindow(spec, app), load_(app.state().Unit3State, app.decimalSeparator()) {
+    new StripWidget(this, lineTwoStrip());
+
+    // f=const group (group 2)
+    Image1 = picture(this, "Image1", 13, 28, 284, 205);
+    heading(this, "Label2", "Мощность потребителей с ", 329, 34);
+    heading(this, "Label5", "f=const (группа 2)", 335, 62);
+    Label12 = heading(this, "Label12", "", 519, 62);
+    caption(this, "Label3",
+            "Мощность нагрузки одного дома (потребители с f=const), кВт..................", 329,
+            102);
+    Edit1 = entry(this, "Edit1", 107, 4);
+    caption(this, "Label4", "Количество домов ....................................", 329, 141);
+    Edit3 = entry(this, "Edit3", 135, 2);
+    caption(this, "Label10", "Мощность нагрузки административного здания, кВт....", 329, 161);
+    Edit7 = entry(this, "Edit7", 167, 4);
+
+    // f=var group (group 3)
+    Image2 = picture(this, "Image2", 16, 272, 281, 201);
+    heading(this, "Label6", "Мощность потребителей с ", 329, 274);
+    heading(this, "Label1", " f=var (група 3)", 329, 302);
+    Label13 = heading(this, "Label13", "", 511, 302);
+    caption(this, "Label7",
+            "Мощность нагрузки одного дома (потребители с f=var), кВт......................", 329,
+            358);
+    Edit5 = entry(this, "Edit5", 363, 4);
+    caption(this, "Label8", "Количество домов ....................................", 337, 397);
+    Edit6 = entry(this, "Edit6", 391, 2);
+    caption(this, "Label11",
+            "Мощность нагрузки              уличного освещения, кВт......................", 329,
+            417);
+    Edit8 = entry(this, "Edit8", 423, 4);
+
+    placeStripLabels(this, kStripLabels);
+
+    Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(sansFont(13));
+    Button1->setGeometry(656, 480, 72, 32);
+    connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+
+    const auto onChange = [this](QLineEdit* box, ResidentialField field) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this, box, field] { loadChanged(field, box); });
+    };
+    onChange(Edit1, ResidentialField::HouseConstLoad);
+    onChange(Edit7, ResidentialField::AdminBuildingLoad);
+    onChange(Edit5, ResidentialField::HouseVarLoad);
+    onChange(Edit8, ResidentialField::StreetLightingLoad);
+    connect(Edit3, &QLineEdit::textChanged, this, [this] { houseCountChanged(Edit3, Edit6); });
+    connect(Edit6, &QLineEdit::textChanged, this, [this] { houseCountChanged(Edit6, Edit3); });
+
+    focusOnEnter(Edit1, Edit3);
+    focusOnEnter(Edit3, Edit7);
+    focusOnEnter(Edit7, Edit5);
+    focusOnEnter(Edit5, Edit6);
+    focusOnEnter(Edit6, Edit8);
+    focusOnEnter(Edit8, Button1);
+
+    showGroups();
+}
+
+void ResidentialWindow::loadChanged(ResidentialField field, QLineEdit* box) {
+    if (!load_.enter(field, utf8(box->text()))) {
+        rejectEntry(box, app().dialogs(), messages::kResidentialEntry);
+        return;
+    }
+    showGroups();
+}
+
+void ResidentialWindow::houseCountChanged(QLineEdit* box, QLineEdit* mirror) {
+    // The two count boxes always show the same text. The copy runs the mirror's own handler
+    // first, and a bad count is caught and emptied there; the text is therefore read only
+    // after the copy, so the message comes once and the focus stays in the mirror.
+    mirror->setText(box->text());
+    if (!load_.enterHouseCount(utf8(box->text()))) {
+        rejectEntry(box, app().dialogs(), messages::kResidentialEntry);
+        return;
+    }
+    showGroups();
+}
+
+void ResidentialWindow::showGroups() {
+    setLabelText(Label12, qs(load_.groupLoadText(LoadGroup::Const)));
+    setLabelText(Label13, qs(load_.groupLoadText(LoadGroup::Var)));
+}
+
+void ResidentialWindow::formShow() {
+    load_.rememberAtShow();
+}
+
+void ResidentialWindow::formClose() {
+    ProjectState& s = state();
+    if (load_.close({s.Pred8i9State, s.Pred10State, s.liniay2State})) {
+        app().windows().Ln2->refreshSilently();
+    }
+}
+
+void ResidentialWindow::resizeEvent(QResizeEvent* event) {
+    FormWindow::resizeEvent(event);
+    Image1->loadPicture(QStringLiteral("d31.jpg"));
+    Image2->loadPicture(QStringLiteral("d1.jpg"));
+}
 
 TForm3::TForm3(Application& app)
     : ResidentialWindow({"TForm3", "Unit3", "ЖИЛОЙ СЕКТОР", 732, 514, FrameKind::Tool}, app) {}
+
+void TForm3::focusAdminBuildingEntry() {
+    Edit7->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm3::focusStreetLightingEntry() {
+    Edit8->setFocus(Qt::OtherFocusReason);
+}
 
 }  // namespace zaryanka

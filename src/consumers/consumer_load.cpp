@@ -1,0 +1,37 @@
+#include "consumers/consumer_load.h"
+
+#include "common/number_text.h"
+#include "consumers/consumer_messages.h"
+
+namespace zaryanka {
+
+double switchedOnTotal(double constLoad, double varLoad, bool constInputOn, bool varInputOn) {
+    if (constInputOn && varInputOn) return constLoad + varLoad;
+    if (constInputOn) return constLoad;
+    if (varInputOn) return varLoad;
+    return 0;
+}
+
+std::string powerText(double kilowatts, char decimalSeparator) {
+    return formatGeneral(kilowatts, decimalSeparator) + " кВт";
+}
+
+const char* inputStateText(bool on) {
+    return on ? messages::kInputOn : messages::kInputOff;
+}
+
+bool inputOn(const InputCellState& input, LoadGroup group) {
+    return group == LoadGroup::Const ? input.constInputOn : input.varInputOn;
+}
+
+bool closeConsumerWindow(int& recalcPending, GroupLoads now, GroupLoads atShow,
+                         FeedingLine feeding) {
+    recalcPending = 1;
+    if (now == atShow) return false;
+    feeding.constFuses.lastSteppedDownRating = 0;
+    feeding.varFuses.lastSteppedDownRating = 0;
+    feeding.line.windowState = WindowState::SilentRefresh;
+    return true;
+}
+
+}  // namespace zaryanka

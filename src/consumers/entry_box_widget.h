@@ -1,0 +1,29 @@
+// The entry and readout boxes of the consumer windows and what a rejected entry does.
+#pragma once
+
+#include <QLineEdit>
+
+#include <string>
+
+namespace zaryanka {
+
+class Dialogs;
+
+// A free-text entry box (no keystroke filter) of at most maxLength characters.
+QLineEdit* placeEntryBox(QWidget* parent, const QString& objectName, int x, int y, int width,
+                         int height, int maxLength);
+// A box the window writes and the user only reads.
+QLineEdit* placeReadoutBox(QWidget* parent, const QString& objectName, int x, int y, int width,
+                           int height);
+
+// A text that is not a number: the window's message, then the box is emptied, which runs
+// its change handler again with an empty text (the field becomes 0 and the figures follow),
+// and the focus comes back to the box.
+void rejectEntry(QLineEdit* box, Dialogs& dialogs, const char* message);
+
+// Enter (carriage return) in a box moves the focus to the next control and changes nothing.
+void focusOnEnter(QLineEdit* box, QWidget* next);
+
+void setBoxText(QLineEdit* box, const std::string& utf8Text);
+
+}  // namespace zaryanka
