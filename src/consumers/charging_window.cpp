@@ -6,19 +6,9 @@
 #include "app/application.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
+#include "consumers/entry_box_widget.h"
 
 namespace zaryanka {
-
-namespace {
-QLabel* wrappedLabel(QWidget* parent, const char* name, const char* text, int x, int y, int width,
-                     int height) {
-    QLabel* label = placeLabel(parent, name, QString::fromUtf8(text), x, y, sansFont(13));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(x, y, width, height);
-    return label;
-}
-}  // namespace
 
 TForm11::TForm11(Application& app)
     : FormWindow({"TForm11", "Unit11", "ЗАРЯДНАЯ СТАНЦИЯ", 732, 514, FrameKind::Fixed}, app) {
@@ -27,23 +17,23 @@ TForm11::TForm11(Application& app)
     Image1 = new PictureWidget(this, true);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(31, 32, 306, 201);
-    placeLabel(this, "Label1", QStringLiteral("Мощность приходящая"), 407, 111, sansFont(13));
-    placeLabel(this, "Label2", QStringLiteral("на зарядную станцию"), 415, 128, sansFont(13));
+    placeLabel(this, "Label1", QStringLiteral("Мощность приходящая"), 407, 111, consumerFont());
+    placeLabel(this, "Label2", QStringLiteral("на зарядную станцию"), 415, 128, consumerFont());
     // Written by the power balance at every run, shown or not; never by this window.
     Label7 =
         placeLabel(this, "Label7", QStringLiteral("0 кВт"), 582, 111, sansFont(27), colours::green);
-    wrappedLabel(this, "Label4",
-                 "На станции происходит подзарядка аккумуляторов погрузодоставочных машин "
-                 "(кар).",
-                 416, 266, 273, 55);
-    wrappedLabel(this, "Label5",
-                 "Также на станции происходит нагрев воды для снабжения жилого сектора и "
-                 "теплиц горячей водой, ( хозяйственные нужды и обогрев ).",
-                 416, 333, 265, 76);
+    placeWrappedLabel(this, "Label4",
+                      "На станции происходит подзарядка аккумуляторов погрузодоставочных машин "
+                      "(кар).",
+                      416, 266, 273, 55);
+    placeWrappedLabel(this, "Label5",
+                      "Также на станции происходит нагрев воды для снабжения жилого сектора и "
+                      "теплиц горячей водой, ( хозяйственные нужды и обогрев ).",
+                      416, 333, 265, 76);
 
     auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
     close->setObjectName(QStringLiteral("Button1"));
-    close->setFont(sansFont(13));
+    close->setFont(consumerFont());
     close->setGeometry(654, 479, 72, 32);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }

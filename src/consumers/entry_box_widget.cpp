@@ -1,16 +1,32 @@
 #include "consumers/entry_box_widget.h"
 
+#include <QLabel>
+
 #include "common/dialogs.h"
 #include "common/ui_helpers.h"
 
 namespace zaryanka {
+
+QFont consumerFont() {
+    return sansFont(11);
+}
+
+QLabel* placeWrappedLabel(QWidget* parent, const char* objectName, const char* utf8Text, int x,
+                          int y, int width, int height) {
+    QLabel* label =
+        placeLabel(parent, objectName, QString::fromUtf8(utf8Text), x, y, consumerFont());
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(x, y, width, height);
+    return label;
+}
 
 namespace {
 QLineEdit* placeBox(QWidget* parent, const QString& objectName, int x, int y, int width,
                     int height) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(objectName);
-    box->setFont(sansFont(13));
+    box->setFont(consumerFont());
     box->setGeometry(x, y, width, height);
     box->setTextMargins(0, 0, 0, 0);
     return box;
@@ -28,6 +44,8 @@ QLineEdit* placeReadoutBox(QWidget* parent, const QString& objectName, int x, in
                            int height) {
     QLineEdit* box = placeBox(parent, objectName, x, y, width, height);
     box->setReadOnly(true);
+    // Readouts can be clicked into to copy a figure, but Tab and the first focus go to entries.
+    box->setFocusPolicy(Qt::ClickFocus);
     return box;
 }
 

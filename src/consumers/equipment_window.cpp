@@ -1,5 +1,6 @@
 #include "consumers/equipment_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,19 +27,24 @@ QString editName(int number) {
     return QStringLiteral("Edit%1").arg(number);
 }
 
-// "Потребитель", "Pном", "кол.", "Pуст" spaced out to stand over the columns of a list.
-const char* kConstColumns =
-    "Потребитель                                          Pном        кол.    Pуст";
-const char* kVarColumns =
-    "Потребитель                                          Pном         кол.    Pуст";
-
-QLabel* wrappedLabel(QWidget* parent, const char* name, const char* text, int x, int y, int width,
-                     int height) {
-    QLabel* label = placeLabel(parent, name, QString::fromUtf8(text), x, y, sansFont(13));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(x, y, width, height);
-    return label;
+// The column headings of a list are one label, "Потребитель", "Pном", "кол.", "Pуст" spaced
+// out by blanks: as many as bring each word over the middle of its column in this face.
+QString columnHeadings(int labelX, int ratedX, int countX, int installedX) {
+    const QFontMetrics metrics(consumerFont());
+    struct Column {
+        const char* word;
+        int left, width;
+    };
+    const Column columns[] = {{"Pном", ratedX, 40}, {"кол.", countX, 30}, {"Pуст", installedX, 33}};
+    QString text = QStringLiteral("Потребитель");
+    for (const Column& c : columns) {
+        const QString word = QString::fromUtf8(c.word);
+        const int wanted = c.left + (c.width - metrics.horizontalAdvance(word)) / 2 - labelX;
+        while (metrics.horizontalAdvance(text + QLatin1Char(' ')) <= wanted)
+            text += QLatin1Char(' ');
+        text += word;
+    }
+    return text;
 }
 
 }  // namespace
@@ -61,25 +67,26 @@ EquipmentWindow::EquipmentWindow(const FormSpec& spec, Application& app,
 
     placeStripLabels(this, in.stripLabels);
 
-    wrappedLabel(this, in.constHeadingName, in.constHeading, 29, in.headingY, 170, 32);
+    placeWrappedLabel(this, in.constHeadingName, in.constHeading, 29, in.headingY, 170, 32);
     Edit2 = placeReadoutBox(this, QStringLiteral("Edit2"), 214, in.totalY, kTotalBoxWidth,
                             kTotalBoxHeight);
-    constState_ = placeLabel(this, in.constStateName, QString(), 274, in.stateY, sansFont(13));
-    wrappedLabel(this, "Label5", in.varHeading, 399, in.headingY, 150, 32);
+    constState_ = placeLabel(this, in.constStateName, QString(), 274, in.stateY, consumerFont());
+    placeWrappedLabel(this, "Label5", in.varHeading, 399, in.headingY, 150, 32);
     Edit3 = placeReadoutBox(this, QStringLiteral("Edit3"), 564, in.totalY, kTotalBoxWidth,
                             kTotalBoxHeight);
-    varState_ = placeLabel(this, in.varStateName, QString(), 624, in.stateY, sansFont(13));
+    varState_ = placeLabel(this, in.varStateName, QString(), 624, in.stateY, consumerFont());
     setBoxText(Edit2, load_.groupLoadText(LoadGroup::Const));
     setBoxText(Edit3, load_.groupLoadText(LoadGroup::Var));
 
-    placeLabel(this, "Label12", QString::fromUtf8(kConstColumns), 29, in.columnsY, sansFont(13));
-    placeLabel(this, "Label13", QString::fromUtf8(kVarColumns), 408, in.columnsY, sansFont(13));
+    placeLabel(this, "Label12", columnHeadings(29, 224, 271, 305), 29, in.columnsY, consumerFont());
+    placeLabel(this, "Label13", columnHeadings(408, 582, 631, 665), 408, in.columnsY,
+               consumerFont());
     buildRows(LoadGroup::Const, 29, 224, 271, 305);
     buildRows(LoadGroup::Var, 408, 582, 631, 665);
 
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(sansFont(13));
+    Button1->setFont(consumerFont());
     Button1->setGeometry(656, 480, 72, 32);
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
 
@@ -105,7 +112,7 @@ void EquipmentWindow::buildRows(LoadGroup group, int captionX, int ratedX, int c
         const int y = in.firstRowY + static_cast<int>(i) * kRowPitch;
         const std::string captionName = "Label" + std::to_string(firstCaption + i);
         placeLabel(this, captionName.c_str(), QString::fromUtf8(captions[i]), captionX, y + 1,
-                   sansFont(13));
+                   consumerFont());
         Row row{
             placeEntryBox(this, editName(boxes[i].ratedPowerBox), ratedX, y, 40, kRowHeight, 4),
             placeEntryBox(this, editName(boxes[i].countBox), countX, y, 30, kRowHeight, 2),

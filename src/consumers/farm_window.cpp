@@ -15,19 +15,6 @@
 
 namespace zaryanka {
 
-namespace {
-
-QLabel* wrappedLabel(QWidget* parent, const char* name, const char* text, int x, int y, int width,
-                     int height) {
-    QLabel* label = placeLabel(parent, name, QString::fromUtf8(text), x, y, sansFont(13));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(x, y, width, height);
-    return label;
-}
-
-}  // namespace
-
 FarmWindow::FarmWindow(const FormSpec& spec, Application& app, const FarmInstance& instance,
                        FarmLoadState& block, const InputCellState& input)
     : FormWindow(spec, app), instance_(instance), load_(block, input, app.decimalSeparator()) {
@@ -44,14 +31,14 @@ FarmWindow::FarmWindow(const FormSpec& spec, Application& app, const FarmInstanc
 
     placeStripLabels(this, instance.stripLabels);
 
-    wrappedLabel(this, "Label7", "Мощность нагрузки  (потребители с f=const), кВт", 29, 350, 188,
-                 35);
+    placeWrappedLabel(this, "Label7", "Мощность нагрузки  (потребители с f=const), кВт", 29, 350,
+                      188, 35);
     Edit2 = placeEntryBox(this, QStringLiteral("Edit2"), 42, 387, 46, 24, 4);
-    Label38 = placeLabel(this, "Label38", QString(), 94, 389, sansFont(13));
-    wrappedLabel(this, "Label8", "Мощность нагрузки  (потребители с f=var), кВт", 535, 348, 178,
-                 37);
+    Label38 = placeLabel(this, "Label38", QString(), 94, 389, consumerFont());
+    placeWrappedLabel(this, "Label8", "Мощность нагрузки  (потребители с f=var), кВт", 535, 348,
+                      178, 37);
     Edit3 = placeEntryBox(this, QStringLiteral("Edit3"), 561, 385, 46, 24, 5);
-    Label39 = placeLabel(this, "Label39", QString(), 613, 387, sansFont(13));
+    Label39 = placeLabel(this, "Label39", QString(), 613, 387, consumerFont());
     Edit2->setText(QStringLiteral("0"));
     Edit3->setText(QStringLiteral("0"));
     connect(Edit2, &QLineEdit::textChanged, this, [this] { loadChanged(LoadGroup::Const, Edit2); });
@@ -59,7 +46,7 @@ FarmWindow::FarmWindow(const FormSpec& spec, Application& app, const FarmInstanc
 
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(sansFont(13));
+    Button1->setFont(consumerFont());
     Button1->setGeometry(659, 480, 72, 32);
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
 

@@ -8,6 +8,7 @@
 #include "common/label_widget.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
+#include "consumers/entry_box_widget.h"
 #include "consumers/equipment_window.h"
 
 namespace zaryanka {
@@ -32,22 +33,22 @@ IndustrialWindow::IndustrialWindow(const FormSpec& spec, Application& app) : For
     ClickLabel* workshop = placeClickLabel(this, "Label3", QStringLiteral("Цех"), 552, 63,
                                            sansFont(27), colours::green);
     connect(workshop, &ClickLabel::clicked, this, &IndustrialWindow::openWorkshop);
-    placeLabel(this, "Label1", QStringLiteral("Мощность "), 477, 120, sansFont(13));
-    placeLabel(this, "Label5", QStringLiteral("цеха"), 490, 139, sansFont(13));
+    placeLabel(this, "Label1", QStringLiteral("Мощность "), 477, 120, consumerFont());
+    placeLabel(this, "Label5", QStringLiteral("цеха"), 490, 139, consumerFont());
     Label7 =
         placeLabel(this, "Label7", QStringLiteral("0 кВт"), 566, 120, sansFont(27), colours::green);
 
     ClickLabel* garage = placeClickLabel(this, "Label4", QStringLiteral("Гараж"), 545, 299,
                                          sansFont(27), colours::green);
     connect(garage, &ClickLabel::clicked, this, &IndustrialWindow::openGarage);
-    placeLabel(this, "Label2", QStringLiteral("Мощность "), 477, 347, sansFont(13));
-    placeLabel(this, "Label6", QStringLiteral("гаража"), 484, 366, sansFont(13));
+    placeLabel(this, "Label2", QStringLiteral("Мощность "), 477, 347, consumerFont());
+    placeLabel(this, "Label6", QStringLiteral("гаража"), 484, 366, consumerFont());
     Label8 =
         placeLabel(this, "Label8", QStringLiteral("0 кВт"), 566, 347, sansFont(27), colours::green);
 
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(sansFont(13));
+    Button1->setFont(consumerFont());
     Button1->setGeometry(656, 480, 72, 32);
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
 }

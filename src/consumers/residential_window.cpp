@@ -18,14 +18,20 @@ namespace zaryanka {
 namespace {
 
 constexpr int kBoxX = 532;
-constexpr int kCaptionX = 329;
 constexpr int kCaptionWidth = 200;
+// Narrow enough that the street lighting caption breaks inside its run of blanks.
+constexpr int kStreetLightingCaptionWidth = 190;
 
-QLabel* caption(QWidget* parent, const char* name, const char* text, int x, int y) {
-    QLabel* label = placeLabel(parent, name, QString::fromUtf8(text), x, y, sansFont(13));
-    label->setWordWrap(true);
-    label->setFixedWidth(kCaptionWidth - (x - kCaptionX));
-    label->adjustSize();
+// An entry's caption, wrapped in front of its box. The count captions stay on one
+// line: their dot leaders run on under the box, as the equipment rows' do.
+QLabel* caption(QWidget* parent, const char* name, const char* text, int x, int y,
+                int wrapWidth = kCaptionWidth) {
+    QLabel* label = placeLabel(parent, name, QString::fromUtf8(text), x, y, consumerFont());
+    if (wrapWidth > 0) {
+        label->setWordWrap(true);
+        label->setFixedWidth(wrapWidth);
+        label->adjustSize();
+    }
     return label;
 }
 
@@ -77,7 +83,7 @@ ResidentialWindow::ResidentialWindow(const FormSpec& spec, Application& app)
             "Мощность нагрузки одного дома (потребители с f=const), кВт..................", 329,
             102);
     Edit1 = entry(this, "Edit1", 107, 4);
-    caption(this, "Label4", "Количество домов ....................................", 329, 141);
+    caption(this, "Label4", "Количество домов ....................................", 329, 141, 0);
     Edit3 = entry(this, "Edit3", 135, 2);
     caption(this, "Label10", "Мощность нагрузки административного здания, кВт....", 329, 161);
     Edit7 = entry(this, "Edit7", 167, 4);
@@ -91,18 +97,18 @@ ResidentialWindow::ResidentialWindow(const FormSpec& spec, Application& app)
             "Мощность нагрузки одного дома (потребители с f=var), кВт......................", 329,
             358);
     Edit5 = entry(this, "Edit5", 363, 4);
-    caption(this, "Label8", "Количество домов ....................................", 337, 397);
+    caption(this, "Label8", "Количество домов ....................................", 337, 397, 0);
     Edit6 = entry(this, "Edit6", 391, 2);
     caption(this, "Label11",
             "Мощность нагрузки              уличного освещения, кВт......................", 329,
-            417);
+            417, kStreetLightingCaptionWidth);
     Edit8 = entry(this, "Edit8", 423, 4);
 
     placeStripLabels(this, kStripLabels);
 
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(sansFont(13));
+    Button1->setFont(consumerFont());
     Button1->setGeometry(656, 480, 72, 32);
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
 

@@ -7,6 +7,7 @@
 #include "app/window_set.h"
 #include "common/label_widget.h"
 #include "common/ui_helpers.h"
+#include "consumers/entry_box_widget.h"
 
 namespace zaryanka {
 
@@ -59,10 +60,10 @@ void placeStripLabels(FormWindow* window, const std::vector<StripLabel>& labels)
     for (const StripLabel& l : labels) {
         const QString caption = QString::fromUtf8(l.caption);
         if (l.opens == nullptr) {
-            placeLabel(window, l.name, caption, l.x, l.y, sansFont(13));
+            placeLabel(window, l.name, caption, l.x, l.y, consumerFont());
             continue;
         }
-        ClickLabel* label = placeClickLabel(window, l.name, caption, l.x, l.y, sansFont(13));
+        ClickLabel* label = placeClickLabel(window, l.name, caption, l.x, l.y, consumerFont());
         if (!l.handCursor) label->unsetCursor();
         const std::string target = l.opens;
         QObject::connect(label, &ClickLabel::clicked, window, [window, target] {
