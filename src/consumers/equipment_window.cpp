@@ -19,6 +19,10 @@ namespace zaryanka {
 namespace {
 
 constexpr int kRowPitch = 17;
+constexpr int kRatedPowerLength = 4;
+// Counts are real numbers and fractions are taken; with two characters only ",5" could be
+// typed, so the box takes three: "1,5", "0,5", and up to 999 units.
+constexpr int kCountLength = 3;
 constexpr int kRowHeight = 17;
 constexpr int kTotalBoxWidth = 56;
 constexpr int kTotalBoxHeight = 21;
@@ -114,8 +118,10 @@ void EquipmentWindow::buildRows(LoadGroup group, int captionX, int ratedX, int c
         placeLabel(this, captionName.c_str(), QString::fromUtf8(captions[i]), captionX, y + 1,
                    consumerFont());
         Row row{
-            placeEntryBox(this, editName(boxes[i].ratedPowerBox), ratedX, y, 40, kRowHeight, 4),
-            placeEntryBox(this, editName(boxes[i].countBox), countX, y, 30, kRowHeight, 2),
+            placeEntryBox(this, editName(boxes[i].ratedPowerBox), ratedX, y, 40, kRowHeight,
+                          kRatedPowerLength),
+            placeEntryBox(this, editName(boxes[i].countBox), countX, y, 30, kRowHeight,
+                          kCountLength),
             placeReadoutBox(this, editName(boxes[i].installedPowerBox), installedX, y, 33,
                             kRowHeight),
         };
