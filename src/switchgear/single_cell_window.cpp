@@ -1,5 +1,5 @@
-#include "app/application.h"
 #include "switchgear/single_cell_window.h"
+#include "app/application.h"
 
 namespace zaryanka {
 
@@ -8,24 +8,32 @@ SingleCellWindow::SingleCellWindow(const FormSpec& spec, Application& app, CellS
 
 // The turbine cells mark themselves as shown; their own power rule runs while they are.
 void SingleCellWindow::formShow() {
-    if (&block_ == &state().Unit20State || &block_ == &state().Unit21State) block_.recalcPending = 2;
+    if (&block_ == &state().Unit20State || &block_ == &state().Unit21State)
+        block_.recalcPending = 2;
 }
 
-void SingleCellWindow::formClose() { block_.recalcPending = 1; }
+void SingleCellWindow::formClose() {
+    block_.recalcPending = 1;
+}
 
 Tjch1::Tjch1(Application& app)
-    : SingleCellWindow({"Tjch1", "Unit20", "Ячейка №1", 422, 514, FrameKind::Tool}, app, app.state().Unit20State) {}
+    : SingleCellWindow({"Tjch1", "Unit20", "Ячейка №1", 422, 514, FrameKind::Tool}, app,
+                       app.state().Unit20State) {}
 
 Tjch2::Tjch2(Application& app)
-    : SingleCellWindow({"Tjch2", "Unit21", "Ячейка №2", 422, 514, FrameKind::Tool}, app, app.state().Unit21State) {}
+    : SingleCellWindow({"Tjch2", "Unit21", "Ячейка №2", 422, 514, FrameKind::Tool}, app,
+                       app.state().Unit21State) {}
 
 Tjch3::Tjch3(Application& app)
-    : SingleCellWindow({"Tjch3", "Unit22", "Ячейка №3", 422, 514, FrameKind::Tool}, app, app.state().Unit22State) {}
+    : SingleCellWindow({"Tjch3", "Unit22", "Ячейка №3", 422, 514, FrameKind::Tool}, app,
+                       app.state().Unit22State) {}
 
 Tjch7::Tjch7(Application& app)
-    : SingleCellWindow({"Tjch7", "Unit19", "Ячейка №7", 422, 514, FrameKind::Tool}, app, app.state().Unit19State) {}
+    : SingleCellWindow({"Tjch7", "Unit19", "Ячейка №7", 422, 514, FrameKind::Tool}, app,
+                       app.state().Unit19State) {}
 
 Tjch8::Tjch8(Application& app)
-    : SingleCellWindow({"Tjch8", "Unit23", "Ячейка №8", 422, 514, FrameKind::Tool}, app, app.state().Unit23State) {}
+    : SingleCellWindow({"Tjch8", "Unit23", "Ячейка №8", 422, 514, FrameKind::Tool}, app,
+                       app.state().Unit23State) {}
 
 }  // namespace zaryanka

@@ -38,11 +38,11 @@ TEST(MainPending, LineThreeFuseWindowsAreLeftOut) {
 
 TEST(MainPending, EveryWindowWithAFlagCounts) {
     ProjectState s;
-    int* flags[] = {&s.Unit2State.recalcPending,   &s.Unit3State.recalcPending,
-                    &s.Unit7State.recalcPending,   &s.Unit8State.recalcPending,
-                    &s.Unit11State.recalcPending,  &s.Unit13State.recalcPending,
-                    &s.Unit14State.recalcPending,  &s.aboutState.recalcPending,
-                    &s.Unit20State.recalcPending,  &s.Unit23State.recalcPending,
+    int* flags[] = {&s.Unit2State.recalcPending,     &s.Unit3State.recalcPending,
+                    &s.Unit7State.recalcPending,     &s.Unit8State.recalcPending,
+                    &s.Unit11State.recalcPending,    &s.Unit13State.recalcPending,
+                    &s.Unit14State.recalcPending,    &s.aboutState.recalcPending,
+                    &s.Unit20State.recalcPending,    &s.Unit23State.recalcPending,
                     &s.Jcheika10State.recalcPending, &s.HorjchState.recalcPending};
     for (int* f : flags) *f = 1;
     s.liniay3State.windowState = WindowState::ClosedPendingRecalc;

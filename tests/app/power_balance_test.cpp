@@ -262,10 +262,10 @@ TEST_F(Balance, DisplayComesInTheOrderOfTheSteps) {
     s.Unit4State.constLoad = 15;
     runAt(120);
     const std::vector<std::string> expected = {
-        "generation",       "zero 1",     "readouts 1 f 15", "diesel 15",
-        "end 1 f",          "readouts 2 w 0", "end 2 w",     "readouts 3 w 0",
-        "end 3 w",          "readouts 4 w 0", "end 4 w",     "readouts 5 w 0",
-        "end 5 w",          "readouts 6 w 0", "end 6 w",     "charging fed 12,3",
+        "generation", "zero 1",         "readouts 1 f 15", "diesel 15",
+        "end 1 f",    "readouts 2 w 0", "end 2 w",         "readouts 3 w 0",
+        "end 3 w",    "readouts 4 w 0", "end 4 w",         "readouts 5 w 0",
+        "end 5 w",    "readouts 6 w 0", "end 6 w",         "charging fed 12,3",
     };
     EXPECT_EQ(view.lines, expected);
 }
@@ -315,7 +315,7 @@ TEST_F(Balance, DieselReserveNeedsCellThree) {
 }
 
 TEST_F(Balance, GroupSixNeedsStrictlyMoreWindThanItsLoad) {
-    smallTurbine(s.Unit12State);        // 12.3 kW
+    smallTurbine(s.Unit12State);             // 12.3 kW
     s.Unit3State.streetLightingLoad = 12.3;  // group 6
     runAt(120);
     EXPECT_EQ(view.ended[6], FeedMode::NotFed);

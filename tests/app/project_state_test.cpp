@@ -8,19 +8,19 @@ namespace {
 
 TEST(StartValues, SwitchgearIsClosedOpenAndAutomatic) {
     const ProjectState s;
-    for (const CellState* c : {&s.Unit20State, &s.Unit21State, &s.Unit22State, &s.Unit19State,
-                               &s.Unit23State}) {
+    for (const CellState* c :
+         {&s.Unit20State, &s.Unit21State, &s.Unit22State, &s.Unit19State, &s.Unit23State}) {
         EXPECT_TRUE(c->switchOn && c->autoControl);
         EXPECT_FALSE(c->starterOn || c->manualControl);
         EXPECT_EQ(c->recalcPending, 0);
     }
-    for (const DualCellState* c : {&s.Unit10State, &s.Unit17State, &s.Unit18State,
-                                   &s.Jcheika9State, &s.Jcheika10State}) {
+    for (const DualCellState* c :
+         {&s.Unit10State, &s.Unit17State, &s.Unit18State, &s.Jcheika9State, &s.Jcheika10State}) {
         EXPECT_TRUE(c->dieselSwitchOn && c->windSwitchOn && c->autoControl);
         EXPECT_FALSE(c->dieselStarterOn || c->windStarterOn || c->manualControl);
     }
-    for (const InputCellState* c : {&s.sexjchState, &s.garjchState, &s.tepjchState,
-                                    &s.PtijchState, &s.HorjchState}) {
+    for (const InputCellState* c :
+         {&s.sexjchState, &s.garjchState, &s.tepjchState, &s.PtijchState, &s.HorjchState}) {
         EXPECT_TRUE(c->constInputOn && c->varInputOn);
     }
 }
@@ -42,8 +42,8 @@ TEST(StartValues, NothingChosenAndEverythingZero) {
         EXPECT_TRUE(l->chartRunning);
         EXPECT_EQ(l->lineMark, LineMark::NotSelected);
     }
-    for (const FuseSetState* f : {&s.Pred4i5State, &s.Pred6i7State, &s.Pred8i9State,
-                                  &s.Pred10State, &s.Pred18i19State, &s.Pred20i21State}) {
+    for (const FuseSetState* f : {&s.Pred4i5State, &s.Pred6i7State, &s.Pred8i9State, &s.Pred10State,
+                                  &s.Pred18i19State, &s.Pred20i21State}) {
         EXPECT_EQ(f->fuseMark, FuseMark::NotSelected);
         EXPECT_EQ(f->windowState, WindowState::Idle);
         EXPECT_EQ(f->linkValues, (std::array<std::int32_t, 6>{}));

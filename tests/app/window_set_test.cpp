@@ -5,12 +5,12 @@
 
 #include "app/about_window.h"
 #include "app/form_window.h"
-#include "switchgear/dual_cell_window.h"
 #include "app/schematic_window.h"
 #include "consumers/charging_window.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 #include "support/test_app.h"
+#include "switchgear/dual_cell_window.h"
 
 using namespace zaryanka;
 using zaryanka::testing::TestApp;
