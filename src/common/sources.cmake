@@ -1,3 +1,11 @@
-list(APPEND ZARYANKA_LOGIC_SOURCES common / number_text.cpp common / dialogs.cpp)
-    list(APPEND ZARYANKA_UI_SOURCES common / message_boxes.cpp common / picture_loader.cpp common /
-         picture_widget.cpp common / label_widget.cpp common / ui_helpers.cpp)
+list(APPEND ZARYANKA_LOGIC_SOURCES
+  common/number_text.cpp
+  common/dialogs.cpp
+)
+list(APPEND ZARYANKA_UI_SOURCES
+  common/message_boxes.cpp
+  common/picture_loader.cpp
+  common/picture_widget.cpp
+  common/label_widget.cpp
+  common/ui_helpers.cpp
+)
