@@ -26,7 +26,7 @@ struct DieselSetModel {
     const char* picture;  // bare JPEG file name
     bool manualEntry;     // the power is typed in; the row below holds no power
     int ratedPower;       // kW
-    std::array<const char*, kDieselRowCount> values;  // the texts shown, as written
+    std::array<const char*, kDieselRowCount> values;             // the texts shown, as written
     std::array<const char*, kDieselParagraphCount> description;  // Label3 … Label6
 };
 

@@ -23,7 +23,9 @@ std::optional<int> manualPower(const std::string& text) {
 DieselForm::DieselForm(DieselSetState& block, Dialogs& dialogs, DieselFormView& view)
     : block_(block), dialogs_(dialogs), view_(view) {}
 
-void DieselForm::formShow() { setSelected(); }
+void DieselForm::formShow() {
+    setSelected();
+}
 
 void DieselForm::setSelected() {
     view_.setManualEntryVisible(false);

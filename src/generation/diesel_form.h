@@ -44,10 +44,10 @@ class DieselForm {
 public:
     DieselForm(DieselSetState& block, Dialogs& dialogs, DieselFormView& view);
 
-    void formShow();                            // FormShow
-    void setSelected();                         // ComboBox1Click, for the list's selected entry
-    void entryChanged(const std::string& text); // Edit1Change
-    void formClose();                           // FormClose
+    void formShow();                             // FormShow
+    void setSelected();                          // ComboBox1Click, for the list's selected entry
+    void entryChanged(const std::string& text);  // Edit1Change
+    void formClose();                            // FormClose
 
 private:
     DieselSetState& block_;

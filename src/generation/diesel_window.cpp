@@ -77,8 +77,8 @@ void DieselWindow::buildControls() {
     }
 
     // Over the description, for a set of another make only.
-    Label26 = placeLabel(this, "Label26", QStringLiteral("Введите мощность дизельной станции"),
-                         16, 262, sansFont(13, true));
+    Label26 = placeLabel(this, "Label26", QStringLiteral("Введите мощность дизельной станции"), 16,
+                         262, sansFont(13, true));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFont(font);
@@ -127,15 +127,29 @@ QLabel* DieselWindow::valueLabel(DieselRow row) const {
     return values[static_cast<std::size_t>(row)];
 }
 
-void DieselWindow::ComboBox1Click() { form_->setSelected(); }
-void DieselWindow::Button1Click() { close(); }
-void DieselWindow::cellLinkClick() { app().windows().jch3->showNonModal(); }
+void DieselWindow::ComboBox1Click() {
+    form_->setSelected();
+}
+void DieselWindow::Button1Click() {
+    close();
+}
+void DieselWindow::cellLinkClick() {
+    app().windows().jch3->showNonModal();
+}
 
-void DieselWindow::formShow() { form_->formShow(); }
-void DieselWindow::formClose() { form_->formClose(); }
+void DieselWindow::formShow() {
+    form_->formShow();
+}
+void DieselWindow::formClose() {
+    form_->formClose();
+}
 
-void DieselWindow::setTitle(const std::string& title) { setLabelText(Label1, qs(title)); }
-void DieselWindow::setPicture(const std::string& name) { Image1->loadPicture(qs(name)); }
+void DieselWindow::setTitle(const std::string& title) {
+    setLabelText(Label1, qs(title));
+}
+void DieselWindow::setPicture(const std::string& name) {
+    Image1->loadPicture(qs(name));
+}
 void DieselWindow::setValue(DieselRow row, const std::string& text) {
     setLabelText(valueLabel(row), qs(text));
 }
@@ -150,8 +164,12 @@ void DieselWindow::setManualEntryVisible(bool visible) {
         Edit1->raise();
     }
 }
-std::string DieselWindow::entryText() const { return utf8(Edit1->text()); }
-void DieselWindow::setEntryText(const std::string& text) { Edit1->setText(qs(text)); }
+std::string DieselWindow::entryText() const {
+    return utf8(Edit1->text());
+}
+void DieselWindow::setEntryText(const std::string& text) {
+    Edit1->setText(qs(text));
+}
 void DieselWindow::setFocus(DieselControl control) {
     if (control == DieselControl::Edit1) {
         Edit1->setFocus();
@@ -159,7 +177,9 @@ void DieselWindow::setFocus(DieselControl control) {
         Button1->setFocus();
     }
 }
-int DieselWindow::listIndex() const { return ComboBox1->currentIndex(); }
+int DieselWindow::listIndex() const {
+    return ComboBox1->currentIndex();
+}
 
 TForm14::TForm14(Application& app)
     : DieselWindow({"TForm14", "Unit14", "ДЭГ", 692, 474, FrameKind::Fixed}, app) {}

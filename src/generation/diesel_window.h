@@ -30,10 +30,10 @@ public:
 
     QComboBox* ComboBox1 = nullptr;
     PictureWidget* Image1 = nullptr;
-    QLabel* Label1 = nullptr;  // the chosen set's title
+    QLabel* Label1 = nullptr;                                   // the chosen set's title
     std::array<QLabel*, kDieselParagraphCount> descriptions{};  // Label3 … Label6
     std::array<QLabel*, kDieselRowCount> values{};              // Label17 … Label25
-    QLabel* Label26 = nullptr;  // the manual entry's prompt
+    QLabel* Label26 = nullptr;                                  // the manual entry's prompt
     QLineEdit* Edit1 = nullptr;
     ClickLabel* Label27 = nullptr;  // "(Ячейка №3)"
     ClickLabel* Label28 = nullptr;  // the knife switch P3

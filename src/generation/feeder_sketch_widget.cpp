@@ -9,9 +9,12 @@ namespace zaryanka {
 namespace {
 QColor fillColour(SketchFill fill) {
     switch (fill) {
-        case SketchFill::Yellow: return colours::yellow;
-        case SketchFill::Fuchsia: return colours::fuchsia;
-        case SketchFill::White: break;
+        case SketchFill::Yellow:
+            return colours::yellow;
+        case SketchFill::Fuchsia:
+            return colours::fuchsia;
+        case SketchFill::White:
+            break;
     }
     return colours::white;
 }
@@ -36,8 +39,12 @@ void FeederSketchWidget::paintEvent(QPaintEvent*) {
             case SketchShapeKind::Line:
                 painter.drawLine(shape.x1, shape.y1, shape.x2, shape.y2);
                 break;
-            case SketchShapeKind::Rectangle: painter.drawRect(box); break;
-            case SketchShapeKind::Ellipse: painter.drawEllipse(box); break;
+            case SketchShapeKind::Rectangle:
+                painter.drawRect(box);
+                break;
+            case SketchShapeKind::Ellipse:
+                painter.drawEllipse(box);
+                break;
         }
     }
 }

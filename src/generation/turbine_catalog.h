@@ -17,12 +17,12 @@ struct WindTurbineModel {
     double powerCoefficient;  // Cp
     double rotorDiameter;     // m
     int bladeCount;
-    double ratedRotorSpeed;  // rpm
+    double ratedRotorSpeed;                               // rpm
     double minWindSpeed, nominalWindSpeed, maxWindSpeed;  // m/s
-    double ratedVoltage;    // V
-    double ratedFrequency;  // Hz
-    double sweptArea;       // m²
-    double hubHeight;       // m
+    double ratedVoltage;                                  // V
+    double ratedFrequency;                                // Hz
+    double sweptArea;                                     // m²
+    double hubHeight;                                     // m
     const char* generatorType;
     const char* gridOperation;
 };

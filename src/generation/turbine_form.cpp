@@ -23,16 +23,26 @@ constexpr C kEnterChain[] = {C::Edit2,  C::Edit17, C::Edit3,  C::Edit4,  C::Edit
 
 double WindTurbineState::*realMember(C field) {
     switch (field) {
-        case C::Edit2: return &WindTurbineState::ratedPower;
-        case C::Edit17: return &WindTurbineState::powerCoefficient;
-        case C::Edit3: return &WindTurbineState::rotorDiameter;
-        case C::Edit5: return &WindTurbineState::ratedRotorSpeed;
-        case C::Edit7: return &WindTurbineState::minWindSpeed;
-        case C::Edit8: return &WindTurbineState::nominalWindSpeed;
-        case C::Edit9: return &WindTurbineState::maxWindSpeed;
-        case C::Edit12: return &WindTurbineState::sweptArea;
-        case C::Edit13: return &WindTurbineState::hubHeight;
-        default: return nullptr;
+        case C::Edit2:
+            return &WindTurbineState::ratedPower;
+        case C::Edit17:
+            return &WindTurbineState::powerCoefficient;
+        case C::Edit3:
+            return &WindTurbineState::rotorDiameter;
+        case C::Edit5:
+            return &WindTurbineState::ratedRotorSpeed;
+        case C::Edit7:
+            return &WindTurbineState::minWindSpeed;
+        case C::Edit8:
+            return &WindTurbineState::nominalWindSpeed;
+        case C::Edit9:
+            return &WindTurbineState::maxWindSpeed;
+        case C::Edit12:
+            return &WindTurbineState::sweptArea;
+        case C::Edit13:
+            return &WindTurbineState::hubHeight;
+        default:
+            return nullptr;
     }
 }
 
@@ -42,16 +52,16 @@ struct KeyValue {
     double WindTurbineState::*member;
 };
 constexpr KeyValue kKeyValues[] = {
-    {C::Edit2, &WindTurbineState::ratedPower},    {C::Edit17, &WindTurbineState::powerCoefficient},
-    {C::Edit7, &WindTurbineState::minWindSpeed},  {C::Edit9, &WindTurbineState::maxWindSpeed},
-    {C::Edit12, &WindTurbineState::sweptArea},    {C::Edit13, &WindTurbineState::hubHeight},
+    {C::Edit2, &WindTurbineState::ratedPower},   {C::Edit17, &WindTurbineState::powerCoefficient},
+    {C::Edit7, &WindTurbineState::minWindSpeed}, {C::Edit9, &WindTurbineState::maxWindSpeed},
+    {C::Edit12, &WindTurbineState::sweptArea},   {C::Edit13, &WindTurbineState::hubHeight},
 };
 
 }  // namespace
 
 TurbineForm::TurbineForm(int turbine, ProjectState& project, Dialogs& dialogs,
                          char decimalSeparator, TurbineFormView& view,
-                         std::function<int()> leaderListIndex)
+                         std::function<const TurbineFormView*()> leader)
     : turbine_(turbine),
       project_(project),
       own_(turbine == 1 ? static_cast<WindTurbineState&>(project.Unit12State)
@@ -59,22 +69,42 @@ TurbineForm::TurbineForm(int turbine, ProjectState& project, Dialogs& dialogs,
       dialogs_(dialogs),
       separator_(decimalSeparator),
       view_(view),
-      leaderListIndex_(std::move(leaderListIndex)) {}
+      leader_(std::move(leader)) {}
 
-void TurbineForm::formShow() { modelSelected(); }
+const TurbineFormView* TurbineForm::leaderView() const {
+    return leader_ ? leader_() : nullptr;
+}
+
+void TurbineForm::formShow() {
+    modelSelected();
+}
 
 void TurbineForm::modelSelected() {
     int index = view_.listIndex();
+    const bool following = turbine_ == 2 && project_.Unit13State.sameAsTurbine1;
     if (turbine_ == 2) {
-        if (project_.Unit13State.sameAsTurbine1) {
-            if (leaderListIndex_) index = leaderListIndex_();
+        if (const TurbineFormView* leader = following ? leaderView() : nullptr) {
+            index = leader->listIndex();
             view_.setListIndex(index);
-            view_.setListEnabled(false);
-        } else {
-            view_.setListEnabled(true);
         }
+        view_.setListEnabled(!following);
     }
     applyModel(index);
+    if (following && index == wind_turbine_catalog::kManualEntry) takeLeadersEntry();
+}
+
+// A turbine 1 entered by hand: a catalog index alone does not carry its data, so turbine 2
+// takes turbine 1's texts, and keeps them locked like its list while it follows.
+void TurbineForm::takeLeadersEntry() {
+    const TurbineFormView* leader = leaderView();
+    if (leader == nullptr) return;
+    const auto take = [&](C field) {
+        const std::string text = leader->text(field);
+        if (text != kNoValueText) view_.setText(field, text);
+    };
+    for (C field : kEditableFields) take(field);
+    for (C field : kLockedFields) take(field);
+    for (C field : kEditableFields) view_.setLook(field, FieldLook::BorderedLocked);
 }
 
 void TurbineForm::applyModel(int index) {

@@ -31,9 +31,9 @@ inline constexpr const char* kNotSelected = "Ветроустановка не �
 inline constexpr const char* kNoValueText = "-- --";
 
 enum class FieldLook {
-    Plain,            // read-only, no border: the data of a catalog model
-    BorderedLocked,   // border, read-only: shown in manual entry but not to be changed
-    Editable,         // border, accepts typing
+    Plain,           // read-only, no border: the data of a catalog model
+    BorderedLocked,  // border, read-only: shown in manual entry but not to be changed
+    Editable,        // border, accepts typing
 };
 
 // The window's controls as the logic sees them.
@@ -55,18 +55,18 @@ public:
 
 class TurbineForm {
 public:
-    // turbine: 1 or 2. leaderListIndex gives turbine 1's selected list entry; turbine 2 follows
-    // it while "ВЭУ 2 аналогична ВЭУ1" is ticked.
+    // turbine: 1 or 2. leader: turbine 1's window, which turbine 2 follows while
+    // "ВЭУ 2 аналогична ВЭУ1" is ticked.
     TurbineForm(int turbine, ProjectState& project, Dialogs& dialogs, char decimalSeparator,
-                TurbineFormView& view, std::function<int()> leaderListIndex = {});
+                TurbineFormView& view, std::function<const TurbineFormView*()> leader = {});
 
     int turbine() const { return turbine_; }
     WindTurbineState& block() const { return own_; }
 
-    void formShow();                       // FormShow
-    void modelSelected();                  // ComboBox1Click, for the list's selected entry
+    void formShow();       // FormShow
+    void modelSelected();  // ComboBox1Click, for the list's selected entry
     void fieldChanged(TurbineControl field, const std::string& text);  // Edit…Change
-    void formClose();                      // FormClose
+    void formClose();                                                  // FormClose
     void sameAsTurbine1Changed(bool ticked);  // CheckBox2Click (turbine 2 only)
 
     // The control that Enter in `from` moves the focus to; Button1 ends the chain.
@@ -78,6 +78,8 @@ public:
 
 private:
     void applyModel(int index);
+    void takeLeadersEntry();
+    const TurbineFormView* leaderView() const;
     void storeValue(TurbineControl field, double value);
 
     int turbine_;
@@ -86,7 +88,7 @@ private:
     Dialogs& dialogs_;
     char separator_;
     TurbineFormView& view_;
-    std::function<int()> leaderListIndex_;
+    std::function<const TurbineFormView*()> leader_;  // asked when needed: created later
 };
 
 }  // namespace zaryanka

@@ -38,11 +38,11 @@ constexpr Row kRows[] = {
     {"Номинальная мощность, кВт................................", C::Edit2, "Edit2"},
     {"Коэффициент мощности  (Ср) ..............................", C::Edit17, "Edit17"},
     {"Диаметр ветроколеса, м.......................................", C::Edit3, "Edit3"},
-    {"Число лопастей, n ......................................................", C::Edit4,
-     "Edit4"},
+    {"Число лопастей, n ......................................................", C::Edit4, "Edit4"},
     {"Ном.частота вращения, об./мин .......................", C::Edit5, "Edit5"},
     {"Диапазон раб. скоростей ветра, Uо, м/с : ", C::Edit6, "Edit6"},
-    {"              min  ..........................................................................",
+    {"              min  "
+     "..........................................................................",
      C::Edit7, "Edit7"},
     {"              ном  ........................................................................",
      C::Edit8, "Edit8"},
@@ -57,21 +57,25 @@ constexpr Row kRows[] = {
     {"Возможность работы с сетью  ...........................", C::Edit15, "Edit15"},
 };
 
-std::size_t slot(C control) { return static_cast<std::size_t>(control); }
+std::size_t slot(C control) {
+    return static_cast<std::size_t>(control);
+}
 
 }  // namespace
 
 TurbineWindow::TurbineWindow(const TurbineInstance& instance, Application& app)
     : FormWindow(instance.spec, app), instance_(instance) {
     buildControls();
-    std::function<int()> leader;
+    // Turbine 1's window is created first and lives as long as this one.
+    std::function<const TurbineFormView*()> leader;
     if (instance_.followsTurbine1) {
-        // Turbine 1's window is created first and lives as long as this one.
-        leader = [this] { return this->app().windows().Form12->ComboBox1->currentIndex(); };
+        leader = [this]() -> const TurbineFormView* {
+            return &this->app().windows().Form12->formView();
+        };
     }
     form_ = std::make_unique<TurbineForm>(instance_.turbine, app.state(), app.dialogs(),
-                                          app.decimalSeparator(), static_cast<TurbineFormView&>(*this),
-                                          std::move(leader));
+                                          app.decimalSeparator(),
+                                          static_cast<TurbineFormView&>(*this), std::move(leader));
 }
 
 TurbineWindow::~TurbineWindow() = default;
@@ -128,22 +132,21 @@ void TurbineWindow::buildControls() {
     fields_[slot(C::Edit1)] = Edit1;
     placeLabel(this, "turbineName", QString::fromUtf8(instance_.name), 630, 40, font);
 
-    Label38 = placeClickLabel(this, "Label38", QString::fromUtf8(instance_.knifeSwitch), 628, 57,
-                              font);
+    Label38 =
+        placeClickLabel(this, "Label38", QString::fromUtf8(instance_.knifeSwitch), 628, 57, font);
     placeLabel(this, "Label39", QString::fromUtf8(instance_.fuse), 628, 76, font);  // inert
-    Label40 = placeClickLabel(this, "Label40", QString::fromUtf8(instance_.starter), 628, 97,
-                              font);
+    Label40 = placeClickLabel(this, "Label40", QString::fromUtf8(instance_.starter), 628, 97, font);
     placeLabel(this, "busCaption", QStringLiteral("шина 0,4 кВ"), 590, 137, sansFont(11));
-    cellLink = placeClickLabel(this, instance_.cellLinkName,
-                               QString::fromUtf8(instance_.cellLinkText), 500, 122, font,
-                               colours::green);
+    cellLink =
+        placeClickLabel(this, instance_.cellLinkName, QString::fromUtf8(instance_.cellLinkText),
+                        500, 122, font, colours::green);
     for (ClickLabel* link : {cellLink, Label38, Label40}) {
         connect(link, &ClickLabel::clicked, this, [this] { cellLinkClick(); });
     }
 
     if (instance_.followsTurbine1) {
-        placeLabel(this, "sameAsTurbine1Caption", QStringLiteral("ВЭУ 2 аналогична ВЭУ1"), 404,
-                   90, font);
+        placeLabel(this, "sameAsTurbine1Caption", QStringLiteral("ВЭУ 2 аналогична ВЭУ1"), 404, 90,
+                   font);
         CheckBox2 = new QCheckBox(this);
         CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
         CheckBox2->setGeometry(548, 89, 18, 18);
@@ -192,9 +195,15 @@ QLineEdit* TurbineWindow::field(C control) const {
     return fields_[slot(control)];
 }
 
-void TurbineWindow::ComboBox1Click() { form_->modelSelected(); }
-void TurbineWindow::Button1Click() { close(); }
-void TurbineWindow::CheckBox2Click() { form_->sameAsTurbine1Changed(CheckBox2->isChecked()); }
+void TurbineWindow::ComboBox1Click() {
+    form_->modelSelected();
+}
+void TurbineWindow::Button1Click() {
+    close();
+}
+void TurbineWindow::CheckBox2Click() {
+    form_->sameAsTurbine1Changed(CheckBox2->isChecked());
+}
 
 void TurbineWindow::cellLinkClick() {
     WindowSet& windows = app().windows();
@@ -203,8 +212,12 @@ void TurbineWindow::cellLinkClick() {
     cell->showNonModal();
 }
 
-void TurbineWindow::formShow() { form_->formShow(); }
-void TurbineWindow::formClose() { form_->formClose(); }
+void TurbineWindow::formShow() {
+    form_->formShow();
+}
+void TurbineWindow::formClose() {
+    form_->formClose();
+}
 
 bool TurbineWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
@@ -250,11 +263,21 @@ void TurbineWindow::setFocus(C control) {
     }
 }
 
-void TurbineWindow::setTitle(const std::string& title) { setLabelText(Label21, qs(title)); }
-void TurbineWindow::setPicture(const std::string& name) { Image1->loadPicture(qs(name)); }
-int TurbineWindow::listIndex() const { return ComboBox1->currentIndex(); }
-void TurbineWindow::setListIndex(int index) { ComboBox1->setCurrentIndex(index); }
-void TurbineWindow::setListEnabled(bool enabled) { ComboBox1->setEnabled(enabled); }
+void TurbineWindow::setTitle(const std::string& title) {
+    setLabelText(Label21, qs(title));
+}
+void TurbineWindow::setPicture(const std::string& name) {
+    Image1->loadPicture(qs(name));
+}
+int TurbineWindow::listIndex() const {
+    return ComboBox1->currentIndex();
+}
+void TurbineWindow::setListIndex(int index) {
+    ComboBox1->setCurrentIndex(index);
+}
+void TurbineWindow::setListEnabled(bool enabled) {
+    ComboBox1->setEnabled(enabled);
+}
 
 namespace {
 const TurbineInstance kTurbine1{

@@ -23,10 +23,10 @@ class PictureWidget;
 // What differs between the two turbine windows.
 struct TurbineInstance {
     FormSpec spec;
-    int turbine;             // 1 or 2
-    const char* heading;     // above the data rows
-    const char* name;        // beside the "Мощность" box
-    const char* knifeSwitch; // sketch labels
+    int turbine;              // 1 or 2
+    const char* heading;      // above the data rows
+    const char* name;         // beside the "Мощность" box
+    const char* knifeSwitch;  // sketch labels
     const char* fuse;
     const char* starter;
     const char* cellLinkText;
@@ -42,6 +42,7 @@ public:
 
     const TurbineInstance& instance() const { return instance_; }
     TurbineForm& form() { return *form_; }
+    const TurbineFormView& formView() const { return *this; }
     QLineEdit* field(TurbineControl control) const;
 
     QComboBox* ComboBox1 = nullptr;

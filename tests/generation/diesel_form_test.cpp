@@ -146,7 +146,7 @@ TEST(DieselManualEntry, RightAfterStartShowsTheEntryWithZeroAndTheCloseReports) 
 struct ManualCase {
     const char* text;
     int power;
-    const char* shown;    // the power row
+    const char* shown;  // the power row
     bool rejected;
 };
 
@@ -174,13 +174,11 @@ TEST_P(DieselManualPower, TypedTextGivesThePowerOrTheMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, DieselManualPower,
-                         ::testing::Values(ManualCase{"75", 75, "75", false},
-                                           ManualCase{"999", 999, "999", false},
-                                           ManualCase{"", 0, "0", false},
-                                           ManualCase{"7a", 0, "0", true},
-                                           ManualCase{"7,5", 0, "0", true},
-                                           ManualCase{"-5", 0, "0", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DieselManualPower,
+    ::testing::Values(ManualCase{"75", 75, "75", false}, ManualCase{"999", 999, "999", false},
+                      ManualCase{"", 0, "0", false}, ManualCase{"7a", 0, "0", true},
+                      ManualCase{"7,5", 0, "0", true}, ManualCase{"-5", 0, "0", true}));
 
 TEST(DieselManualEntry, AnEmptiedEntryCountsAsNoPowerWhenChosenAgain) {
     DieselBench bench;

@@ -18,7 +18,8 @@ namespace {
 class FakeTurbineView : public TurbineFormView {
 public:
     FakeTurbineView() {
-        for (int i = 0; i < static_cast<int>(C::Button1); ++i) texts[static_cast<C>(i)] = kNoValueText;
+        for (int i = 0; i < static_cast<int>(C::Button1); ++i)
+            texts[static_cast<C>(i)] = kNoValueText;
         texts[C::Edit1] = "0";
     }
     std::string text(C field) const override { return texts.at(field); }
@@ -58,7 +59,7 @@ constexpr int kBonus100 = 3;
 struct Plant {
     explicit Plant(char separator = ',')
         : turbine1(1, project, dialogs, separator, view1),
-          turbine2(2, project, dialogs, separator, view2, [this] { return view1.index; }) {
+          turbine2(2, project, dialogs, separator, view2, [this] { return &view1; }) {
         view1.form = &turbine1;
         view2.form = &turbine2;
     }
@@ -169,9 +170,9 @@ TEST(TurbineBlankEntry, ZeroesEveryValue) {
     plant.choose1(wind_turbine_catalog::kBlankEntry);
 
     const WindTurbineState& t = plant.project.Unit12State;
-    for (double value : {t.ratedPower, t.powerCoefficient, t.rotorDiameter, t.ratedRotorSpeed,
-                         t.minWindSpeed, t.nominalWindSpeed, t.maxWindSpeed, t.sweptArea,
-                         t.hubHeight}) {
+    for (double value :
+         {t.ratedPower, t.powerCoefficient, t.rotorDiameter, t.ratedRotorSpeed, t.minWindSpeed,
+          t.nominalWindSpeed, t.maxWindSpeed, t.sweptArea, t.hubHeight}) {
         EXPECT_EQ(value, 0);
     }
     EXPECT_EQ(t.bladeCount, 0);
@@ -206,17 +207,28 @@ class TurbineFieldEntry : public ::testing::TestWithParam<EntryCase> {};
 
 double blockValue(const WindTurbineState& t, C field) {
     switch (field) {
-        case C::Edit2: return t.ratedPower;
-        case C::Edit17: return t.powerCoefficient;
-        case C::Edit3: return t.rotorDiameter;
-        case C::Edit4: return t.bladeCount;
-        case C::Edit5: return t.ratedRotorSpeed;
-        case C::Edit7: return t.minWindSpeed;
-        case C::Edit8: return t.nominalWindSpeed;
-        case C::Edit9: return t.maxWindSpeed;
-        case C::Edit12: return t.sweptArea;
-        case C::Edit13: return t.hubHeight;
-        default: return -1;
+        case C::Edit2:
+            return t.ratedPower;
+        case C::Edit17:
+            return t.powerCoefficient;
+        case C::Edit3:
+            return t.rotorDiameter;
+        case C::Edit4:
+            return t.bladeCount;
+        case C::Edit5:
+            return t.ratedRotorSpeed;
+        case C::Edit7:
+            return t.minWindSpeed;
+        case C::Edit8:
+            return t.nominalWindSpeed;
+        case C::Edit9:
+            return t.maxWindSpeed;
+        case C::Edit12:
+            return t.sweptArea;
+        case C::Edit13:
+            return t.hubHeight;
+        default:
+            return -1;
     }
 }
 
@@ -239,8 +251,7 @@ TEST_P(TurbineFieldEntry, StoresTheValueOrRejectsTheText) {
         EXPECT_EQ(view.texts.at(c.field), c.text);
     } else {
         ASSERT_EQ(plant.dialogs.messages.size(), 1u);
-        EXPECT_EQ(plant.dialogs.messages[0],
-                  (RecordedMessage{MessageKind::Error, c.message}));
+        EXPECT_EQ(plant.dialogs.messages[0], (RecordedMessage{MessageKind::Error, c.message}));
         EXPECT_EQ(view.texts.at(c.field), "");
         EXPECT_EQ(view.focused, c.field);
     }
@@ -252,21 +263,20 @@ const char* const kOneBlank = turbine_messages::kRealEntrySingleBlank;
 const char* const kShort = turbine_messages::kWholeEntry;
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, TurbineFieldEntry,
-    ::testing::Values(EntryCase{1, ',', C::Edit17, "0,3", 0.3, nullptr},
-                      EntryCase{1, ',', C::Edit17, "0.3", 0, kLong},
-                      EntryCase{1, '.', C::Edit17, "0.3", 0.3, nullptr},
-                      EntryCase{1, '.', C::Edit17, "0,3", 0, kLong},
-                      EntryCase{1, ',', C::Edit12, "", 0, nullptr},
-                      EntryCase{1, ',', C::Edit7, " 4,5 ", 4.5, nullptr},
-                      EntryCase{1, ',', C::Edit9, "1e999", 0, kLong},
-                      EntryCase{1, ',', C::Edit3, "19.3", 0, kOneBlank},
-                      EntryCase{2, ',', C::Edit3, "19.3", 0, kLong},
-                      EntryCase{2, ',', C::Edit13, "высоко", 0, kLong},
-                      EntryCase{1, ',', C::Edit4, "4", 4, nullptr},
-                      EntryCase{1, ',', C::Edit4, "3,5", 0, kShort},
-                      EntryCase{2, '.', C::Edit4, "x", 0, kShort}));
+INSTANTIATE_TEST_SUITE_P(Fields, TurbineFieldEntry,
+                         ::testing::Values(EntryCase{1, ',', C::Edit17, "0,3", 0.3, nullptr},
+                                           EntryCase{1, ',', C::Edit17, "0.3", 0, kLong},
+                                           EntryCase{1, '.', C::Edit17, "0.3", 0.3, nullptr},
+                                           EntryCase{1, '.', C::Edit17, "0,3", 0, kLong},
+                                           EntryCase{1, ',', C::Edit12, "", 0, nullptr},
+                                           EntryCase{1, ',', C::Edit7, " 4,5 ", 4.5, nullptr},
+                                           EntryCase{1, ',', C::Edit9, "1e999", 0, kLong},
+                                           EntryCase{1, ',', C::Edit3, "19.3", 0, kOneBlank},
+                                           EntryCase{2, ',', C::Edit3, "19.3", 0, kLong},
+                                           EntryCase{2, ',', C::Edit13, "высоко", 0, kLong},
+                                           EntryCase{1, ',', C::Edit4, "4", 4, nullptr},
+                                           EntryCase{1, ',', C::Edit4, "3,5", 0, kShort},
+                                           EntryCase{2, '.', C::Edit4, "x", 0, kShort}));
 
 TEST(TurbineFieldEntry, RatedPowerIsCopiedIntoThePowerBox) {
     Plant plant;
@@ -397,6 +407,25 @@ TEST(TurbineFollow, TickingTakesTurbine1sEntryAndLocksTheList) {
     EXPECT_FALSE(plant.project.Unit13State.sameAsTurbine1);
     EXPECT_TRUE(plant.view2.listEnabled);
     EXPECT_EQ(plant.view2.index, 2);
+}
+
+TEST(TurbineFollow, ATurbine1EnteredByHandGivesTurbine2ItsData) {
+    Plant plant;
+    plant.choose1(wind_turbine_catalog::kManualEntry);
+    const std::pair<C, const char*> typed[] = {{C::Edit2, "150"},  {C::Edit17, "0,265"},
+                                               {C::Edit7, "4"},    {C::Edit9, "25"},
+                                               {C::Edit12, "583"}, {C::Edit13, "30"}};
+    for (const auto& [field, text] : typed) plant.view1.type(field, text);
+
+    plant.turbine2.sameAsTurbine1Changed(true);
+    for (const auto& [field, text] : typed) EXPECT_EQ(plant.view2.texts.at(field), text);
+    EXPECT_EQ(plant.view2.texts.at(C::Edit1), "150");
+    EXPECT_EQ(plant.view2.looks.at(C::Edit2), FieldLook::BorderedLocked);
+    EXPECT_DOUBLE_EQ(plant.project.Unit13State.powerCoefficient, 0.265);
+
+    plant.turbine2.formClose();
+    EXPECT_TRUE(plant.dialogs.messages.empty());
+    EXPECT_FALSE(plant.project.Unit13State.notSelected);
 }
 
 TEST(TurbineFollow, Turbine1IgnoresTheFollowBox) {
