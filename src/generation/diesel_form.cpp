@@ -10,13 +10,9 @@ namespace zaryanka {
 
 namespace {
 
-// A typed power is a whole number of kilowatts. A negative one would pass the close check
-// as a chosen set and then take load off the plant, so it is refused like a letter.
-std::optional<int> manualPower(const std::string& text) {
-    const auto value = parseWholeNumber(text);
-    if (!value || *value < 0) return std::nullopt;
-    return *value;
-}
+// A typed power is a whole number of kilowatts, taken as typed: like the consumers' entries it
+// has no range check, so a teacher can show what a wrong figure does to the balance.
+std::optional<int> manualPower(const std::string& text) { return parseWholeNumber(text); }
 
 }  // namespace
 

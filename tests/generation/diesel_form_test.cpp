@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, DieselManualPower,
     ::testing::Values(ManualCase{"75", 75, "75", false}, ManualCase{"999", 999, "999", false},
                       ManualCase{"", 0, "0", false}, ManualCase{"7a", 0, "0", true},
-                      ManualCase{"7,5", 0, "0", true}, ManualCase{"-5", 0, "0", true}));
+                      ManualCase{"7,5", 0, "0", true}, ManualCase{"-5", -5, "-5", false}));
 
 TEST(DieselManualEntry, AnEmptiedEntryCountsAsNoPowerWhenChosenAgain) {
     DieselBench bench;
