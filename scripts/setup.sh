@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6charts6-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libx11-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
 

@@ -61,9 +61,13 @@ void Application::createWindows() {
     background_.start();
 }
 
-void Application::showMainWindow() { windows_->Form1->showNonModal(); }
+void Application::showMainWindow() {
+    windows_->Form1->showNonModal();
+}
 
-void Application::runMainBalance() { balance_.run(BalanceVariant::Main, *windows_->Form1); }
+void Application::runMainBalance() {
+    balance_.run(BalanceVariant::Main, *windows_->Form1);
+}
 
 void Application::runDistributionBalance() {
     balance_.run(BalanceVariant::Distribution, *windows_->Form15);

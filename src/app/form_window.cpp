@@ -40,7 +40,9 @@ FormWindow::FormWindow(const FormSpec& spec, Application& app)
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-ProjectState& FormWindow::state() const { return app_.state(); }
+ProjectState& FormWindow::state() const {
+    return app_.state();
+}
 
 void FormWindow::showNonModal() {
     setWindowModality(Qt::NonModal);

@@ -20,7 +20,7 @@ struct FormSpec {
     const char* className;  // TForm1, Tjch4, ...
     const char* unit;       // art1per1, Unit10, ...
     const char* caption;
-    int width;   // client size (outer size for Sizeable frames)
+    int width;  // client size (outer size for Sizeable frames)
     int height;
     FrameKind frame;
 };

@@ -26,28 +26,26 @@ std::vector<int*> mainFlags(ProjectState& s) {
 // Line and fuse windows signal with their window state. The fuse windows of line 3 are in
 // neither list: their closing changes nothing the balance reads.
 std::vector<WindowState*> mainWindowStates(ProjectState& s) {
-    return {&s.liniay1State.windowState, &s.liniay2State.windowState,
-            &s.liniay3State.windowState, &s.Pred4i5State.windowState,
-            &s.Pred6i7State.windowState, &s.Pred8i9State.windowState,
+    return {&s.liniay1State.windowState, &s.liniay2State.windowState, &s.liniay3State.windowState,
+            &s.Pred4i5State.windowState, &s.Pred6i7State.windowState, &s.Pred8i9State.windowState,
             &s.Pred10State.windowState};
 }
 
 std::vector<int*> distributionFlagsBefore(ProjectState& s) {
-    return {&s.Unit2State.recalcPending,  &s.Unit3State.recalcPending,
-            &s.Unit4State.recalcPending,  &s.Unit5State.recalcPending,
-            &s.Unit6State.recalcPending,  &s.Unit11State.recalcPending,
-            &s.Unit12State.recalcPending, &s.Unit13State.recalcPending,
-            &s.Unit14State.recalcPending};
+    return {
+        &s.Unit2State.recalcPending,  &s.Unit3State.recalcPending,  &s.Unit4State.recalcPending,
+        &s.Unit5State.recalcPending,  &s.Unit6State.recalcPending,  &s.Unit11State.recalcPending,
+        &s.Unit12State.recalcPending, &s.Unit13State.recalcPending, &s.Unit14State.recalcPending};
 }
 
 std::vector<int*> distributionFlagsAfter(ProjectState& s) {
-    return {&s.Unit20State.recalcPending,    &s.Unit21State.recalcPending,
-            &s.Unit22State.recalcPending,    &s.Unit10State.recalcPending,
-            &s.Unit17State.recalcPending,    &s.Unit18State.recalcPending,
-            &s.Unit19State.recalcPending,    &s.Unit23State.recalcPending,
-            &s.Jcheika9State.recalcPending,  &s.Jcheika10State.recalcPending,
-            &s.sexjchState.recalcPending,    &s.garjchState.recalcPending,
-            &s.tepjchState.recalcPending,    &s.PtijchState.recalcPending,
+    return {&s.Unit20State.recalcPending,   &s.Unit21State.recalcPending,
+            &s.Unit22State.recalcPending,   &s.Unit10State.recalcPending,
+            &s.Unit17State.recalcPending,   &s.Unit18State.recalcPending,
+            &s.Unit19State.recalcPending,   &s.Unit23State.recalcPending,
+            &s.Jcheika9State.recalcPending, &s.Jcheika10State.recalcPending,
+            &s.sexjchState.recalcPending,   &s.garjchState.recalcPending,
+            &s.tepjchState.recalcPending,   &s.PtijchState.recalcPending,
             &s.HorjchState.recalcPending};
 }
 

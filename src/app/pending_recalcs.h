@@ -13,7 +13,8 @@ bool hasMainPending(const ProjectState& state);
 
 // Consumes the schematic's flags in order. runBalance gets true for the distribution device
 // window's flag, whose run first takes that window's slider position.
-void consumeMainPending(ProjectState& state, const std::function<void(bool fromDistribution)>& runBalance);
+void consumeMainPending(ProjectState& state,
+                        const std::function<void(bool fromDistribution)>& runBalance);
 
 // True when the distribution device window's repaint has a calculation to run.
 bool hasDistributionPending(const ProjectState& state);

@@ -13,7 +13,9 @@ constexpr double kOverloadFactor = 1.5;
 constexpr long double kLineVoltage = 380.0L;  // V
 constexpr long double kLineKilovolts = 0.38L;
 
-long double sqrt3() { return std::sqrt(3.0L); }
+long double sqrt3() {
+    return std::sqrt(3.0L);
+}
 
 // The power of the wind formula in W. Intermediates are kept in extended precision and only
 // the named result is stored as a double: the cut to one decimal depends on the last digits.
@@ -47,12 +49,14 @@ std::string turbineOverload(int turbine) {
 
 std::string dieselBusUndervoltage(int starter) {
     return "Магнитный пускатель КМ" + std::to_string(starter) +
-           " отключился защитой от снижения \n\rнапряжения на шинах(большая нагрузка на шинах ДЭГ).";
+           " отключился защитой от снижения \n\rнапряжения на шинах(большая нагрузка на шинах "
+           "ДЭГ).";
 }
 
 std::string windBusUndervoltage(int starter) {
     return "Магнитный пускатель КМ" + std::to_string(starter) +
-           " отключился защитой от снижения \n\rнапряжения на шинах(большая нагрузка на шинах ВЭУ).";
+           " отключился защитой от снижения \n\rнапряжения на шинах(большая нагрузка на шинах "
+           "ВЭУ).";
 }
 
 }  // namespace balance_messages
@@ -324,28 +328,53 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
     double load = 0;
     switch (group) {
         case Group::Line1Const:
-            w = {&state_.Unit10State, &state_.liniay1State.constCircuit, FeedMode::WindConverted,
-                 4, 5, &a.manualPathKM4, &a.manualPathKM5};
+            w = {&state_.Unit10State,
+                 &state_.liniay1State.constCircuit,
+                 FeedMode::WindConverted,
+                 4,
+                 5,
+                 &a.manualPathKM4,
+                 &a.manualPathKM5};
             load = distribution ? ru.line1ConstLoad : a.line1ConstLoad;
             break;
         case Group::Line1Var:
-            w = {&state_.Unit17State, &state_.liniay1State.varCircuit, FeedMode::WindDirect, 6, 7,
-                 &a.manualPathKM6, &a.manualPathKM7};
+            w = {&state_.Unit17State,
+                 &state_.liniay1State.varCircuit,
+                 FeedMode::WindDirect,
+                 6,
+                 7,
+                 &a.manualPathKM6,
+                 &a.manualPathKM7};
             load = distribution ? ru.line1VarLoad : a.line1VarLoad;
             break;
         case Group::Line3Const:
-            w = {&state_.Jcheika9State, &state_.liniay3State.constCircuit,
-                 FeedMode::WindConverted, 18, 19, &a.manualPathKM18, &a.manualPathKM19};
+            w = {&state_.Jcheika9State,
+                 &state_.liniay3State.constCircuit,
+                 FeedMode::WindConverted,
+                 18,
+                 19,
+                 &a.manualPathKM18,
+                 &a.manualPathKM19};
             load = distribution ? ru.line3ConstLoad : a.line3ConstLoad;
             break;
         case Group::Line3Var:
-            w = {&state_.Jcheika10State, &state_.liniay3State.varCircuit, FeedMode::WindDirect,
-                 20, 21, &a.manualPathKM20, &a.manualPathKM21};
+            w = {&state_.Jcheika10State,
+                 &state_.liniay3State.varCircuit,
+                 FeedMode::WindDirect,
+                 20,
+                 21,
+                 &a.manualPathKM20,
+                 &a.manualPathKM21};
             load = distribution ? ru.line3VarLoad : a.line3VarLoad;
             break;
         case Group::Line2Const:
-            w = {&state_.Unit18State, &state_.liniay2State.constCircuit, FeedMode::WindConverted,
-                 8, 9, &a.manualPathKM8, &a.manualPathKM9};
+            w = {&state_.Unit18State,
+                 &state_.liniay2State.constCircuit,
+                 FeedMode::WindConverted,
+                 8,
+                 9,
+                 &a.manualPathKM8,
+                 &a.manualPathKM9};
             load = a.line2ConstLoad;
             break;
         case Group::Line2Var:
@@ -408,8 +437,7 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
             case Step::D:
                 run.view.showDieselLoad(run.dieselLoad);
                 a.windPower -= L;
-                a.dieselCurrent =
-                    static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts));
+                a.dieselCurrent = static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts));
                 step = Step::G;
                 break;
             case Step::E:

@@ -95,9 +95,9 @@ public:
 
 // The texts of the protection trips.
 namespace balance_messages {
-std::string turbineOverload(int turbine);             // КМ1, КМ2
-std::string dieselBusUndervoltage(int starter);       // КМ4, КМ6, КМ8, КМ18, КМ20
-std::string windBusUndervoltage(int starter);         // КМ5, КМ7, КМ9, КМ10, КМ19, КМ21
+std::string turbineOverload(int turbine);        // КМ1, КМ2
+std::string dieselBusUndervoltage(int starter);  // КМ4, КМ6, КМ8, КМ18, КМ20
+std::string windBusUndervoltage(int starter);    // КМ5, КМ7, КМ9, КМ10, КМ19, КМ21
 }  // namespace balance_messages
 
 // Output of one turbine at a wind speed, with its starter switched as the automatic control

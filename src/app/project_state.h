@@ -42,10 +42,16 @@ enum class LineMark { Hidden, NotSelected, Removed, Overloaded };
 // The mark a fuse set shows on the distribution device diagram.
 enum class FuseMark { None, NotSelected, Fault };
 
-constexpr char codeOf(FeedMode mode) { return static_cast<char>(mode); }
-constexpr char codeOf(CircuitStatus status) { return static_cast<char>(status); }
+constexpr char codeOf(FeedMode mode) {
+    return static_cast<char>(mode);
+}
+constexpr char codeOf(CircuitStatus status) {
+    return static_cast<char>(status);
+}
 // Switching values are stored by the system as the letters B (on) and O (off).
-constexpr char switchCode(bool on) { return on ? 'B' : 'O'; }
+constexpr char switchCode(bool on) {
+    return on ? 'B' : 'O';
+}
 
 // ---------------------------------------------------------------- main window
 
@@ -263,11 +269,11 @@ struct ProjectState {
     DistributionState Unit15State;
     RecalcFlagState aboutState;
 
-    CellState Unit20State;   // cell 1: Р1, КМ1, wind turbine 1
-    CellState Unit21State;   // cell 2: Р2, КМ2, wind turbine 2
-    CellState Unit22State;   // cell 3: Р3, КМ3, diesel set
-    CellState Unit19State;   // cell 7: Р10, КМ10, line 2 f=var
-    CellState Unit23State;   // cell 8: Р11, КМ11, charging station
+    CellState Unit20State;         // cell 1: Р1, КМ1, wind turbine 1
+    CellState Unit21State;         // cell 2: Р2, КМ2, wind turbine 2
+    CellState Unit22State;         // cell 3: Р3, КМ3, diesel set
+    CellState Unit19State;         // cell 7: Р10, КМ10, line 2 f=var
+    CellState Unit23State;         // cell 8: Р11, КМ11, charging station
     DualCellState Unit10State;     // cell 4: line 1 f=const
     DualCellState Unit17State;     // cell 5: line 1 f=var
     DualCellState Unit18State;     // cell 6: line 2 f=const

@@ -50,7 +50,11 @@ void setLabelText(QLabel* label, const QString& text);
 void setLabelBackground(QLabel* label, const QColor& colour);
 void setLabelTextColour(QLabel* label, const QColor& colour);
 
-inline QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
-inline std::string utf8(const QString& text) { return text.toStdString(); }
+inline QString qs(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+inline std::string utf8(const QString& text) {
+    return text.toStdString();
+}
 
 }  // namespace zaryanka

@@ -1,14 +1,68 @@
-// Window family DieselWindow: TForm14.
+// Window family DieselWindow: TForm14 (ДЭГ), the choice of the diesel generator set from the
+// catalog or by its power. The decisions are DieselForm's; this lays out the controls and
+// forwards their events.
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "app/form_window.h"
+#include "generation/diesel_form.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace zaryanka {
 
-class DieselWindow : public FormWindow {
+class ClickLabel;
+class PictureWidget;
+
+class DieselWindow : public FormWindow, private DieselFormView {
     Q_OBJECT
 public:
     DieselWindow(const FormSpec& spec, Application& app);
+    ~DieselWindow() override;
+
+    DieselForm& form() { return *form_; }
+    QLabel* valueLabel(DieselRow row) const;
+
+    QComboBox* ComboBox1 = nullptr;
+    PictureWidget* Image1 = nullptr;
+    QLabel* Label1 = nullptr;                                   // the chosen set's title
+    std::array<QLabel*, kDieselParagraphCount> descriptions{};  // Label3 … Label6
+    std::array<QLabel*, kDieselRowCount> values{};              // Label17 … Label25
+    QLabel* Label26 = nullptr;                                  // the manual entry's prompt
+    QLineEdit* Edit1 = nullptr;
+    ClickLabel* Label27 = nullptr;  // "(Ячейка №3)"
+    ClickLabel* Label28 = nullptr;  // the knife switch P3
+    ClickLabel* Label30 = nullptr;  // the starter КМ3
+    QPushButton* Button1 = nullptr;
+
+    void ComboBox1Click();
+    void Button1Click();
+    void cellLinkClick();  // Label27Click, Label28Click, Label30Click
+
+protected:
+    void formShow() override;
+    void formClose() override;
+
+private:
+    void buildControls();
+
+    // DieselFormView
+    void setTitle(const std::string& title) override;
+    void setPicture(const std::string& bareFileName) override;
+    void setValue(DieselRow row, const std::string& text) override;
+    void setDescription(int paragraph, const std::string& text) override;
+    void setManualEntryVisible(bool visible) override;
+    std::string entryText() const override;
+    void setEntryText(const std::string& text) override;
+    void setFocus(DieselControl control) override;
+    int listIndex() const override;
+
+    std::unique_ptr<DieselForm> form_;
 };
 
 class TForm14 : public DieselWindow {

@@ -15,7 +15,6 @@ private:
     FuseSetState& fuses_;
 };
 
-
 class TPr4i5 : public FuseWindow {
     Q_OBJECT
 public:

@@ -21,7 +21,9 @@ TForm15::TForm15(Application& app)
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 }
 
-void TForm15::TrackBar1Change() { app().runDistributionBalance(); }
+void TForm15::TrackBar1Change() {
+    app().runDistributionBalance();
+}
 
 void TForm15::formShow() {
     Art1per1State& a = state().art1per1State;

@@ -2,13 +2,21 @@
 #pragma once
 
 #include "app/form_window.h"
+#include "app/project_state.h"
 
 namespace zaryanka {
 
 class DualCellWindow : public FormWindow {
     Q_OBJECT
 public:
-    DualCellWindow(const FormSpec& spec, Application& app);
+    DualCellWindow(const FormSpec& spec, Application& app, DualCellState& block);
+    DualCellState& block() { return block_; }
+
+protected:
+    void formClose() override;
+
+private:
+    DualCellState& block_;
 };
 
 class Tjch4 : public DualCellWindow {

@@ -1,22 +1,35 @@
 #include "switchgear/input_cell_window.h"
+#include "app/application.h"
 
 namespace zaryanka {
 
-InputCellWindow::InputCellWindow(const FormSpec& spec, Application& app) : FormWindow(spec, app) {}
+InputCellWindow::InputCellWindow(const FormSpec& spec, Application& app, InputCellState& block)
+    : FormWindow(spec, app), block_(block) {}
+
+void InputCellWindow::formClose() {
+    block_.recalcPending = 1;
+}
 
 TJchSex::TJchSex(Application& app)
-    : InputCellWindow({"TJchSex", "sexjch", "Ячейка ввода в цеху", 732, 441, FrameKind::Tool}, app) {}
+    : InputCellWindow({"TJchSex", "sexjch", "Ячейка ввода в цеху", 732, 441, FrameKind::Tool}, app,
+                      app.state().sexjchState) {}
 
 TjchGar::TjchGar(Application& app)
-    : InputCellWindow({"TjchGar", "garjch", "Ячейка ввода в гараже", 732, 441, FrameKind::Tool}, app) {}
+    : InputCellWindow({"TjchGar", "garjch", "Ячейка ввода в гараже", 732, 441, FrameKind::Tool},
+                      app, app.state().garjchState) {}
 
 TjchTep::TjchTep(Application& app)
-    : InputCellWindow({"TjchTep", "tepjch", "Ячейка ввода в тепличный комплекс", 732, 441, FrameKind::Tool}, app) {}
+    : InputCellWindow(
+          {"TjchTep", "tepjch", "Ячейка ввода в тепличный комплекс", 732, 441, FrameKind::Tool},
+          app, app.state().tepjchState) {}
 
 TJchPti::TJchPti(Application& app)
-    : InputCellWindow({"TJchPti", "Ptijch", "Ячейка ввода в птичнике", 732, 441, FrameKind::Tool}, app) {}
+    : InputCellWindow({"TJchPti", "Ptijch", "Ячейка ввода в птичнике", 732, 441, FrameKind::Tool},
+                      app, app.state().PtijchState) {}
 
 TjchHor::TjchHor(Application& app)
-    : InputCellWindow({"TjchHor", "Horjch", "Ячейка ввода в животноводческом комплексе", 732, 441, FrameKind::Tool}, app) {}
+    : InputCellWindow({"TjchHor", "Horjch", "Ячейка ввода в животноводческом комплексе", 732, 441,
+                       FrameKind::Tool},
+                      app, app.state().HorjchState) {}
 
 }  // namespace zaryanka

@@ -2,13 +2,21 @@
 #pragma once
 
 #include "app/form_window.h"
+#include "app/project_state.h"
 
 namespace zaryanka {
 
 class InputCellWindow : public FormWindow {
     Q_OBJECT
 public:
-    InputCellWindow(const FormSpec& spec, Application& app);
+    InputCellWindow(const FormSpec& spec, Application& app, InputCellState& block);
+    InputCellState& block() { return block_; }
+
+protected:
+    void formClose() override;
+
+private:
+    InputCellState& block_;
 };
 
 class TJchSex : public InputCellWindow {

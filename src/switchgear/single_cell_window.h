@@ -2,13 +2,22 @@
 #pragma once
 
 #include "app/form_window.h"
+#include "app/project_state.h"
 
 namespace zaryanka {
 
 class SingleCellWindow : public FormWindow {
     Q_OBJECT
 public:
-    SingleCellWindow(const FormSpec& spec, Application& app);
+    SingleCellWindow(const FormSpec& spec, Application& app, CellState& block);
+    CellState& block() { return block_; }
+
+protected:
+    void formShow() override;
+    void formClose() override;
+
+private:
+    CellState& block_;
 };
 
 class Tjch1 : public SingleCellWindow {

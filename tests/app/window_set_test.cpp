@@ -5,12 +5,12 @@
 
 #include "app/about_window.h"
 #include "app/form_window.h"
-#include "switchgear/dual_cell_window.h"
 #include "app/schematic_window.h"
 #include "consumers/charging_window.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 #include "support/test_app.h"
+#include "switchgear/dual_cell_window.h"
 
 using namespace zaryanka;
 using zaryanka::testing::TestApp;
@@ -22,6 +22,7 @@ private slots:
     void windowsAreReachableByReferenceName();
     void onlyTheMainWindowIsShownAtStart();
     void closingAWindowHidesItAndSetsItsFlag();
+    void closingSwitchgearWindowsSetsTheirFlags();
     void silentRefreshClosesTheLineWindowByItself();
     void silentRefreshOfAnOpenWindowOnlyClosesIt();
 };
@@ -122,6 +123,26 @@ void WindowSetTest::closingAWindowHidesItAndSetsItsFlag() {
     // Hidden, not destroyed: it can be shown again.
     about->showNonModal();
     QVERIFY(about->isVisible());
+}
+
+void WindowSetTest::closingSwitchgearWindowsSetsTheirFlags() {
+    TestApp t;
+    ProjectState& s = t.state();
+    const std::pair<const char*, int*> windows[] = {
+        {"jch1", &s.Unit20State.recalcPending},   {"jch3", &s.Unit22State.recalcPending},
+        {"jch7", &s.Unit19State.recalcPending},   {"jch8", &s.Unit23State.recalcPending},
+        {"jch4", &s.Unit10State.recalcPending},   {"jch10", &s.Jcheika10State.recalcPending},
+        {"JchSex", &s.sexjchState.recalcPending}, {"jchHor", &s.HorjchState.recalcPending},
+    };
+    for (const auto& [name, flag] : windows) {
+        FormWindow* w = t.windows().byReference(name);
+        w->showNonModal();
+        w->close();
+        QVERIFY2(!w->isVisible(), name);
+        QVERIFY2(*flag == 1, name);
+    }
+    t.windows().byReference("jch2")->showNonModal();
+    QCOMPARE(s.Unit21State.recalcPending, 2);  // a turbine cell marks itself as shown
 }
 
 void WindowSetTest::silentRefreshClosesTheLineWindowByItself() {

@@ -7,7 +7,7 @@ namespace {
 
 TEST(DisplayText, TurnsTheLineFeedCarriageReturnPairIntoOneBreak) {
     EXPECT_EQ(displayText("a\n\rb"), "a\nb");
-    EXPECT_EQ(displayText("a\rb"), "a\nb");      // a carriage return alone
+    EXPECT_EQ(displayText("a\rb"), "a\nb");  // a carriage return alone
     EXPECT_EQ(displayText("a\n\r\n\rb"), "a\n\nb");
     EXPECT_EQ(displayText("a \n\r  b "), "a \n  b ");  // blanks stay
 }

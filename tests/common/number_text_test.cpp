@@ -20,7 +20,8 @@ class EntryGrammar : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(EntryGrammar, AcceptsOrRejects) {
     const EntryCase& c = GetParam();
     const std::optional<double> got = entryValue(c.text, c.separator);
-    ASSERT_EQ(got.has_value(), c.value.has_value()) << '"' << c.text << "\" with '" << c.separator << "'";
+    ASSERT_EQ(got.has_value(), c.value.has_value())
+        << '"' << c.text << "\" with '" << c.separator << "'";
     if (got) {
         EXPECT_DOUBLE_EQ(*got, *c.value) << '"' << c.text << '"';
     }
@@ -28,20 +29,20 @@ TEST_P(EntryGrammar, AcceptsOrRejects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, EntryGrammar,
-    ::testing::Values(
-        EntryCase{"1,01", ',', 1.01}, EntryCase{" -5 ", ',', -5.0}, EntryCase{"1e3", ',', 1000.0},
-        EntryCase{"2.5", ',', std::nullopt}, EntryCase{"2.5", '.', 2.5},
-        EntryCase{"1,01", '.', std::nullopt}, EntryCase{"+", ',', std::nullopt},
-        EntryCase{",", ',', std::nullopt}, EntryCase{"-", ',', std::nullopt},
-        EntryCase{"1e999", ',', std::nullopt}, EntryCase{"-1e999", ',', std::nullopt},
-        EntryCase{"", ',', 0.0}, EntryCase{" ", ',', std::nullopt},
-        EntryCase{"+7", ',', 7.0}, EntryCase{"3,", ',', 3.0}, EntryCase{",5", ',', 0.5},
-        EntryCase{"1,2,3", ',', std::nullopt}, EntryCase{"1E-2", ',', 0.01},
-        EntryCase{"2,5e+1", ',', 25.0}, EntryCase{"1e", ',', std::nullopt},
-        EntryCase{"12a", ',', std::nullopt}, EntryCase{"a", ',', std::nullopt},
-        EntryCase{"1 2", ',', std::nullopt}, EntryCase{"0x10", ',', std::nullopt},
-        EntryCase{"inf", ',', std::nullopt}, EntryCase{"nan", ',', std::nullopt},
-        EntryCase{"1e-999", ',', 0.0}));
+    ::testing::Values(EntryCase{"1,01", ',', 1.01}, EntryCase{" -5 ", ',', -5.0},
+                      EntryCase{"1e3", ',', 1000.0}, EntryCase{"2.5", ',', std::nullopt},
+                      EntryCase{"2.5", '.', 2.5}, EntryCase{"1,01", '.', std::nullopt},
+                      EntryCase{"+", ',', std::nullopt}, EntryCase{",", ',', std::nullopt},
+                      EntryCase{"-", ',', std::nullopt}, EntryCase{"1e999", ',', std::nullopt},
+                      EntryCase{"-1e999", ',', std::nullopt}, EntryCase{"", ',', 0.0},
+                      EntryCase{" ", ',', std::nullopt}, EntryCase{"+7", ',', 7.0},
+                      EntryCase{"3,", ',', 3.0}, EntryCase{",5", ',', 0.5},
+                      EntryCase{"1,2,3", ',', std::nullopt}, EntryCase{"1E-2", ',', 0.01},
+                      EntryCase{"2,5e+1", ',', 25.0}, EntryCase{"1e", ',', std::nullopt},
+                      EntryCase{"12a", ',', std::nullopt}, EntryCase{"a", ',', std::nullopt},
+                      EntryCase{"1 2", ',', std::nullopt}, EntryCase{"0x10", ',', std::nullopt},
+                      EntryCase{"inf", ',', std::nullopt}, EntryCase{"nan", ',', std::nullopt},
+                      EntryCase{"1e-999", ',', 0.0}));
 
 TEST(WholeNumber, AcceptsOnlyDigitsWithinRange) {
     EXPECT_EQ(parseWholeNumber("27"), 27);
@@ -70,10 +71,10 @@ TEST_P(GeneralFormat, ShowsWithTheCommaSeparator) {
 INSTANTIATE_TEST_SUITE_P(
     Displays, GeneralFormat,
     ::testing::Values(DisplayCase{0.1 * 3, "0,3"}, DisplayCase{2.5 * 3, "7,5"},
-                      DisplayCase{0.0, "0"}, DisplayCase{-0.0, "0"},
-                      DisplayCase{0.000001, "1E-6"}, DisplayCase{0.00001, "0,00001"},
-                      DisplayCase{0.000015, "0,000015"}, DisplayCase{1.5e-7, "1,5E-7"},
-                      DisplayCase{1e15, "1E15"}, DisplayCase{999999999999999.0, "999999999999999"},
+                      DisplayCase{0.0, "0"}, DisplayCase{-0.0, "0"}, DisplayCase{0.000001, "1E-6"},
+                      DisplayCase{0.00001, "0,00001"}, DisplayCase{0.000015, "0,000015"},
+                      DisplayCase{1.5e-7, "1,5E-7"}, DisplayCase{1e15, "1E15"},
+                      DisplayCase{999999999999999.0, "999999999999999"},
                       DisplayCase{29.62, "29,62"}, DisplayCase{17.28, "17,28"},
                       DisplayCase{-3.5, "-3,5"}, DisplayCase{141.3, "141,3"},
                       DisplayCase{100.0, "100"}, DisplayCase{1.01 * 2, "2,02"},
@@ -92,7 +93,7 @@ TEST(Cutting, TruncatesTowardZero) {
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    const double cases[][2] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
+    const double cases[][2] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},    {-0.5, 0},
                                {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {12345.5, 12346}};
     for (const auto& c : cases) {
         EXPECT_EQ(roundHalfEven(c[0]), c[1]) << c[0];

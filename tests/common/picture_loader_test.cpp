@@ -50,7 +50,9 @@ void PictureLoaderTest::init() {
     QDir::setCurrent(dir_.path());
 }
 
-void PictureLoaderTest::cleanup() { QDir::setCurrent(previous_); }
+void PictureLoaderTest::cleanup() {
+    QDir::setCurrent(previous_);
+}
 
 void PictureLoaderTest::decodesAGoodJpeg() {
     const QByteArray bytes = goodJpeg(40, 30);
