@@ -64,13 +64,12 @@ RotorDrawing drawRotor(schematic::Point c, int angleCount, double angleOffset) {
     return d;
 }
 
-schematic::Rect rotorArea() {
-    // Blades reach 20 px around each centre, the towers 40 px below it; one pixel of margin
+schematic::Rect rotorArea(int turbine) {
+    // Blades reach 20 px around the centre, the tower 40 px below it; one pixel of margin
     // for the pen.
-    const schematic::Point top = placement(1).centre;
-    const schematic::Point bottom = placement(2).centre;
-    return {top.x - kBladeLength - 1, top.y - kBladeLength - 1, top.x + kBladeLength + 2,
-            bottom.y + kTowerHeight + 2};
+    const schematic::Point c = placement(turbine).centre;
+    return {c.x - kBladeLength - 1, c.y - kBladeLength - 1, c.x + kBladeLength + 2,
+            c.y + kTowerHeight + 2};
 }
 
 }  // namespace zaryanka::rotor

@@ -44,7 +44,8 @@ struct RotorDrawing {
 };
 RotorDrawing drawRotor(schematic::Point centre, int angleCount, double angleOffset);
 
-// The client area both rotors and towers can cover, for a cheap repaint of just that part.
-schematic::Rect rotorArea();
+// The client area a rotor with its tower can cover (turbine 1 or 2), for a cheap repaint of
+// just that part.
+schematic::Rect rotorArea(int turbine);
 
 }  // namespace zaryanka::rotor

@@ -9,6 +9,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "app/about_window.h"
 #include "app/application.h"
 #include "app/gauge_widget.h"
@@ -82,12 +84,29 @@ void paintShape(QPainter& painter, const Shape& s) {
     }
 }
 
-void paintShapes(QPainter& painter, const std::vector<Shape>& shapes, const QRect& clip) {
-    for (const Shape& s : shapes) {
-        // Rectangles outside the repainted part are skipped; lines are cheap to clip.
-        if (s.kind == ShapeKind::Rect && !clip.intersects(toQRect(s.box))) continue;
-        paintShape(painter, s);
+// The pixels a shape can touch, with room for its pen.
+QRect boundsOf(const Shape& s) {
+    if (s.points.empty()) return toQRect(s.box);
+    int left = s.points.front().x, right = left, top = s.points.front().y, bottom = top;
+    for (const Point& p : s.points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
     }
+    const int pen = s.penWidth;
+    return QRect(QPoint(left - pen, top - pen), QPoint(right + pen, bottom + pen));
+}
+
+void paintShapes(QPainter& painter, const std::vector<Shape>& shapes, const QRect& clip) {
+    // Shapes outside the repainted part are skipped: a rotor tick repaints a small corner.
+    for (const Shape& s : shapes) {
+        if (clip.intersects(boundsOf(s))) paintShape(painter, s);
+    }
+}
+
+QRegion rotorRegion() {
+    return QRegion(toQRect(rotor::rotorArea(1))) + QRegion(toQRect(rotor::rotorArea(2)));
 }
 
 void paintRotors(QPainter& painter, const Art1per1State& a) {
@@ -280,10 +299,15 @@ void TForm1::rotorTimer(int turbine, QTimer* timer, double minWindSpeed) {
     const int before2 = a.rotor2Angle;
     const auto interval = rotor::rotorTick(a, turbine, minWindSpeed);
     if (interval && *interval != timer->interval()) timer->setInterval(*interval);
-    // The rotors are drawn from the counters on every paint; a rotor at rest needs no paint.
-    if (a.rotor1Angle != before1 || a.rotor2Angle != before2) {
+    // The rotors are drawn from the counters on every paint; a rotor that did not move needs
+    // no paint.
+    if (a.rotor1Angle != before1) {
         rotorOnlyUpdate_ = true;
-        update(toQRect(rotor::rotorArea()));
+        update(toQRect(rotor::rotorArea(1)));
+    }
+    if (a.rotor2Angle != before2) {
+        rotorOnlyUpdate_ = true;
+        update(toQRect(rotor::rotorArea(2)));
     }
 }
 
@@ -316,8 +340,7 @@ void TForm1::showChargingStation(bool fed, double chargingPower) {
 void TForm1::paintEvent(QPaintEvent* event) {
     // A paint that only turns the rotors is not a repaint of the window: it must not take
     // the working view from the distribution device window nor consume pending runs.
-    const bool rotorsOnly =
-        rotorOnlyUpdate_ && toQRect(rotor::rotorArea()).contains(event->rect());
+    const bool rotorsOnly = rotorOnlyUpdate_ && (event->region() - rotorRegion()).isEmpty();
     rotorOnlyUpdate_ = false;
     if (!rotorsOnly) {
         Art1per1State& a = state().art1per1State;

@@ -94,9 +94,9 @@ TEST(RotorDrawing, SecondRotorIsTurnedAnEighthOfATurn) {
     EXPECT_EQ(d.blades[0][1], (schematic::Point{109, 96}));  // 20 px at 45°
 }
 
-TEST(RotorDrawing, AreaHoldsBothRotorsAndTowers) {
-    const schematic::Rect area = rotorArea();
+TEST(RotorDrawing, AreaHoldsTheRotorAndItsTowerAtEveryAngle) {
     for (int turbine : {1, 2}) {
+        const schematic::Rect area = rotorArea(turbine);
         const RotorPlacement p = placement(turbine);
         for (int angle = 0; angle < kCountsPerTurn; ++angle) {
             const RotorDrawing d = drawRotor(p.centre, angle, p.angleOffset);
