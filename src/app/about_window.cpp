@@ -68,7 +68,9 @@ TForm16::TForm16(Application& app)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
-void TForm16::Button1Click() { close(); }
+void TForm16::Button1Click() {
+    close();
+}
 
 void TForm16::formShow() {
     // Read again at every showing: the pictures may have been put in place meanwhile.
@@ -77,6 +79,8 @@ void TForm16::formShow() {
     Image3->loadPicture(QStringLiteral("zas2.jpg"));
 }
 
-void TForm16::formClose() { state().aboutState.recalcPending = 1; }
+void TForm16::formClose() {
+    state().aboutState.recalcPending = 1;
+}
 
 }  // namespace zaryanka

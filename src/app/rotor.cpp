@@ -51,10 +51,12 @@ RotorDrawing drawRotor(schematic::Point c, int angleCount, double angleOffset) {
                      c.y - static_cast<int>(roundToInt(r * std::cos(a)))};
     };
     RotorDrawing d;
-    d.tower = {{c.x - 3, c.y + kTowerHeight}, {c.x, c.y - 2}, {c.x + 3, c.y + kTowerHeight},
+    d.tower = {{c.x - 3, c.y + kTowerHeight},
+               {c.x, c.y - 2},
+               {c.x + 3, c.y + kTowerHeight},
                {c.x - 3, c.y + kTowerHeight}};
-    const double phi = angleCount / static_cast<double>(kCountsPerTurn) * 2 * std::numbers::pi +
-                       angleOffset;
+    const double phi =
+        angleCount / static_cast<double>(kCountsPerTurn) * 2 * std::numbers::pi + angleOffset;
     for (int blade = 0; blade < 3; ++blade) {
         const double theta = phi + blade * 2 * std::numbers::pi / 3;
         const Point tip = at(kBladeLength, theta);

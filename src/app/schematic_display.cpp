@@ -71,7 +71,8 @@ std::vector<GroupReadout> groupReadouts(const ProjectState& state, Group group) 
                     {"Label38", a.garageVarLoad, false},
                     {"Label37", a.greenhouseVarLoad, false}};
         case Group::Line3Const:
-            return {{"Label35", a.poultryConstLoad, true}, {"Label28", a.livestockConstLoad, false}};
+            return {{"Label35", a.poultryConstLoad, true},
+                    {"Label28", a.livestockConstLoad, false}};
         case Group::Line3Var:
             return {{"Label58", a.poultryVarLoad, true}, {"Label63", a.livestockVarLoad, false}};
         case Group::Line2Const:
@@ -102,8 +103,8 @@ bool inputOn(const ProjectState& state, Consumer consumer, Group group) {
             cell = &state.HorjchState;
             break;
     }
-    const bool constKind = group == Group::Line1Const || group == Group::Line3Const ||
-                           group == Group::Line2Const;
+    const bool constKind =
+        group == Group::Line1Const || group == Group::Line3Const || group == Group::Line2Const;
     return constKind ? cell->constInputOn : cell->varInputOn;
 }
 
@@ -189,8 +190,8 @@ void SchematicDisplay::showGroupReadouts(Group group, FeedMode mode, double) {
 
 void SchematicDisplay::showGroupZero(Group group) {
     for (const GroupReadout& r : groupReadouts(state_, group)) {
-        controls_.setText(r.label, r.twoLines ? twoLinePowerText(0, separator_)
-                                              : powerText(0, separator_));
+        controls_.setText(r.label,
+                          r.twoLines ? twoLinePowerText(0, separator_) : powerText(0, separator_));
         controls_.setBackground(r.label, palette::white);
     }
 }

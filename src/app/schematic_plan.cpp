@@ -36,7 +36,7 @@ constexpr Rect kRoads[] = {
 // Building grounds: livestock complex, poultry house, workshop (two), garage, administrative
 // building, greenhouse complex.
 constexpr Rect kGrounds[] = {
-    {317, 478, 740, 526}, {706, 30, 748, 200}, {84, 405, 188, 450}, {33, 340, 84, 450},
+    {317, 478, 740, 526}, {706, 30, 748, 200},  {84, 405, 188, 450},  {33, 340, 84, 450},
     {33, 462, 188, 520},  {208, 340, 278, 374}, {340, 284, 646, 412},
 };
 
@@ -87,8 +87,13 @@ std::vector<GroupDrawing> makeGroups() {
         {2, {P{576, 417}, P{576, 410}}},
     };
     g[0].consumers = {
-        {Consumer::Greenhouse, "Label26", "Label40",
-         {{344, 288, 460, 324}, {344, 330, 460, 366}, {344, 373, 460, 409}, {552, 288, 593, 360},
+        {Consumer::Greenhouse,
+         "Label26",
+         "Label40",
+         {{344, 288, 460, 324},
+          {344, 330, 460, 366},
+          {344, 373, 460, 409},
+          {552, 288, 593, 360},
           {600, 288, 641, 360}}},
         {Consumer::Workshop, "Label1", "Label22", {{80, 408, 120, 447}, {36, 343, 81, 447}}},
         {Consumer::Garage, "Label25", "Label39", {{36, 465, 120, 517}}},
@@ -105,8 +110,13 @@ std::vector<GroupDrawing> makeGroups() {
         {2, {P{572, 421}, P{572, 410}}},
     };
     g[1].consumers = {
-        {Consumer::Greenhouse, "Label37", "Label43",
-         {{459, 288, 545, 324}, {459, 330, 545, 366}, {459, 373, 545, 409}, {552, 359, 593, 409},
+        {Consumer::Greenhouse,
+         "Label37",
+         "Label43",
+         {{459, 288, 545, 324},
+          {459, 330, 545, 366},
+          {459, 373, 545, 409},
+          {552, 359, 593, 409},
           {600, 359, 641, 409}}},
         {Consumer::Workshop, "Label36", "Label41", {{119, 408, 185, 447}}},
         {Consumer::Garage, "Label38", "Label42", {{119, 465, 185, 517}}},
@@ -152,22 +162,21 @@ std::vector<GroupDrawing> makeGroups() {
                  {P{479, 208}, P{479, 240}},
                  {P{529, 208}, P{529, 240}}});
     l5.push_back({2, {P{610, 162}, P{610, 232}}});
-    addTaps(l5, {{P{610, 162}, P{618, 162}}, {P{610, 209}, P{618, 209}}, {P{610, 176}, P{587, 176}}});
+    addTaps(l5,
+            {{P{610, 162}, P{618, 162}}, {P{610, 209}, P{618, 209}}, {P{610, 176}, P{587, 176}}});
     l5.push_back({2, {P{282, 114}, P{282, 360}}});
     addTaps(l5, {{P{275, 360}, P{282, 360}}});
     l5.push_back({2, {P{210, 155}, P{282, 155}}});
     g[4].otherParts = {
         {211, 343, 275, 361},  // administrative building
-        {310, 85, 330, 110},   {360, 80, 380, 110},   {410, 85, 430, 110},
-        {460, 80, 480, 110},   {510, 85, 530, 110},   {560, 85, 580, 110},
-        {610, 80, 630, 110},   {660, 85, 680, 110},   {310, 143, 330, 173},
-        {618, 143, 645, 163},  {360, 143, 380, 168},  {618, 190, 645, 210},
-        {410, 143, 430, 168},  {674, 143, 694, 173},  {460, 143, 480, 168},
-        {558, 175, 587, 208},  {510, 143, 530, 173},  {310, 183, 330, 208},
-        {360, 183, 380, 208},  {410, 178, 430, 208},  {460, 183, 480, 208},
-        {510, 183, 530, 208},  {310, 240, 330, 265},  {360, 240, 380, 270},
-        {410, 240, 430, 270},  {460, 240, 480, 265},  {510, 240, 530, 270},
-        {560, 240, 580, 265},  {610, 240, 630, 265},
+        {310, 85, 330, 110},  {360, 80, 380, 110},  {410, 85, 430, 110},  {460, 80, 480, 110},
+        {510, 85, 530, 110},  {560, 85, 580, 110},  {610, 80, 630, 110},  {660, 85, 680, 110},
+        {310, 143, 330, 173}, {618, 143, 645, 163}, {360, 143, 380, 168}, {618, 190, 645, 210},
+        {410, 143, 430, 168}, {674, 143, 694, 173}, {460, 143, 480, 168}, {558, 175, 587, 208},
+        {510, 143, 530, 173}, {310, 183, 330, 208}, {360, 183, 380, 208}, {410, 178, 430, 208},
+        {460, 183, 480, 208}, {510, 183, 530, 208}, {310, 240, 330, 265}, {360, 240, 380, 270},
+        {410, 240, 430, 270}, {460, 240, 480, 265}, {510, 240, 530, 270}, {560, 240, 580, 265},
+        {610, 240, 630, 265},
     };
 
     // Group 6: line 2, f=var, with the taps to the f=var half of every house.
@@ -191,22 +200,21 @@ std::vector<GroupDrawing> makeGroups() {
                  {P{481, 208}, P{481, 240}},
                  {P{531, 208}, P{531, 240}}});
     l6.push_back({2, {P{614, 165}, P{614, 236}}});
-    addTaps(l6, {{P{614, 164}, P{618, 164}}, {P{614, 211}, P{618, 211}}, {P{614, 174}, P{587, 174}}});
+    addTaps(l6,
+            {{P{614, 164}, P{618, 164}}, {P{614, 211}, P{618, 211}}, {P{614, 174}, P{587, 174}}});
     l6.push_back({2, {P{286, 118}, P{286, 362}}});
     addTaps(l6, {{P{275, 362}, P{286, 362}}});
     l6.push_back({2, {P{210, 159}, P{286, 159}}});
     g[5].otherParts = {
         {211, 360, 275, 371},  // street lighting
-        {330, 85, 350, 110},   {380, 80, 400, 110},   {430, 85, 450, 110},
-        {480, 80, 500, 110},   {530, 85, 550, 110},   {580, 85, 600, 110},
-        {630, 80, 650, 110},   {680, 85, 700, 110},   {330, 143, 350, 173},
-        {618, 163, 645, 183},  {380, 143, 400, 168},  {618, 210, 645, 227},
-        {430, 143, 450, 168},  {654, 143, 674, 173},  {480, 143, 500, 168},
-        {558, 143, 587, 175},  {530, 143, 550, 173},  {330, 183, 350, 208},
-        {380, 183, 400, 208},  {430, 178, 450, 208},  {480, 183, 500, 208},
-        {530, 183, 550, 208},  {330, 240, 350, 265},  {380, 240, 400, 270},
-        {430, 240, 450, 270},  {480, 240, 500, 265},  {530, 240, 550, 270},
-        {580, 240, 600, 265},  {630, 240, 650, 265},
+        {330, 85, 350, 110},  {380, 80, 400, 110},  {430, 85, 450, 110},  {480, 80, 500, 110},
+        {530, 85, 550, 110},  {580, 85, 600, 110},  {630, 80, 650, 110},  {680, 85, 700, 110},
+        {330, 143, 350, 173}, {618, 163, 645, 183}, {380, 143, 400, 168}, {618, 210, 645, 227},
+        {430, 143, 450, 168}, {654, 143, 674, 173}, {480, 143, 500, 168}, {558, 143, 587, 175},
+        {530, 143, 550, 173}, {330, 183, 350, 208}, {380, 183, 400, 208}, {430, 178, 450, 208},
+        {480, 183, 500, 208}, {530, 183, 550, 208}, {330, 240, 350, 265}, {380, 240, 400, 270},
+        {430, 240, 450, 270}, {480, 240, 500, 265}, {530, 240, 550, 270}, {580, 240, 600, 265},
+        {630, 240, 650, 265},
     };
     return g;
 }
@@ -242,16 +250,26 @@ constexpr LabelSpec kLoadReadouts[] = {
 };
 
 constexpr LabelSpec kMarks[] = {
-    {"Label21", "НЕ ВЫБ.", 122, 44, LabelFont::Mark}, {"Label49", "НЕ ВЫБ.", 122, 125, LabelFont::Mark},
-    {"Label50", "НЕ ВЫБ.", 72, 234, LabelFont::Mark}, {"Label53", "НЕ ВЫБ.", 225, 425, LabelFont::Mark},
-    {"Label55", "НЕ ВЫБ.", 219, 132, LabelFont::Mark}, {"Label59", "НЕ ВЫБ.", 663, 234, LabelFont::Mark},
-    {"Label46", "Отк.", 135, 31, LabelFont::Mark},    {"Label47", "Отк.", 135, 112, LabelFont::Mark},
-    {"Label48", "Отк.", 104, 219, LabelFont::Mark},   {"Label22", "Отк.", 41, 352, LabelFont::Mark},
-    {"Label41", "Отк.", 162, 431, LabelFont::Mark},   {"Label39", "Отк.", 76, 496, LabelFont::Mark},
-    {"Label42", "Отк.", 154, 496, LabelFont::Mark},   {"Label40", "Отк.", 354, 292, LabelFont::Mark},
-    {"Label43", "Отк.", 465, 292, LabelFont::Mark},   {"Label56", "Отк.", 721, 178, LabelFont::Mark},
-    {"Label61", "Отк.", 715, 36, LabelFont::Mark},    {"Label57", "Отк.", 691, 501, LabelFont::Mark},
-    {"Label62", "Отк.", 329, 489, LabelFont::Mark},   {"Label44", "Отк.", 569, 34, LabelFont::Mark},
+    {"Label21", "НЕ ВЫБ.", 122, 44, LabelFont::Mark},
+    {"Label49", "НЕ ВЫБ.", 122, 125, LabelFont::Mark},
+    {"Label50", "НЕ ВЫБ.", 72, 234, LabelFont::Mark},
+    {"Label53", "НЕ ВЫБ.", 225, 425, LabelFont::Mark},
+    {"Label55", "НЕ ВЫБ.", 219, 132, LabelFont::Mark},
+    {"Label59", "НЕ ВЫБ.", 663, 234, LabelFont::Mark},
+    {"Label46", "Отк.", 135, 31, LabelFont::Mark},
+    {"Label47", "Отк.", 135, 112, LabelFont::Mark},
+    {"Label48", "Отк.", 104, 219, LabelFont::Mark},
+    {"Label22", "Отк.", 41, 352, LabelFont::Mark},
+    {"Label41", "Отк.", 162, 431, LabelFont::Mark},
+    {"Label39", "Отк.", 76, 496, LabelFont::Mark},
+    {"Label42", "Отк.", 154, 496, LabelFont::Mark},
+    {"Label40", "Отк.", 354, 292, LabelFont::Mark},
+    {"Label43", "Отк.", 465, 292, LabelFont::Mark},
+    {"Label56", "Отк.", 721, 178, LabelFont::Mark},
+    {"Label61", "Отк.", 715, 36, LabelFont::Mark},
+    {"Label57", "Отк.", 691, 501, LabelFont::Mark},
+    {"Label62", "Отк.", 329, 489, LabelFont::Mark},
+    {"Label44", "Отк.", 569, 34, LabelFont::Mark},
     {"Label45", "Отк.", 569, 53, LabelFont::Mark},
 };
 
@@ -297,7 +315,9 @@ const GroupDrawing& groupDrawing(int group) {
     return groups.at(static_cast<std::size_t>(group - 1));
 }
 
-const Polyline& turbineFeeder(int turbine) { return kTurbineFeeders[turbine == 2 ? 1 : 0]; }
+const Polyline& turbineFeeder(int turbine) {
+    return kTurbineFeeders[turbine == 2 ? 1 : 0];
+}
 
 const std::vector<Polyline>& dieselFeeder() {
     static const std::vector<Polyline> feeder = {
@@ -312,9 +332,17 @@ const Polyline& chargingFeeder() {
     return feeder;
 }
 
-std::span<const LabelSpec> generationReadouts() { return kGenerationReadouts; }
-std::span<const LabelSpec> loadReadouts() { return kLoadReadouts; }
-std::span<const LabelSpec> marks() { return kMarks; }
-std::span<const NavigationSpec> navigation() { return kNavigation; }
+std::span<const LabelSpec> generationReadouts() {
+    return kGenerationReadouts;
+}
+std::span<const LabelSpec> loadReadouts() {
+    return kLoadReadouts;
+}
+std::span<const LabelSpec> marks() {
+    return kMarks;
+}
+std::span<const NavigationSpec> navigation() {
+    return kNavigation;
+}
 
 }  // namespace zaryanka::schematic

@@ -35,7 +35,9 @@ struct Point {
 // Two corners; the second is exclusive, as for every filled rectangle of the plan.
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
-    bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    bool contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
 };
 
 // A polyline with its pen width ("w2" = 2, "w1" = 1).

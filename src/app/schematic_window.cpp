@@ -29,11 +29,15 @@ using namespace schematic;
 
 namespace {
 
-QColor toQColor(Rgb c) { return {c.r, c.g, c.b}; }
+QColor toQColor(Rgb c) {
+    return {c.r, c.g, c.b};
+}
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-QRect toQRect(const Rect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+QRect toQRect(const Rect& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
 
 QFont fontOf(LabelFont font) {
     switch (font) {
@@ -169,7 +173,8 @@ private:
 TForm1::TForm1(Application& app)
     : FormWindow({"TForm1", "art1per1", "Зарянка", 752, 573, FrameKind::Fixed}, app),
       controls_(std::make_unique<Controls>(*this)),
-      display_(std::make_unique<SchematicDisplay>(app.state(), *controls_, app.decimalSeparator())) {
+      display_(
+          std::make_unique<SchematicDisplay>(app.state(), *controls_, app.decimalSeparator())) {
     setAutoFillBackground(false);
     // Every pixel is painted by paintEvent: Qt need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -247,9 +252,13 @@ void TForm1::createControls() {
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
 }
 
-QLabel* TForm1::label(std::string_view name) const { return labels_.value(toQString(name)); }
+QLabel* TForm1::label(std::string_view name) const {
+    return labels_.value(toQString(name));
+}
 
-void TForm1::TrackBar1Change() { app().runMainBalance(); }
+void TForm1::TrackBar1Change() {
+    app().runMainBalance();
+}
 
 void TForm1::openWindow(const NavigationSpec& target) {
     FormWindow* window = app().windows().byReference(target.window);
@@ -271,7 +280,9 @@ void TForm1::openWindow(const NavigationSpec& target) {
     }
 }
 
-void TForm1::Button2Click() { app().windows().Form16->showModal(); }
+void TForm1::Button2Click() {
+    app().windows().Form16->showModal();
+}
 
 void TForm1::Button3Click() {
     const RealTimeMode::Toggle toggle = RealTimeMode::toggle(state().art1per1State);
@@ -290,8 +301,12 @@ void TForm1::Timer3Timer() {
     }
 }
 
-void TForm1::Timer1Timer() { rotorTimer(1, Timer1, state().Unit12State.minWindSpeed); }
-void TForm1::Timer2Timer() { rotorTimer(2, Timer2, state().Unit13State.minWindSpeed); }
+void TForm1::Timer1Timer() {
+    rotorTimer(1, Timer1, state().Unit12State.minWindSpeed);
+}
+void TForm1::Timer2Timer() {
+    rotorTimer(2, Timer2, state().Unit13State.minWindSpeed);
+}
 
 void TForm1::rotorTimer(int turbine, QTimer* timer, double minWindSpeed) {
     Art1per1State& a = state().art1per1State;
@@ -311,20 +326,26 @@ void TForm1::rotorTimer(int turbine, QTimer* timer, double minWindSpeed) {
     }
 }
 
-void TForm1::refreshMarks() { display_->refreshMarks(); }
+void TForm1::refreshMarks() {
+    display_->refreshMarks();
+}
 
 void TForm1::showGeneration(const GenerationReadout& readout) {
     display_->showGeneration(readout);
     update();
 }
 
-void TForm1::showDieselLoad(double dieselLoad) { display_->showDieselLoad(dieselLoad); }
+void TForm1::showDieselLoad(double dieselLoad) {
+    display_->showDieselLoad(dieselLoad);
+}
 
 void TForm1::showGroupReadouts(Group group, FeedMode mode, double groupLoad) {
     display_->showGroupReadouts(group, mode, groupLoad);
 }
 
-void TForm1::showGroupZero(Group group) { display_->showGroupZero(group); }
+void TForm1::showGroupZero(Group group) {
+    display_->showGroupZero(group);
+}
 
 void TForm1::endGroup(Group group, FeedMode mode, double groupLoad) {
     display_->endGroup(group, mode, groupLoad);

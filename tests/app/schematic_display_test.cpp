@@ -14,7 +14,9 @@ struct RecordedControls : SchematicControls {
     void setBackground(std::string_view l, Rgb c) override { background[std::string(l)] = c; }
     void setVisible(std::string_view l, bool v) override { visible[std::string(l)] = v; }
     void setGaugeMaximum(std::string_view g, long long m) override { maximum[std::string(g)] = m; }
-    void setGaugePosition(std::string_view g, long long p) override { position[std::string(g)] = p; }
+    void setGaugePosition(std::string_view g, long long p) override {
+        position[std::string(g)] = p;
+    }
     void setSliderSelection(int s, int e) override { selection = {s, e}; }
 
     std::map<std::string, std::string> text;

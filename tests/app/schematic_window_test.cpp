@@ -94,7 +94,9 @@ void expectPixels(QWidget* w, std::initializer_list<Pixel> pixels) {
     }
 }
 
-QColor background(QLabel* l) { return l->palette().color(QPalette::Window); }
+QColor background(QLabel* l) {
+    return l->palette().color(QPalette::Window);
+}
 
 // Lets the pending paint and the runs queued after it happen.
 void settle() {
@@ -282,8 +284,8 @@ void SchematicWindowTest::removedCircuitLineIsNotDrawnWhileItsBuildingsAreWhite(
 void SchematicWindowTest::switchedOffInputsArePaintedWhiteWithTheirMarks() {
     TestApp t;
     configurePlant(t.state());
-    t.state().sexjchState.constInputOn = false;   // workshop f=const
-    t.state().HorjchState.varInputOn = false;     // livestock complex f=var
+    t.state().sexjchState.constInputOn = false;    // workshop f=const
+    t.state().HorjchState.varInputOn = false;      // livestock complex f=var
     t.state().Unit18State.dieselSwitchOn = false;  // Р8 and Р9 open
     t.state().Unit18State.windSwitchOn = false;
     t.app->showMainWindow();
@@ -322,13 +324,13 @@ void SchematicWindowTest::readoutsShowTheirPowersAndBackgrounds() {
         const char* text;
         QColor background;
     } readouts[] = {
-        {"Label1", "17,28 кВт", kRed},   {"Label36", "12,34 кВт", kYellow},
-        {"Label25", "24,05 кВт", kRed},  {"Label38", "9,29 кВт", kYellow},
-        {"Label26", "29,2 кВт", kRed},   {"Label37", "10,9 кВт", kYellow},
-        {"Label35", "5\n кВт", kRed},    {"Label58", "8\n кВт", kYellow},
-        {"Label28", "7 кВт", kRed},      {"Label63", "10 кВт", kYellow},
-        {"Label2", "54 кВт", kRed},      {"Label29", "10 кВт", kRed},
-        {"Label3", "60 кВт", kYellow},   {"Label5", "25,5 ", kYellow},
+        {"Label1", "17,28 кВт", kRed},  {"Label36", "12,34 кВт", kYellow},
+        {"Label25", "24,05 кВт", kRed}, {"Label38", "9,29 кВт", kYellow},
+        {"Label26", "29,2 кВт", kRed},  {"Label37", "10,9 кВт", kYellow},
+        {"Label35", "5\n кВт", kRed},   {"Label58", "8\n кВт", kYellow},
+        {"Label28", "7 кВт", kRed},     {"Label63", "10 кВт", kYellow},
+        {"Label2", "54 кВт", kRed},     {"Label29", "10 кВт", kRed},
+        {"Label3", "60 кВт", kYellow},  {"Label5", "25,5 ", kYellow},
         {"Label31", " кВт", kYellow},
     };
     for (const auto& r : readouts) {
@@ -431,7 +433,8 @@ void SchematicWindowTest::navigationCaptionsOpenTheirWindows() {
         const QString name = QString::fromUtf8(n.label.name.data(), n.label.name.size());
         QLabel* caption = w->label(n.label.name);
         QVERIFY2(caption != nullptr, qPrintable(name));
-        QCOMPARE(caption->text(), QString::fromUtf8(n.label.caption.data(), n.label.caption.size()));
+        QCOMPARE(caption->text(),
+                 QString::fromUtf8(n.label.caption.data(), n.label.caption.size()));
         QCOMPARE(caption->pos(), QPoint(n.label.x, n.label.y));
         QCOMPARE(caption->cursor().shape(), Qt::PointingHandCursor);
         FormWindow* target = t.windows().byReference(n.window);
@@ -528,7 +531,8 @@ void SchematicWindowTest::rotorsTurnWithTheWindAndRestWithoutPower() {
     TForm1* w = t.windows().Form1;
     Art1per1State& a = t.state().art1per1State;
     // At rest both rotors show a blade straight up (turbine 2 turned by 45°).
-    expectPixels(w, {{"rotor 1 blade up", 95, 15, kWhite}, {"rotor 2 blade at 45°", 105, 100, kWhite}});
+    expectPixels(
+        w, {{"rotor 1 blade up", 95, 15, kWhite}, {"rotor 2 blade at 45°", 105, 100, kWhite}});
 
     runAt(w, 141);  // 14.1 m/s: beyond 1.5 × 150 kW, both turbines trip
     QCOMPARE(a.turbine1Tripped, 1);
@@ -542,7 +546,8 @@ void SchematicWindowTest::rotorsTurnWithTheWindAndRestWithoutPower() {
     QCOMPARE(a.rotor1Angle, 16);
     a.rotor1Angle = 15;  // a quarter turn: the first blade points right
     w->update();
-    expectPixels(w, {{"rotor 1 blade right", 110, 30, kWhite}, {"rotor 1 up, now empty", 95, 15, kTeal}});
+    expectPixels(
+        w, {{"rotor 1 blade right", 110, 30, kWhite}, {"rotor 1 up, now empty", 95, 15, kTeal}});
 
     runAt(w, 30);  // below the minimum: no power, the rotor goes to rest
     w->Timer1Timer();
