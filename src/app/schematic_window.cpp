@@ -2,20 +2,188 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSlider>
 #include <QTimer>
 
+#include <algorithm>
+
+#include "app/about_window.h"
 #include "app/application.h"
+#include "app/gauge_widget.h"
+#include "app/hidden_window.h"
 #include "app/pending_recalcs.h"
+#include "app/rotor.h"
 #include "app/window_set.h"
+#include "common/label_widget.h"
 #include "common/ui_helpers.h"
+#include "consumers/residential_window.h"
 #include "switchgear/distribution_window.h"
 
 namespace zaryanka {
 
+using namespace schematic;
+
+namespace {
+
+QColor toQColor(Rgb c) {
+    return {c.r, c.g, c.b};
+}
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+QRect toQRect(const Rect& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+QFont fontOf(LabelFont font) {
+    switch (font) {
+        case LabelFont::Display:
+            return displayFont(19);
+        case LabelFont::Mark:
+            return serifFont(9);
+        case LabelFont::Caption:
+            break;
+    }
+    return sansFont(13);
+}
+
+QPolygon toPolygon(std::span<const Point> points) {
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const Point& p : points) polygon << QPoint(p.x, p.y);
+    return polygon;
+}
+
+void paintShape(QPainter& painter, const Shape& s) {
+    switch (s.kind) {
+        case ShapeKind::Rect: {
+            // Filled with a 1 px outline; the second corner is exclusive.
+            const QRect box = toQRect(s.box);
+            painter.fillRect(box, toQColor(s.pen));
+            if (box.width() > 2 && box.height() > 2) {
+                painter.fillRect(box.adjusted(1, 1, -1, -1), toQColor(s.fill));
+            }
+            break;
+        }
+        case ShapeKind::Ellipse:
+            painter.setPen(QPen(toQColor(s.pen), 1));
+            painter.setBrush(toQColor(s.fill));
+            painter.drawEllipse(toQRect(s.box).adjusted(0, 0, -1, -1));
+            break;
+        case ShapeKind::Polygon:
+            painter.setPen(QPen(toQColor(s.pen), 1));
+            painter.setBrush(toQColor(s.fill));
+            painter.drawPolygon(toPolygon(s.points));
+            break;
+        case ShapeKind::Polyline:
+            painter.setPen(
+                QPen(toQColor(s.pen), s.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(toPolygon(s.points));
+            break;
+    }
+}
+
+// The pixels a shape can touch, with room for its pen.
+QRect boundsOf(const Shape& s) {
+    if (s.points.empty()) return toQRect(s.box);
+    int left = s.points.front().x, right = left, top = s.points.front().y, bottom = top;
+    for (const Point& p : s.points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int pen = s.penWidth;
+    return QRect(QPoint(left - pen, top - pen), QPoint(right + pen, bottom + pen));
+}
+
+void paintShapes(QPainter& painter, const std::vector<Shape>& shapes, const QRect& clip) {
+    // Shapes outside the repainted part are skipped: a rotor tick repaints a small corner.
+    for (const Shape& s : shapes) {
+        if (clip.intersects(boundsOf(s))) paintShape(painter, s);
+    }
+}
+
+QRegion rotorRegion() {
+    return QRegion(toQRect(rotor::rotorArea(1))) + QRegion(toQRect(rotor::rotorArea(2)));
+}
+
+void paintRotors(QPainter& painter, const Art1per1State& a) {
+    for (int turbine = 1; turbine <= 2; ++turbine) {
+        const rotor::RotorPlacement place = rotor::placement(turbine);
+        const rotor::RotorDrawing d = rotor::drawRotor(
+            place.centre, turbine == 1 ? a.rotor1Angle : a.rotor2Angle, place.angleOffset);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawPolyline(toPolygon(d.tower));
+        painter.setPen(QPen(Qt::white, 1));
+        for (const auto& blade : d.blades) painter.drawPolyline(toPolygon(blade));
+    }
+}
+
+}  // namespace
+
+// The display's controls: the window's labels by name, the gauges and the slider.
+class TForm1::Controls : public SchematicControls {
+public:
+    explicit Controls(TForm1& window) : w_(window) {}
+
+    void setText(std::string_view name, const std::string& text) override {
+        QLabel* l = w_.label(name);
+        if (l == nullptr) return;
+        // The two-line readouts break with a carriage return; Qt breaks on a line feed.
+        QString shown = qs(text);
+        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (l->text() != shown) setLabelText(l, shown);
+    }
+    void setBackground(std::string_view name, Rgb colour) override {
+        QLabel* l = w_.label(name);
+        if (l != nullptr && l->palette().color(QPalette::Window) != toQColor(colour)) {
+            setLabelBackground(l, toQColor(colour));
+        }
+    }
+    void setVisible(std::string_view name, bool visible) override {
+        QLabel* l = w_.label(name);
+        if (l != nullptr && l->isHidden() == visible) l->setVisible(visible);
+    }
+    void setGaugeMaximum(std::string_view gauge, long long maximum) override {
+        gaugeOf(gauge)->setMaximum(maximum);
+    }
+    void setGaugePosition(std::string_view gauge, long long position) override {
+        gaugeOf(gauge)->setPosition(position);
+    }
+    void setSliderSelection(int start, int end) override {
+        // The slider shows the filled part up to its handle; the selection is kept with it.
+        w_.TrackBar1->setProperty("selectionStart", start);
+        w_.TrackBar1->setProperty("selectionEnd", end);
+    }
+
+private:
+    GaugeWidget* gaugeOf(std::string_view name) const {
+        return name == "Gauge2" ? w_.Gauge2 : w_.Gauge1;
+    }
+    TForm1& w_;
+};
+
 TForm1::TForm1(Application& app)
-    : FormWindow({"TForm1", "art1per1", "Зарянка", 752, 573, FrameKind::Fixed}, app) {
+    : FormWindow({"TForm1", "art1per1", "Зарянка", 752, 573, FrameKind::Fixed}, app),
+      controls_(std::make_unique<Controls>(*this)),
+      display_(
+          std::make_unique<SchematicDisplay>(app.state(), *controls_, app.decimalSeparator())) {
+    setAutoFillBackground(false);
+    // Every pixel is painted by paintEvent: Qt need not clear the window first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    createControls();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls() {
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setGeometry(56, 540, 657, 20);
@@ -23,19 +191,195 @@ TForm1::TForm1(Application& app)
     TrackBar1->setTickPosition(QSlider::NoTicks);
     TrackBar1->setCursor(Qt::SizeHorCursor);
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+
+    for (const LabelSpec& s : generationReadouts()) {
+        labels_.insert(toQString(s.name), placeLabel(this, s.name.data(), toQString(s.caption), s.x,
+                                                     s.y, fontOf(s.font), toQColor(s.text)));
+    }
+    for (const LabelSpec& s : loadReadouts()) {
+        QLabel* l = placeLabel(this, s.name.data(), toQString(s.caption), s.x, s.y, fontOf(s.font));
+        setLabelBackground(l, colours::silver);
+        labels_.insert(toQString(s.name), l);
+    }
+    for (const LabelSpec& s : marks()) {
+        QLabel* l = placeLabel(this, s.name.data(), toQString(s.caption), s.x, s.y, fontOf(s.font));
+        setLabelBackground(l, colours::white);
+        // The "НЕ ВЫБ." marks start shown, the "Отк." marks hidden.
+        l->setVisible(s.caption != "Отк.");
+        labels_.insert(toQString(s.name), l);
+    }
+    for (const NavigationSpec& n : navigation()) {
+        const LabelSpec& s = n.label;
+        ClickLabel* l =
+            placeClickLabel(this, s.name.data(), toQString(s.caption), s.x, s.y, fontOf(s.font));
+        connect(l, &ClickLabel::clicked, this, [this, &n] { openWindow(n); });
+        labels_.insert(toQString(s.name), l);
+    }
+
+    Gauge1 = new GaugeWidget(this, colours::yellow);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setGeometry(7, 33, 26, 81);
+    Gauge2 = new GaugeWidget(this, colours::fuchsia);
+    Gauge2->setObjectName(QStringLiteral("Gauge2"));
+    Gauge2->setGeometry(7, 163, 26, 81);
+
+    auto button = [this](const char* name, const char* caption, int x, int y, int w, int h) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, y, w, h);
+        b->setFont(sansFont(11));
+        return b;
+    };
+    Button4 = button("Button4", "Пр. проекта", 488, 7, 89, 18);
+    Button3 = button("Button3", "Real", 583, 7, 40, 18);
+    Button2 = button("Button2", "About", 629, 7, 44, 18);
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+
+    auto timer = [this](const char* name, int interval) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(interval);
+        t->start();
+        return t;
+    };
+    Timer1 = timer("Timer1", 200);
+    Timer2 = timer("Timer2", 1000);
+    Timer3 = timer("Timer3", 5000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
 }
 
-void TForm1::TrackBar1Change() { app().runMainBalance(); }
+QLabel* TForm1::label(std::string_view name) const {
+    return labels_.value(toQString(name));
+}
 
-void TForm1::paintEvent(QPaintEvent*) {
+void TForm1::TrackBar1Change() {
+    app().runMainBalance();
+}
+
+void TForm1::openWindow(const NavigationSpec& target) {
+    FormWindow* window = app().windows().byReference(target.window);
+    if (window == nullptr) return;
+    if (target.showing == Showing::Modal) {
+        window->showModal();
+    } else {
+        window->showNonModal();
+    }
+    switch (target.focus) {
+        case FocusAfter::AdminBuilding:
+            app().windows().Form3->focusAdminBuildingEntry();
+            break;
+        case FocusAfter::StreetLighting:
+            app().windows().Form3->focusStreetLightingEntry();
+            break;
+        case FocusAfter::None:
+            break;
+    }
+}
+
+void TForm1::Button2Click() {
+    app().windows().Form16->showModal();
+}
+
+void TForm1::Button3Click() {
+    const RealTimeMode::Toggle toggle = RealTimeMode::toggle(state().art1per1State);
+    Button3->setText(toQString(toggle.caption));
+    TrackBar1->setFocus();
+    if (toggle.runBalance) TrackBar1Change();
+}
+
+void TForm1::Button4Click() {
+    // The example project and its reset are not wired yet.
+}
+
+void TForm1::Timer3Timer() {
+    if (realTime_.tick(state().art1per1State, app().windows().Form9->randomRange())) {
+        TrackBar1Change();
+    }
+}
+
+void TForm1::Timer1Timer() {
+    rotorTimer(1, Timer1, state().Unit12State.minWindSpeed);
+}
+void TForm1::Timer2Timer() {
+    rotorTimer(2, Timer2, state().Unit13State.minWindSpeed);
+}
+
+void TForm1::rotorTimer(int turbine, QTimer* timer, double minWindSpeed) {
     Art1per1State& a = state().art1per1State;
-    a.distributionViewActive = 0;
-    a.mainViewActive = 1;
+    const int before1 = a.rotor1Angle;
+    const int before2 = a.rotor2Angle;
+    const auto interval = rotor::rotorTick(a, turbine, minWindSpeed);
+    if (interval && *interval != timer->interval()) timer->setInterval(*interval);
+    // The rotors are drawn from the counters on every paint; a rotor that did not move needs
+    // no paint.
+    if (a.rotor1Angle != before1) {
+        rotorOnlyUpdate_ = true;
+        update(toQRect(rotor::rotorArea(1)));
+    }
+    if (a.rotor2Angle != before2) {
+        rotorOnlyUpdate_ = true;
+        update(toQRect(rotor::rotorArea(2)));
+    }
+}
+
+void TForm1::refreshMarks() {
+    display_->refreshMarks();
+}
+
+void TForm1::showGeneration(const GenerationReadout& readout) {
+    display_->showGeneration(readout);
+    update();
+}
+
+void TForm1::showDieselLoad(double dieselLoad) {
+    display_->showDieselLoad(dieselLoad);
+}
+
+void TForm1::showGroupReadouts(Group group, FeedMode mode, double groupLoad) {
+    display_->showGroupReadouts(group, mode, groupLoad);
+}
+
+void TForm1::showGroupZero(Group group) {
+    display_->showGroupZero(group);
+}
+
+void TForm1::endGroup(Group group, FeedMode mode, double groupLoad) {
+    display_->endGroup(group, mode, groupLoad);
+    update();
+}
+
+void TForm1::showChargingStation(bool fed, double chargingPower) {
+    display_->showChargingStation(fed, chargingPower);
+    refreshMarks();
+    update();
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    // A paint that only turns the rotors is not a repaint of the window: it must not take
+    // the working view from the distribution device window nor consume pending runs.
+    const bool rotorsOnly = rotorOnlyUpdate_ && (event->region() - rotorRegion()).isEmpty();
+    rotorOnlyUpdate_ = false;
+    if (!rotorsOnly) {
+        Art1per1State& a = state().art1per1State;
+        a.distributionViewActive = 0;
+        a.mainViewActive = 1;
+        refreshMarks();
+    }
+
     QPainter painter(this);
-    painter.fillRect(rect(), colours::teal);
+    const QRect clip = event->rect();
+    painter.fillRect(clip, colours::teal);
+    paintShapes(painter, staticPlan(), clip);
+    paintShapes(painter, display_->colouring(), clip);
+    paintRotors(painter, state().art1per1State);
+
     // A calculation may open a warning box, which Qt does not allow inside a paint event:
     // the pending runs come right after this paint.
-    if (!pendingQueued_ && hasMainPending(state())) {
+    if (!rotorsOnly && !pendingQueued_ && hasMainPending(state())) {
         pendingQueued_ = true;
         QTimer::singleShot(0, this, [this] { runPendingRecalcs(); });
     }

@@ -1,0 +1,77 @@
+#include "app/rotor.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/number_text.h"
+
+namespace zaryanka::rotor {
+
+namespace {
+constexpr int kBladeLength = 20;
+constexpr int kBladeRoot = 3;  // the blade's widest point, at 30° either side of its axis
+constexpr int kTowerHeight = 40;
+}  // namespace
+
+RotorSpeed rotorSpeed(double v, double m, bool tripped) {
+    // Each later row overrides the earlier ones.
+    RotorSpeed s;
+    if (v > m) s = {1, 200};
+    if (v > m + 1) s = {2, 170};
+    if (v > m + 2) s = {3, 150};
+    if (v > m + 3) s = {3, 50};
+    if (v > m + 5) s = {3, 20};
+    if (v > m + 7) s = {4, 20};
+    if (v > m + 10) s = {5, 20};
+    if (tripped) s = {1, 900};
+    return s;
+}
+
+std::optional<int> rotorTick(Art1per1State& a, int turbine, double minWindSpeed) {
+    const bool first = turbine == 1;
+    const RotorSpeed s =
+        rotorSpeed(a.windSpeed, minWindSpeed, (first ? a.turbine1Tripped : a.turbine2Tripped) == 1);
+    a.rotorStep = s.step;
+    int& angle = first ? a.rotor1Angle : a.rotor2Angle;
+    // Kept within one turn: the picture is the same and the counter never overflows.
+    angle = (angle + a.rotorStep) % kCountsPerTurn;
+    if ((first ? a.turbine1Power : a.turbine2Power) == 0) angle = 0;
+    return s.intervalMs;
+}
+
+RotorPlacement placement(int turbine) {
+    if (turbine == 2) return {{95, 110}, std::numbers::pi / 4};
+    return {{95, 30}, 0.0};
+}
+
+RotorDrawing drawRotor(schematic::Point c, int angleCount, double angleOffset) {
+    using schematic::Point;
+    auto at = [c](double r, double a) {
+        return Point{c.x + static_cast<int>(roundToInt(r * std::sin(a))),
+                     c.y - static_cast<int>(roundToInt(r * std::cos(a)))};
+    };
+    RotorDrawing d;
+    d.tower = {{c.x - 3, c.y + kTowerHeight},
+               {c.x, c.y - 2},
+               {c.x + 3, c.y + kTowerHeight},
+               {c.x - 3, c.y + kTowerHeight}};
+    const double phi =
+        angleCount / static_cast<double>(kCountsPerTurn) * 2 * std::numbers::pi + angleOffset;
+    for (int blade = 0; blade < 3; ++blade) {
+        const double theta = phi + blade * 2 * std::numbers::pi / 3;
+        const Point tip = at(kBladeLength, theta);
+        d.blades.push_back({c, tip, at(kBladeRoot, theta - std::numbers::pi / 6), c});
+        d.blades.push_back({tip, at(kBladeRoot, theta + std::numbers::pi / 6), c});
+    }
+    return d;
+}
+
+schematic::Rect rotorArea(int turbine) {
+    // Blades reach 20 px around the centre, the tower 40 px below it; one pixel of margin
+    // for the pen.
+    const schematic::Point c = placement(turbine).centre;
+    return {c.x - kBladeLength - 1, c.y - kBladeLength - 1, c.x + kBladeLength + 2,
+            c.y + kTowerHeight + 2};
+}
+
+}  // namespace zaryanka::rotor

@@ -1,0 +1,131 @@
+// The village plan as data: every rectangle, polygon and line of the schematic at its client
+// pixel coordinates, the controls' positions and captions, and which parts of the plan each
+// consumer group colours. The window only walks these tables.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace zaryanka::schematic {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+namespace palette {
+inline constexpr Rgb teal{0, 153, 153};
+inline constexpr Rgb darkGrey{89, 89, 89};
+inline constexpr Rgb silver{192, 192, 192};
+inline constexpr Rgb yellow{255, 255, 0};
+inline constexpr Rgb fuchsia{255, 0, 255};
+inline constexpr Rgb red{255, 0, 0};
+inline constexpr Rgb aqua{0, 255, 255};
+inline constexpr Rgb black{0, 0, 0};
+inline constexpr Rgb white{255, 255, 255};
+}  // namespace palette
+
+struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// Two corners; the second is exclusive, as for every filled rectangle of the plan.
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+};
+
+// A polyline with its pen width ("w2" = 2, "w1" = 1).
+struct Polyline {
+    int width = 2;
+    std::vector<Point> points;
+};
+
+enum class ShapeKind {
+    Rect,      // filled rectangle with a 1 px outline
+    Ellipse,   // filled ellipse in the box, 1 px outline
+    Polygon,   // filled polygon, 1 px outline
+    Polyline,  // open line of the pen width, no fill
+};
+
+// One drawn shape. The points of polygons and polylines live in the static tables below for
+// the whole run, so a recorded colouring only holds views of them.
+struct Shape {
+    ShapeKind kind = ShapeKind::Rect;
+    Rect box;
+    std::span<const Point> points;
+    Rgb pen;
+    int penWidth = 1;
+    Rgb fill;
+};
+
+// The static plan in its drawing order: roads, building grounds, the distribution device box,
+// the charging station ground, the nacelles, the diesel housing and the houses.
+const std::vector<Shape>& staticPlan();
+
+// Consumers fed by the six groups.
+enum class Consumer { Workshop, Garage, Greenhouse, Poultry, Livestock };
+
+// The parts of one consumer's buildings a group colours, its readout and its "Отк." mark.
+struct ConsumerDrawing {
+    Consumer consumer;
+    std::string_view readout;  // label of the consumer's load in this group
+    std::string_view mark;     // label of its "Отк." mark
+    std::vector<Rect> parts;
+};
+
+// One group's line and building parts. Groups 5 and 6 have no input cells: their parts are
+// not split by consumer.
+struct GroupDrawing {
+    std::vector<Polyline> line;
+    std::vector<ConsumerDrawing> consumers;  // groups 1 to 4
+    std::vector<Rect> otherParts;            // groups 5 and 6
+};
+
+// Drawings of groups 1 to 6 (index = group number - 1).
+const GroupDrawing& groupDrawing(int group);
+
+// The generation side: the two turbine feeders, the diesel set symbol, the charging station.
+const Polyline& turbineFeeder(int turbine);
+inline constexpr Rect kDieselEngine{75, 254, 95, 281};
+inline constexpr Rect kDieselGenerator{103, 257, 123, 277};
+const std::vector<Polyline>& dieselFeeder();
+const Polyline& chargingFeeder();
+inline constexpr Rect kChargingBox{244, 182, 276, 248};
+
+// ---------------------------------------------------------------- controls
+
+enum class LabelFont { Caption, Display, Mark };
+
+struct LabelSpec {
+    std::string_view name;
+    std::string_view caption;
+    int x, y;
+    LabelFont font = LabelFont::Caption;
+    Rgb text = palette::black;
+};
+
+// Generation readouts, consumer readouts (silver until the first calculation) and marks.
+std::span<const LabelSpec> generationReadouts();
+std::span<const LabelSpec> loadReadouts();
+std::span<const LabelSpec> marks();
+
+// A navigation caption: which window its click shows and how.
+enum class Showing { NonModal, Modal };
+enum class FocusAfter { None, AdminBuilding, StreetLighting };
+
+struct NavigationSpec {
+    LabelSpec label;
+    std::string_view window;  // reference name in the window set
+    Showing showing = Showing::NonModal;
+    FocusAfter focus = FocusAfter::None;
+};
+
+std::span<const NavigationSpec> navigation();
+
+}  // namespace zaryanka::schematic
