@@ -14,6 +14,7 @@
 #include "app/window_set.h"
 #include "common/picture_widget.h"
 #include "consumers/equipment_window.h"
+#include "support/sample_plant.h"
 #include "support/test_app.h"
 
 using namespace zaryanka;
@@ -29,42 +30,6 @@ const QColor kFuchsia(255, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
-
-// The worked example's plant: two 150 kW turbines, a 200 kW diesel set, every load, every line
-// circuit in service. At 12 m/s the wind carries all six groups.
-void configurePlant(ProjectState& s) {
-    for (WindTurbineState* t : {static_cast<WindTurbineState*>(&s.Unit12State),
-                                static_cast<WindTurbineState*>(&s.Unit13State)}) {
-        t->notSelected = false;
-        t->ratedPower = 150;
-        t->powerCoefficient = 0.265;
-        t->sweptArea = 583;
-        t->minWindSpeed = 4;
-        t->maxWindSpeed = 25;
-    }
-    s.Unit14State.notSelected = false;
-    s.Unit14State.ratedPower = 200;
-    s.Unit4State.constLoad = 17.28;
-    s.Unit4State.varLoad = 12.34;
-    s.Unit5State.constLoad = 24.05;
-    s.Unit5State.varLoad = 9.29;
-    s.Unit6State.constLoad = 29.2;
-    s.Unit6State.varLoad = 10.9;
-    s.Unit7State.constLoad = 5;
-    s.Unit7State.varLoad = 8;
-    s.Unit8State.constLoad = 7;
-    s.Unit8State.varLoad = 10;
-    s.Unit3State.houseCount = 27;
-    s.Unit3State.houseConstLoad = 2;
-    s.Unit3State.houseVarLoad = 2;
-    s.Unit3State.adminBuildingLoad = 10;
-    s.Unit3State.streetLightingLoad = 6;
-    for (LineState* l : {&s.liniay1State, &s.liniay2State, &s.liniay3State}) {
-        l->constCircuit.circuitStatus = CircuitStatus::On;
-        l->varCircuit.circuitStatus = CircuitStatus::On;
-        l->lineMark = LineMark::Hidden;
-    }
-}
 
 // Runs the balance with the slider at a position: the first run sets the slider's range.
 void runAt(TForm1* w, int position) {
@@ -201,7 +166,7 @@ void SchematicWindowTest::staticPlanIsDrawnAtTheTableCoordinates() {
 
 void SchematicWindowTest::windFeedsEveryGroupInItsColour() {
     TestApp t;
-    configurePlant(t.state());
+    zaryanka::testing::configureExamplePlant(t.state());
     t.app->showMainWindow();
     TForm1* w = t.windows().Form1;
     runAt(w, 120);
@@ -236,7 +201,7 @@ void SchematicWindowTest::dieselFeedsTheGroupsItCanCarry() {
     // Without wind the diesel reserve of 200 kW carries groups 1 to 5 (197.06 kW); group 6
     // can only be fed from the wind.
     TestApp t;
-    configurePlant(t.state());
+    zaryanka::testing::configureExamplePlant(t.state());
     t.state().Unit12State.notSelected = true;
     t.state().Unit13State.notSelected = true;
     t.app->showMainWindow();
@@ -266,7 +231,7 @@ void SchematicWindowTest::dieselFeedsTheGroupsItCanCarry() {
 
 void SchematicWindowTest::removedCircuitLineIsNotDrawnWhileItsBuildingsAreWhite() {
     TestApp t;
-    configurePlant(t.state());
+    zaryanka::testing::configureExamplePlant(t.state());
     t.state().liniay3State.constCircuit.circuitStatus = CircuitStatus::Removed;
     t.app->showMainWindow();
     TForm1* w = t.windows().Form1;
@@ -283,7 +248,7 @@ void SchematicWindowTest::removedCircuitLineIsNotDrawnWhileItsBuildingsAreWhite(
 
 void SchematicWindowTest::switchedOffInputsArePaintedWhiteWithTheirMarks() {
     TestApp t;
-    configurePlant(t.state());
+    zaryanka::testing::configureExamplePlant(t.state());
     t.state().sexjchState.constInputOn = false;    // workshop f=const
     t.state().HorjchState.varInputOn = false;      // livestock complex f=var
     t.state().Unit18State.dieselSwitchOn = false;  // Р8 and Р9 open
@@ -315,7 +280,7 @@ void SchematicWindowTest::switchedOffInputsArePaintedWhiteWithTheirMarks() {
 
 void SchematicWindowTest::readoutsShowTheirPowersAndBackgrounds() {
     TestApp t;
-    configurePlant(t.state());
+    zaryanka::testing::configureExamplePlant(t.state());
     t.app->showMainWindow();
     TForm1* w = t.windows().Form1;
     runAt(w, 120);
@@ -352,7 +317,7 @@ void SchematicWindowTest::readoutsShowTheirPowersAndBackgrounds() {
 void SchematicWindowTest::unfedChargingStationIsWhite() {
     // No wind: nothing is left for the station.
     TestApp t;
-    configurePlant(t.state());
+    zaryanka::testing::configureExamplePlant(t.state());
     t.state().Unit12State.notSelected = true;
     t.state().Unit13State.notSelected = true;
     t.app->showMainWindow();
@@ -368,7 +333,7 @@ void SchematicWindowTest::unfedChargingStationIsWhite() {
 
 void SchematicWindowTest::colouringSurvivesCoveringTheWindow() {
     TestApp t;
-    configurePlant(t.state());
+    zaryanka::testing::configureExamplePlant(t.state());
     t.app->showMainWindow();
     TForm1* w = t.windows().Form1;
     runAt(w, 120);
@@ -397,7 +362,7 @@ void SchematicWindowTest::closingAWindowRunsTheBalanceOnceOnTheNextRepaint() {
     QFETCH(int, runs);
     TestApp t;
     ProjectState& s = t.state();
-    configurePlant(s);
+    zaryanka::testing::configureExamplePlant(s);
     // Every run trips turbine 1 under manual control and says so in a box: the boxes count
     // the runs.
     s.Unit12State.ratedPower = 0;
@@ -479,7 +444,7 @@ void SchematicWindowTest::marksFollowTheStateOnRepaint() {
 
 void SchematicWindowTest::realButtonTogglesTheModeAndStopRecomputes() {
     TestApp t;
-    configurePlant(t.state());
+    zaryanka::testing::configureExamplePlant(t.state());
     t.app->showMainWindow();
     TForm1* w = t.windows().Form1;
     Art1per1State& a = t.state().art1per1State;
@@ -503,7 +468,7 @@ void SchematicWindowTest::realButtonTogglesTheModeAndStopRecomputes() {
 
 void SchematicWindowTest::realTimeTickDividesTheLoadsOnlyWhileTheSchematicIsTheWorkingView() {
     TestApp t;
-    configurePlant(t.state());
+    zaryanka::testing::configureExamplePlant(t.state());
     t.app->showMainWindow();
     TForm1* w = t.windows().Form1;
     Art1per1State& a = t.state().art1per1State;
@@ -526,7 +491,7 @@ void SchematicWindowTest::realTimeTickDividesTheLoadsOnlyWhileTheSchematicIsTheW
 
 void SchematicWindowTest::rotorsTurnWithTheWindAndRestWithoutPower() {
     TestApp t;
-    configurePlant(t.state());
+    zaryanka::testing::configureExamplePlant(t.state());
     t.app->showMainWindow();
     TForm1* w = t.windows().Form1;
     Art1per1State& a = t.state().art1per1State;
@@ -559,7 +524,7 @@ void SchematicWindowTest::turningRotorsLeaveTheWorkingViewAndThePendingRuns() {
     // The rotors turn while the distribution device window is the working view; their
     // repaint is not a repaint of the schematic.
     TestApp t;
-    configurePlant(t.state());
+    zaryanka::testing::configureExamplePlant(t.state());
     t.app->showMainWindow();
     TForm1* w = t.windows().Form1;
     Art1per1State& a = t.state().art1per1State;

@@ -1,0 +1,44 @@
+// The worked example's plant written straight into the blocks: two 150 kW turbines, a 200 kW
+// diesel set, every consumer's load and every line circuit in service. At 12 m/s the wind
+// carries all six groups; at 6 m/s the diesel carries most of them.
+#pragma once
+
+#include "app/project_state.h"
+
+namespace zaryanka::testing {
+
+inline void configureExamplePlant(ProjectState& s) {
+    for (WindTurbineState* t : {static_cast<WindTurbineState*>(&s.Unit12State),
+                                static_cast<WindTurbineState*>(&s.Unit13State)}) {
+        t->notSelected = false;
+        t->ratedPower = 150;
+        t->powerCoefficient = 0.265;
+        t->sweptArea = 583;
+        t->minWindSpeed = 4;
+        t->maxWindSpeed = 25;
+    }
+    s.Unit14State.notSelected = false;
+    s.Unit14State.ratedPower = 200;
+    s.Unit4State.constLoad = 17.28;
+    s.Unit4State.varLoad = 12.34;
+    s.Unit5State.constLoad = 24.05;
+    s.Unit5State.varLoad = 9.29;
+    s.Unit6State.constLoad = 29.2;
+    s.Unit6State.varLoad = 10.9;
+    s.Unit7State.constLoad = 5;
+    s.Unit7State.varLoad = 8;
+    s.Unit8State.constLoad = 7;
+    s.Unit8State.varLoad = 10;
+    s.Unit3State.houseCount = 27;
+    s.Unit3State.houseConstLoad = 2;
+    s.Unit3State.houseVarLoad = 2;
+    s.Unit3State.adminBuildingLoad = 10;
+    s.Unit3State.streetLightingLoad = 6;
+    for (LineState* l : {&s.liniay1State, &s.liniay2State, &s.liniay3State}) {
+        l->constCircuit.circuitStatus = CircuitStatus::On;
+        l->varCircuit.circuitStatus = CircuitStatus::On;
+        l->lineMark = LineMark::Hidden;
+    }
+}
+
+}  // namespace zaryanka::testing
