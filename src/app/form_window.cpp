@@ -44,18 +44,26 @@ ProjectState& FormWindow::state() const {
     return app_.state();
 }
 
+namespace {
+// Brings a shown window to the front. The offscreen platform of the tests has no stacking and
+// says so on every call, so it is not asked.
+void bringToFront(QWidget* window) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    window->raise();
+    window->activateWindow();
+}
+}  // namespace
+
 void FormWindow::showNonModal() {
     setWindowModality(Qt::NonModal);
     show();
-    raise();
-    activateWindow();
+    bringToFront(this);
 }
 
 void FormWindow::showModal() {
     if (!isVisible()) setWindowModality(Qt::ApplicationModal);
     show();
-    raise();
-    activateWindow();
+    bringToFront(this);
 }
 
 void FormWindow::centreOnScreen() {

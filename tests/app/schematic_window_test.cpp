@@ -351,6 +351,13 @@ void SchematicWindowTest::closingAWindowRunsTheBalanceOnceOnTheNextRepaint_data(
     QTest::addColumn<int>("runs");
     QTest::newRow("About") << "Form16" << 1;
     QTest::newRow("charging station") << "Form11" << 1;
+    QTest::newRow("industrial sector") << "Form2" << 1;
+    QTest::newRow("residential sector") << "Form3" << 1;
+    QTest::newRow("workshop") << "Form4" << 1;
+    QTest::newRow("livestock complex") << "Form8" << 1;
+    QTest::newRow("cell 8") << "jch8" << 1;
+    QTest::newRow("cell 10") << "jch10" << 1;
+    QTest::newRow("greenhouse input cell") << "jchTep" << 1;
     QTest::newRow("line 1") << "Ln1" << 1;
     QTest::newRow("line 1 f=const fuses") << "Pr4i5" << 1;
     QTest::newRow("line 3 f=const fuses") << "Pr18i19" << 0;
