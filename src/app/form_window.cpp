@@ -16,23 +16,23 @@ constexpr int kSizeableBorders = 8;
 constexpr int kSizeableCaption = 27;
 }  // namespace
 
-FormWindow::FormWindow(const FormSpec& spec, Application& app)
-    : QWidget(nullptr), spec_(spec), app_(app) {
-    setObjectName(QString::fromLatin1(spec.className));
-    setWindowTitle(QString::fromUtf8(spec.caption));
+FormWindow::FormWindow(const FormDescription& description, Application& app)
+    : QWidget(nullptr), description_(description), app_(app) {
+    setObjectName(QString::fromLatin1(description.className));
+    setWindowTitle(QString::fromUtf8(description.caption));
     Qt::WindowFlags flags = Qt::Window;
-    switch (spec.frame) {
+    switch (description.frame) {
         case FrameKind::Fixed:
         case FrameKind::NeverShown:
             flags |= Qt::MSWindowsFixedSizeDialogHint;
-            setFixedSize(spec.width, spec.height);
+            setFixedSize(description.width, description.height);
             break;
         case FrameKind::Tool:
             flags = Qt::Tool | Qt::MSWindowsFixedSizeDialogHint;
-            setFixedSize(spec.width, spec.height);
+            setFixedSize(description.width, description.height);
             break;
         case FrameKind::Sizeable:
-            resize(spec.width - kSizeableBorders, spec.height - kSizeableCaption);
+            resize(description.width - kSizeableBorders, description.height - kSizeableCaption);
             break;
     }
     setWindowFlags(flags);

@@ -16,7 +16,7 @@ enum class FrameKind {
     NeverShown,  // exists only for what it holds
 };
 
-struct FormSpec {
+struct FormDescription {
     const char* className;  // TForm1, Tjch4, ...
     const char* unit;       // art1per1, Unit10, ...
     const char* caption;
@@ -28,9 +28,9 @@ struct FormSpec {
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    FormWindow(const FormSpec& spec, Application& app);
+    FormWindow(const FormDescription& description, Application& app);
 
-    const FormSpec& spec() const { return spec_; }
+    const FormDescription& description() const { return description_; }
     Application& app() const { return app_; }
     ProjectState& state() const;
 
@@ -50,7 +50,7 @@ protected:
 private:
     void centreOnScreen();
 
-    FormSpec spec_;
+    FormDescription description_;
     Application& app_;
     bool centred_ = false;
 };

@@ -10,7 +10,7 @@ class TForm9 : public FormWindow {
     Q_OBJECT
 public:
     explicit TForm9(Application& app);
-    int randomRange() const { return spec().height; }
+    int randomRange() const { return description().height; }
 };
 
 }  // namespace zaryanka

@@ -53,10 +53,12 @@ QString columnHeadings(int labelX, int ratedX, int countX, int installedX) {
 
 }  // namespace
 
-EquipmentWindow::EquipmentWindow(const FormSpec& spec, Application& app,
+EquipmentWindow::EquipmentWindow(const FormDescription& description, Application& app,
                                  const EquipmentInstance& instance, EquipmentLoadState& block,
                                  const InputCellState& input)
-    : FormWindow(spec, app), instance_(instance), load_(block, input, app.decimalSeparator()) {
+    : FormWindow(description, app),
+      instance_(instance),
+      load_(block, input, app.decimalSeparator()) {
     const EquipmentInstance& in = instance_;
     new StripWidget(this, lineOneStrip(in.consumerDrop));
 

@@ -21,8 +21,9 @@ class PictureWidget;
 class EquipmentWindow : public FormWindow {
     Q_OBJECT
 public:
-    EquipmentWindow(const FormSpec& spec, Application& app, const EquipmentInstance& instance,
-                    EquipmentLoadState& block, const InputCellState& input);
+    EquipmentWindow(const FormDescription& description, Application& app,
+                    const EquipmentInstance& instance, EquipmentLoadState& block,
+                    const InputCellState& input);
 
     // The entry boxes of a row (row counted from 0); the example project types into them.
     QLineEdit* ratedPowerBox(LoadGroup group, std::size_t row) const;

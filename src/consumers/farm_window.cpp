@@ -15,9 +15,12 @@
 
 namespace zaryanka {
 
-FarmWindow::FarmWindow(const FormSpec& spec, Application& app, const FarmInstance& instance,
-                       FarmLoadState& block, const InputCellState& input)
-    : FormWindow(spec, app), instance_(instance), load_(block, input, app.decimalSeparator()) {
+FarmWindow::FarmWindow(const FormDescription& description, Application& app,
+                       const FarmInstance& instance, FarmLoadState& block,
+                       const InputCellState& input)
+    : FormWindow(description, app),
+      instance_(instance),
+      load_(block, input, app.decimalSeparator()) {
     new StripWidget(this, lineThreeStrip(instance.consumerDrop));
 
     placeLabel(this, "Label1", QString::fromUtf8(instance.titleText), instance.titleX, 7,

@@ -21,7 +21,7 @@ class PictureWidget;
 class FarmWindow : public FormWindow {
     Q_OBJECT
 public:
-    FarmWindow(const FormSpec& spec, Application& app, const FarmInstance& instance,
+    FarmWindow(const FormDescription& description, Application& app, const FarmInstance& instance,
                FarmLoadState& block, const InputCellState& input);
 
     // The input cell's refresh: state labels, enabled boxes and the switched-on total follow

@@ -24,7 +24,8 @@ PictureWidget* picture(QWidget* parent, const char* name, int x, int y, int widt
 }
 }  // namespace
 
-IndustrialWindow::IndustrialWindow(const FormSpec& spec, Application& app) : FormWindow(spec, app) {
+IndustrialWindow::IndustrialWindow(const FormDescription& description, Application& app)
+    : FormWindow(description, app) {
     Image1 = picture(this, "Image1", 40, 16, 385, 233, false);
     Image2 = picture(this, "Image2", 39, 272, 386, 233, true);
     connect(Image1, &PictureWidget::clicked, this, &IndustrialWindow::openWorkshop);

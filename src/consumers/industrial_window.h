@@ -13,7 +13,7 @@ class PictureWidget;
 class IndustrialWindow : public FormWindow {
     Q_OBJECT
 public:
-    IndustrialWindow(const FormSpec& spec, Application& app);
+    IndustrialWindow(const FormDescription& description, Application& app);
 
     QLabel* Label7 = nullptr;  // the workshop's power, copied at opening
     QLabel* Label8 = nullptr;  // the garage's power

@@ -70,8 +70,8 @@ const std::vector<StripLabel> kStripLabels = {
 
 }  // namespace
 
-ResidentialWindow::ResidentialWindow(const FormSpec& spec, Application& app)
-    : FormWindow(spec, app), load_(app.state().Unit3State, app.decimalSeparator()) {
+ResidentialWindow::ResidentialWindow(const FormDescription& description, Application& app)
+    : FormWindow(description, app), load_(app.state().Unit3State, app.decimalSeparator()) {
     new StripWidget(this, lineTwoStrip());
 
     // f=const group (group 2)

@@ -15,7 +15,7 @@ class PictureWidget;
 class ResidentialWindow : public FormWindow {
     Q_OBJECT
 public:
-    ResidentialWindow(const FormSpec& spec, Application& app);
+    ResidentialWindow(const FormDescription& description, Application& app);
 
     QLineEdit* Edit1 = nullptr;  // one house, f=const
     QLineEdit* Edit3 = nullptr;  // number of houses (f=const block)

@@ -36,7 +36,8 @@ constexpr const char* kRowCaptions[kDieselRowCount] = {
 
 }  // namespace
 
-DieselWindow::DieselWindow(const FormSpec& spec, Application& app) : FormWindow(spec, app) {
+DieselWindow::DieselWindow(const FormDescription& description, Application& app)
+    : FormWindow(description, app) {
     buildControls();
     form_ = std::make_unique<DieselForm>(app.state().Unit14State, app.dialogs(),
                                          static_cast<DieselFormView&>(*this));

@@ -22,7 +22,7 @@ class PictureWidget;
 class DieselWindow : public FormWindow, private DieselFormView {
     Q_OBJECT
 public:
-    DieselWindow(const FormSpec& spec, Application& app);
+    DieselWindow(const FormDescription& description, Application& app);
     ~DieselWindow() override;
 
     DieselForm& form() { return *form_; }

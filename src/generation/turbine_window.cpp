@@ -64,7 +64,7 @@ std::size_t slot(C control) {
 }  // namespace
 
 TurbineWindow::TurbineWindow(const TurbineInstance& instance, Application& app)
-    : FormWindow(instance.spec, app), instance_(instance) {
+    : FormWindow(instance.description, app), instance_(instance) {
     buildControls();
     // Turbine 1's window is created first and lives as long as this one.
     std::function<const TurbineFormView*()> leader;

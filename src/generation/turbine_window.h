@@ -22,7 +22,7 @@ class PictureWidget;
 
 // What differs between the two turbine windows.
 struct TurbineInstance {
-    FormSpec spec;
+    FormDescription description;
     int turbine;              // 1 or 2
     const char* heading;      // above the data rows
     const char* name;         // beside the "Мощность" box

@@ -4,8 +4,8 @@
 
 namespace zaryanka {
 
-FuseWindow::FuseWindow(const FormSpec& spec, Application& app, FuseSetState& fuses)
-    : SilentRefreshWindow(spec, app, fuses.windowState), fuses_(fuses) {}
+FuseWindow::FuseWindow(const FormDescription& description, Application& app, FuseSetState& fuses)
+    : SilentRefreshWindow(description, app, fuses.windowState), fuses_(fuses) {}
 
 TPr4i5::TPr4i5(Application& app)
     : FuseWindow({"TPr4i5", "Pred4i5", "Предохранители", 732, 564, FrameKind::Fixed}, app,

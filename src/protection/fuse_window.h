@@ -8,7 +8,7 @@ namespace zaryanka {
 class FuseWindow : public SilentRefreshWindow {
     Q_OBJECT
 public:
-    FuseWindow(const FormSpec& spec, Application& app, FuseSetState& fuses);
+    FuseWindow(const FormDescription& description, Application& app, FuseSetState& fuses);
     FuseSetState& fuses() { return fuses_; }
 
 private:

@@ -4,8 +4,8 @@
 
 namespace zaryanka {
 
-LineWindow::LineWindow(const FormSpec& spec, Application& app, LineState& line)
-    : SilentRefreshWindow(spec, app, line.windowState), line_(line) {}
+LineWindow::LineWindow(const FormDescription& description, Application& app, LineState& line)
+    : SilentRefreshWindow(description, app, line.windowState), line_(line) {}
 
 TLn1::TLn1(Application& app)
     : LineWindow({"TLn1", "liniay1", "Линия 1", 732, 563, FrameKind::Fixed}, app,

@@ -8,7 +8,7 @@ namespace zaryanka {
 class LineWindow : public SilentRefreshWindow {
     Q_OBJECT
 public:
-    LineWindow(const FormSpec& spec, Application& app, LineState& line);
+    LineWindow(const FormDescription& description, Application& app, LineState& line);
     LineState& line() { return line_; }
 
 private:

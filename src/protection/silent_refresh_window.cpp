@@ -2,9 +2,9 @@
 
 namespace zaryanka {
 
-SilentRefreshWindow::SilentRefreshWindow(const FormSpec& spec, Application& app,
+SilentRefreshWindow::SilentRefreshWindow(const FormDescription& description, Application& app,
                                          WindowState& windowState)
-    : FormWindow(spec, app), windowState_(windowState) {
+    : FormWindow(description, app), windowState_(windowState) {
     selfClose_.setInterval(2);
     connect(&selfClose_, &QTimer::timeout, this, [this] {
         if (windowState_ == WindowState::SilentRefresh) {

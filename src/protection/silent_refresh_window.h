@@ -14,7 +14,8 @@ namespace zaryanka {
 class SilentRefreshWindow : public FormWindow {
     Q_OBJECT
 public:
-    SilentRefreshWindow(const FormSpec& spec, Application& app, WindowState& windowState);
+    SilentRefreshWindow(const FormDescription& description, Application& app,
+                        WindowState& windowState);
 
     WindowState& windowState() { return windowState_; }
 

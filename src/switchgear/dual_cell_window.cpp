@@ -3,8 +3,9 @@
 
 namespace zaryanka {
 
-DualCellWindow::DualCellWindow(const FormSpec& spec, Application& app, DualCellState& block)
-    : FormWindow(spec, app), block_(block) {}
+DualCellWindow::DualCellWindow(const FormDescription& description, Application& app,
+                               DualCellState& block)
+    : FormWindow(description, app), block_(block) {}
 
 void DualCellWindow::formClose() {
     block_.recalcPending = 1;

@@ -9,7 +9,7 @@ namespace zaryanka {
 class DualCellWindow : public FormWindow {
     Q_OBJECT
 public:
-    DualCellWindow(const FormSpec& spec, Application& app, DualCellState& block);
+    DualCellWindow(const FormDescription& description, Application& app, DualCellState& block);
     DualCellState& block() { return block_; }
 
 protected:

@@ -3,8 +3,9 @@
 
 namespace zaryanka {
 
-InputCellWindow::InputCellWindow(const FormSpec& spec, Application& app, InputCellState& block)
-    : FormWindow(spec, app), block_(block) {}
+InputCellWindow::InputCellWindow(const FormDescription& description, Application& app,
+                                 InputCellState& block)
+    : FormWindow(description, app), block_(block) {}
 
 void InputCellWindow::formClose() {
     block_.recalcPending = 1;

@@ -9,7 +9,7 @@ namespace zaryanka {
 class InputCellWindow : public FormWindow {
     Q_OBJECT
 public:
-    InputCellWindow(const FormSpec& spec, Application& app, InputCellState& block);
+    InputCellWindow(const FormDescription& description, Application& app, InputCellState& block);
     InputCellState& block() { return block_; }
 
 protected:

@@ -3,8 +3,9 @@
 
 namespace zaryanka {
 
-SingleCellWindow::SingleCellWindow(const FormSpec& spec, Application& app, CellState& block)
-    : FormWindow(spec, app), block_(block) {}
+SingleCellWindow::SingleCellWindow(const FormDescription& description, Application& app,
+                                   CellState& block)
+    : FormWindow(description, app), block_(block) {}
 
 // The turbine cells mark themselves as shown; their own power rule runs while they are.
 void SingleCellWindow::formShow() {

@@ -9,7 +9,7 @@ namespace zaryanka {
 class SingleCellWindow : public FormWindow {
     Q_OBJECT
 public:
-    SingleCellWindow(const FormSpec& spec, Application& app, CellState& block);
+    SingleCellWindow(const FormDescription& description, Application& app, CellState& block);
     CellState& block() { return block_; }
 
 protected:
