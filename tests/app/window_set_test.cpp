@@ -1,11 +1,14 @@
 // The shell: the 39 windows, their order, captions, sizes and frames; the close rules.
 #include <QLabel>
 #include <QSlider>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "app/about_window.h"
 #include "app/form_window.h"
 #include "app/schematic_window.h"
+#include "consumers/equipment_window.h"
 #include "consumers/charging_window.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
@@ -23,6 +26,7 @@ private slots:
     void onlyTheMainWindowIsShownAtStart();
     void closingAWindowHidesItAndSetsItsFlag();
     void closingSwitchgearWindowsSetsTheirFlags();
+    void closingTheMainWindowEndsTheRunWhileOthersAreOpen();
     void silentRefreshClosesTheLineWindowByItself();
     void silentRefreshOfAnOpenWindowOnlyClosesIt();
 };
@@ -143,6 +147,22 @@ void WindowSetTest::closingSwitchgearWindowsSetsTheirFlags() {
     }
     t.windows().byReference("jch2")->showNonModal();
     QCOMPARE(s.Unit21State.recalcPending, 2);  // a turbine cell marks itself as shown
+}
+
+void WindowSetTest::closingTheMainWindowEndsTheRunWhileOthersAreOpen() {
+    TestApp t;
+    QApplication::setQuitOnLastWindowClosed(false);
+    t.app->showMainWindow();
+    bool othersOpen = false;
+    QTimer::singleShot(0, [&] {
+        t.windows().Form4->showNonModal();
+        t.windows().jch4->showNonModal();
+        othersOpen = t.windows().Form4->isVisible() && t.windows().jch4->isVisible();
+        t.windows().Form1->close();
+    });
+    QTimer::singleShot(5000, [] { QApplication::exit(99); });  // would mean it kept running
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(othersOpen);
 }
 
 void WindowSetTest::silentRefreshClosesTheLineWindowByItself() {
