@@ -1,12 +1,14 @@
 #include "app/pending_recalcs.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace zaryanka {
 
 namespace {
 
-std::vector<int*> mainFlags(ProjectState& s) {
+template <class State, class Flag = std::conditional_t<std::is_const_v<State>, const int, int>>
+std::vector<Flag*> mainFlags(State& s) {
     return {&s.Unit2State.recalcPending,     &s.Unit3State.recalcPending,
             &s.Unit4State.recalcPending,     &s.Unit5State.recalcPending,
             &s.Unit6State.recalcPending,     &s.Unit7State.recalcPending,
@@ -25,20 +27,24 @@ std::vector<int*> mainFlags(ProjectState& s) {
 
 // Line and fuse windows signal with their window state. The fuse windows of line 3 are in
 // neither list: their closing changes nothing the balance reads.
-std::vector<WindowState*> mainWindowStates(ProjectState& s) {
+template <class State,
+          class Ws = std::conditional_t<std::is_const_v<State>, const WindowState, WindowState>>
+std::vector<Ws*> mainWindowStates(State& s) {
     return {&s.liniay1State.windowState, &s.liniay2State.windowState, &s.liniay3State.windowState,
             &s.Pred4i5State.windowState, &s.Pred6i7State.windowState, &s.Pred8i9State.windowState,
             &s.Pred10State.windowState};
 }
 
-std::vector<int*> distributionFlagsBefore(ProjectState& s) {
+template <class State, class Flag = std::conditional_t<std::is_const_v<State>, const int, int>>
+std::vector<Flag*> distributionFlagsBefore(State& s) {
     return {
         &s.Unit2State.recalcPending,  &s.Unit3State.recalcPending,  &s.Unit4State.recalcPending,
         &s.Unit5State.recalcPending,  &s.Unit6State.recalcPending,  &s.Unit11State.recalcPending,
         &s.Unit12State.recalcPending, &s.Unit13State.recalcPending, &s.Unit14State.recalcPending};
 }
 
-std::vector<int*> distributionFlagsAfter(ProjectState& s) {
+template <class State, class Flag = std::conditional_t<std::is_const_v<State>, const int, int>>
+std::vector<Flag*> distributionFlagsAfter(State& s) {
     return {&s.Unit20State.recalcPending,   &s.Unit21State.recalcPending,
             &s.Unit22State.recalcPending,   &s.Unit10State.recalcPending,
             &s.Unit17State.recalcPending,   &s.Unit18State.recalcPending,
@@ -52,11 +58,10 @@ std::vector<int*> distributionFlagsAfter(ProjectState& s) {
 }  // namespace
 
 bool hasMainPending(const ProjectState& state) {
-    auto& s = const_cast<ProjectState&>(state);
-    for (int* flag : mainFlags(s)) {
+    for (const int* flag : mainFlags(state)) {
         if (*flag == 1) return true;
     }
-    for (WindowState* ws : mainWindowStates(s)) {
+    for (const WindowState* ws : mainWindowStates(state)) {
         if (*ws == WindowState::ClosedPendingRecalc) return true;
     }
     return false;
@@ -80,15 +85,14 @@ void consumeMainPending(ProjectState& state,
 }
 
 bool hasDistributionPending(const ProjectState& state) {
-    auto& s = const_cast<ProjectState&>(state);
-    for (int* flag : distributionFlagsBefore(s)) {
+    for (const int* flag : distributionFlagsBefore(state)) {
         if (*flag == 1) return true;
     }
-    if (s.Unit15State.recalcPending == 0) return true;
-    for (int* flag : distributionFlagsAfter(s)) {
+    if (state.Unit15State.recalcPending == 0) return true;
+    for (const int* flag : distributionFlagsAfter(state)) {
         if (*flag == 1) return true;
     }
-    for (WindowState* ws : mainWindowStates(s)) {
+    for (const WindowState* ws : mainWindowStates(state)) {
         if (*ws == WindowState::ClosedPendingRecalc) return true;
     }
     return false;
