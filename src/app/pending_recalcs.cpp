@@ -25,8 +25,8 @@ std::vector<Flag*> mainFlags(State& s) {
             &s.PtijchState.recalcPending,    &s.HorjchState.recalcPending};
 }
 
-// Line and fuse windows signal with their window state. The fuse windows of line 3 are in
-// neither list: their closing changes nothing the balance reads.
+// Line and fuse windows signal with their window state. The two fuse windows of line 3 are
+// left out of both repaints: closing them asks for no recalculation.
 template <class State,
           class Ws = std::conditional_t<std::is_const_v<State>, const WindowState, WindowState>>
 std::vector<Ws*> mainWindowStates(State& s) {
