@@ -3,6 +3,8 @@
 // consumer group colours. The window only walks these tables.
 #pragma once
 
+#include "common/palette.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -10,22 +12,9 @@
 
 namespace zaryanka::schematic {
 
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
-};
-
-namespace palette {
-inline constexpr Rgb teal{0, 153, 153};
-inline constexpr Rgb darkGrey{89, 89, 89};
-inline constexpr Rgb silver{192, 192, 192};
-inline constexpr Rgb yellow{255, 255, 0};
-inline constexpr Rgb fuchsia{255, 0, 255};
-inline constexpr Rgb red{255, 0, 0};
-inline constexpr Rgb aqua{0, 255, 255};
-inline constexpr Rgb black{0, 0, 0};
-inline constexpr Rgb white{255, 255, 255};
-}  // namespace palette
+// The schematic decides with the program's palette.
+using zaryanka::Rgb;
+namespace palette = zaryanka::palette;
 
 struct Point {
     int x = 0, y = 0;

@@ -29,9 +29,6 @@ using namespace schematic;
 
 namespace {
 
-QColor toQColor(Rgb c) {
-    return {c.r, c.g, c.b};
-}
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

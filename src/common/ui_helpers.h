@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "common/palette.h"
+
 class QLabel;
 class QWidget;
 
@@ -16,18 +18,20 @@ namespace zaryanka {
 
 class ClickLabel;
 
+inline QColor toQColor(Rgb c) { return {c.r, c.g, c.b}; }
+
 namespace colours {
-inline const QColor teal{0, 153, 153};
-inline const QColor darkGrey{89, 89, 89};
-inline const QColor silver{192, 192, 192};
-inline const QColor yellow{255, 255, 0};
-inline const QColor fuchsia{255, 0, 255};
-inline const QColor red{255, 0, 0};
-inline const QColor lime{0, 255, 0};
-inline const QColor green{0, 128, 0};
-inline const QColor aqua{0, 255, 255};
-inline const QColor white{255, 255, 255};
-inline const QColor black{0, 0, 0};
+inline const QColor teal = toQColor(palette::teal);
+inline const QColor darkGrey = toQColor(palette::darkGrey);
+inline const QColor silver = toQColor(palette::silver);
+inline const QColor yellow = toQColor(palette::yellow);
+inline const QColor fuchsia = toQColor(palette::fuchsia);
+inline const QColor red = toQColor(palette::red);
+inline const QColor lime = toQColor(palette::lime);
+inline const QColor green = toQColor(palette::green);
+inline const QColor aqua = toQColor(palette::aqua);
+inline const QColor white = toQColor(palette::white);
+inline const QColor black = toQColor(palette::black);
 inline const QColor buttonFace{240, 240, 240};
 }  // namespace colours
 
