@@ -2,7 +2,8 @@
 // on all six groups. The silent variant is what the program runs every 100 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/power_balance.h"
+#include "plant/power_balance.h"
+#include "support/simulated_controls.h"
 #include "support/sample_plant.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The About window: the project's title, its description and its credits.
 #pragma once
 
-#include "app/form_window.h"
+#include "common/form_window.h"
 
 class QLabel;
 class QPushButton;

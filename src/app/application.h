@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "app/power_balance.h"
-#include "app/project_state.h"
+#include "plant/power_balance.h"
+#include "plant/project_state.h"
 #include "common/dialogs.h"
 
 namespace zaryanka {

@@ -2,7 +2,7 @@
 // random divisors.
 #pragma once
 
-#include "app/form_window.h"
+#include "common/form_window.h"
 
 namespace zaryanka {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <string_view>
 
-#include "app/project_state.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/project_state.h"
+#include "plant/project_state.h"
 #include "app/schematic_plan.h"
 
 namespace zaryanka::rotor {

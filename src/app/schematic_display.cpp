@@ -61,69 +61,20 @@ std::optional<Rgb> dieselSymbolColour(Group group, FeedMode mode, int dieselTook
 
 std::vector<GroupReadout> groupReadouts(const ProjectState& state, Group group) {
     const Art1per1State& a = state.art1per1State;
-    switch (group) {
-        case Group::Line1Const:
-            return {{"Label1", a.workshopConstLoad, false},
-                    {"Label25", a.garageConstLoad, false},
-                    {"Label26", a.greenhouseConstLoad, false}};
-        case Group::Line1Var:
-            return {{"Label36", a.workshopVarLoad, false},
-                    {"Label38", a.garageVarLoad, false},
-                    {"Label37", a.greenhouseVarLoad, false}};
-        case Group::Line3Const:
-            return {{"Label35", a.poultryConstLoad, true},
-                    {"Label28", a.livestockConstLoad, false}};
-        case Group::Line3Var:
-            return {{"Label58", a.poultryVarLoad, true}, {"Label63", a.livestockVarLoad, false}};
-        case Group::Line2Const:
-            return {{"Label2", a.residentialConstLoad - a.adminBuildingLoad, false},
-                    {"Label29", a.adminBuildingLoad, false}};
-        case Group::Line2Var:
-            return {{"Label3", a.residentialVarLoad, false}};
+    const wiring::GroupWiring& w = wiring::group(group);
+    std::vector<GroupReadout> readouts;
+    for (const wiring::ConsumerInput& input : w.consumers) {
+        readouts.push_back({input.planReadout, wiring::consumerLoad(a, input.consumer, w.kind),
+                            input.twoLineReadout});
     }
-    return {};
-}
-
-bool inputOn(const ProjectState& state, Consumer consumer, Group group) {
-    const InputCellState* cell = nullptr;
-    switch (consumer) {
-        case Consumer::Workshop:
-            cell = &state.sexjchState;
-            break;
-        case Consumer::Garage:
-            cell = &state.garjchState;
-            break;
-        case Consumer::Greenhouse:
-            cell = &state.tepjchState;
-            break;
-        case Consumer::Poultry:
-            cell = &state.PtijchState;
-            break;
-        case Consumer::Livestock:
-            cell = &state.HorjchState;
-            break;
+    // The residential sector has no input cells: its readouts are the plan's own.
+    if (group == Group::Line2Const) {
+        readouts.push_back({"Label2", a.residentialConstLoad - a.adminBuildingLoad, false});
+        readouts.push_back({"Label29", a.adminBuildingLoad, false});
+    } else if (group == Group::Line2Var) {
+        readouts.push_back({"Label3", a.residentialVarLoad, false});
     }
-    const bool constKind =
-        group == Group::Line1Const || group == Group::Line3Const || group == Group::Line2Const;
-    return constKind ? cell->constInputOn : cell->varInputOn;
-}
-
-const LineCircuitState& groupCircuit(const ProjectState& state, Group group) {
-    switch (group) {
-        case Group::Line1Const:
-            return state.liniay1State.constCircuit;
-        case Group::Line1Var:
-            return state.liniay1State.varCircuit;
-        case Group::Line3Const:
-            return state.liniay3State.constCircuit;
-        case Group::Line3Var:
-            return state.liniay3State.varCircuit;
-        case Group::Line2Const:
-            return state.liniay2State.constCircuit;
-        case Group::Line2Var:
-            break;
-    }
-    return state.liniay2State.varCircuit;
+    return readouts;
 }
 
 SchematicDisplay::SchematicDisplay(const ProjectState& state, SchematicControls& controls,
@@ -201,17 +152,14 @@ void SchematicDisplay::endGroup(Group group, FeedMode mode, double) {
     const GroupDrawing& drawing = groupDrawing(number);
 
     // The "Отк." marks of the switched-off inputs.
-    for (const ConsumerDrawing& c : drawing.consumers) {
-        const bool off = !inputOn(state_, c.consumer, group);
-        if (off) controls_.setBackground(c.readout, palette::white);
-        controls_.setVisible(c.mark, off);
+    const wiring::GroupWiring& w = wiring::group(group);
+    for (const wiring::ConsumerInput& input : w.consumers) {
+        const bool off = !wiring::inputOn(state_, input.consumer, w.kind);
+        if (off) controls_.setBackground(input.planReadout, palette::white);
+        controls_.setVisible(input.planMark, off);
     }
-    if (group == Group::Line2Const) {
-        const DualCellState& cell6 = state_.Unit18State;
-        controls_.setVisible("Label44", !cell6.dieselSwitchOn && !cell6.windSwitchOn);
-    } else if (group == Group::Line2Var) {
-        controls_.setVisible("Label45", !state_.Unit19State.switchOn);
-    }
+    if (!w.planSwitchMark.empty())
+        controls_.setVisible(w.planSwitchMark, !wiring::anyKnifeSwitchOn(state_, group));
 
     if (auto colour = dieselSymbolColour(group, mode, state_.art1per1State.dieselTookLoad)) {
         addDieselSymbol(*colour);
@@ -220,7 +168,7 @@ void SchematicDisplay::endGroup(Group group, FeedMode mode, double) {
     // The line, unless it is removed; the buildings always; then white over the consumers
     // whose input is off.
     const Rgb colour = feedColour(mode);
-    if (groupCircuit(state_, group).circuitStatus != CircuitStatus::Removed) {
+    if (wiring::circuit(state_, group).circuitStatus != CircuitStatus::Removed) {
         for (const Polyline& line : drawing.line) addLine(line, colour);
     }
     for (const ConsumerDrawing& c : drawing.consumers) {
@@ -228,7 +176,7 @@ void SchematicDisplay::endGroup(Group group, FeedMode mode, double) {
     }
     for (const Rect& part : drawing.otherParts) addPart(part, colour);
     for (const ConsumerDrawing& c : drawing.consumers) {
-        if (inputOn(state_, c.consumer, group)) continue;
+        if (wiring::inputOn(state_, c.consumer, w.kind)) continue;
         for (const Rect& part : c.parts) addPart(part, palette::white);
     }
 }
@@ -247,16 +195,11 @@ void SchematicDisplay::refreshMarks() {
     controls_.setVisible("Label21", state_.Unit12State.notSelected);
     controls_.setVisible("Label49", state_.Unit13State.notSelected);
     controls_.setVisible("Label50", state_.Unit14State.notSelected);
-    const struct {
-        std::string_view label;
-        LineMark mark;
-    } lines[] = {{"Label53", state_.liniay1State.lineMark},
-                 {"Label55", state_.liniay2State.lineMark},
-                 {"Label59", state_.liniay3State.lineMark}};
-    for (const auto& l : lines) {
-        const auto text = lineMarkText(l.mark);
-        if (text) controls_.setText(l.label, *text);
-        controls_.setVisible(l.label, text.has_value());
+    for (int line = 1; line <= 3; ++line) {
+        const std::string_view label = wiring::planLineMark(line);
+        const auto text = lineMarkText(wiring::line(state_, line).lineMark);
+        if (text) controls_.setText(label, *text);
+        controls_.setVisible(label, text.has_value());
     }
     controls_.setVisible("Label46", !state_.Unit20State.switchOn);
     controls_.setVisible("Label47", !state_.Unit21State.switchOn);

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/power_balance.h"
-#include "app/project_state.h"
 #include "app/schematic_plan.h"
+#include "plant/power_balance.h"
+#include "plant/project_state.h"
 
 namespace zaryanka::schematic {
 
@@ -61,12 +61,6 @@ struct GroupReadout {
     bool twoLines;
 };
 std::vector<GroupReadout> groupReadouts(const ProjectState& state, Group group);
-
-// Whether a consumer's input switch of the group's kind (f=const or f=var) is on.
-bool inputOn(const ProjectState& state, Consumer consumer, Group group);
-
-// The line circuit a group runs on.
-const LineCircuitState& groupCircuit(const ProjectState& state, Group group);
 
 class SchematicDisplay : public BalanceView {
 public:

@@ -88,15 +88,13 @@ std::vector<GroupDrawing> makeGroups() {
     };
     g[0].consumers = {
         {Consumer::Greenhouse,
-         "Label26",
-         "Label40",
          {{344, 288, 460, 324},
           {344, 330, 460, 366},
           {344, 373, 460, 409},
           {552, 288, 593, 360},
           {600, 288, 641, 360}}},
-        {Consumer::Workshop, "Label1", "Label22", {{80, 408, 120, 447}, {36, 343, 81, 447}}},
-        {Consumer::Garage, "Label25", "Label39", {{36, 465, 120, 517}}},
+        {Consumer::Workshop, {{80, 408, 120, 447}, {36, 343, 81, 447}}},
+        {Consumer::Garage, {{36, 465, 120, 517}}},
     };
 
     // Group 2: line 1, f=var.
@@ -111,15 +109,13 @@ std::vector<GroupDrawing> makeGroups() {
     };
     g[1].consumers = {
         {Consumer::Greenhouse,
-         "Label37",
-         "Label43",
          {{459, 288, 545, 324},
           {459, 330, 545, 366},
           {459, 373, 545, 409},
           {552, 359, 593, 409},
           {600, 359, 641, 409}}},
-        {Consumer::Workshop, "Label36", "Label41", {{119, 408, 185, 447}}},
-        {Consumer::Garage, "Label38", "Label42", {{119, 465, 185, 517}}},
+        {Consumer::Workshop, {{119, 408, 185, 447}}},
+        {Consumer::Garage, {{119, 465, 185, 517}}},
     };
 
     // Group 3: line 3, f=const.
@@ -127,8 +123,8 @@ std::vector<GroupDrawing> makeGroups() {
         {2, {P{203, 170}, P{203, 280}, P{720, 280}, P{720, 197}, P{720, 481}}},
     };
     g[2].consumers = {
-        {Consumer::Poultry, "Label35", "Label56", {{709, 120, 745, 197}}},
-        {Consumer::Livestock, "Label28", "Label57", {{575, 481, 736, 523}}},
+        {Consumer::Poultry, {{709, 120, 745, 197}}},
+        {Consumer::Livestock, {{575, 481, 736, 523}}},
     };
 
     // Group 4: line 3, f=var.
@@ -137,8 +133,8 @@ std::vector<GroupDrawing> makeGroups() {
         {2, {P{724, 197}, P{724, 481}}},
     };
     g[3].consumers = {
-        {Consumer::Poultry, "Label58", "Label61", {{709, 33, 745, 121}}},
-        {Consumer::Livestock, "Label63", "Label62", {{321, 481, 576, 523}}},
+        {Consumer::Poultry, {{709, 33, 745, 121}}},
+        {Consumer::Livestock, {{321, 481, 576, 523}}},
     };
 
     // Group 5: line 2, f=const, with the taps to the f=const half of every house.

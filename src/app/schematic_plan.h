@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/palette.h"
+#include "plant/wiring.h"
 
 #include <cstdint>
 #include <span>
@@ -57,14 +58,12 @@ struct Shape {
 // the charging station ground, the nacelles, the diesel housing and the houses.
 const std::vector<Shape>& staticPlan();
 
-// Consumers fed by the six groups.
-enum class Consumer { Workshop, Garage, Greenhouse, Poultry, Livestock };
+using zaryanka::Consumer;
 
-// The parts of one consumer's buildings a group colours, its readout and its "Отк." mark.
+// The parts of one consumer's buildings a group colours (its readout and mark are wired in
+// the plant's table).
 struct ConsumerDrawing {
     Consumer consumer;
-    std::string_view readout;  // label of the consumer's load in this group
-    std::string_view mark;     // label of its "Отк." mark
     std::vector<Rect> parts;
 };
 

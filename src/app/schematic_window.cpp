@@ -15,7 +15,7 @@
 #include "app/application.h"
 #include "app/gauge_widget.h"
 #include "app/hidden_window.h"
-#include "app/pending_recalcs.h"
+#include "plant/pending_recalcs.h"
 #include "app/rotor.h"
 #include "app/window_set.h"
 #include "common/label_widget.h"

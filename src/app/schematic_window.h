@@ -9,8 +9,8 @@
 #include <memory>
 #include <string_view>
 
-#include "app/form_window.h"
-#include "app/power_balance.h"
+#include "common/form_window.h"
+#include "plant/power_balance.h"
 #include "app/real_time.h"
 #include "app/schematic_display.h"
 

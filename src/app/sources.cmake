@@ -1,14 +1,10 @@
 list(APPEND ZARYANKA_LOGIC_SOURCES
-  app/project_state.cpp
-  app/power_balance.cpp
-  app/pending_recalcs.cpp
   app/schematic_plan.cpp
   app/schematic_display.cpp
   app/rotor.cpp
   app/real_time.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
-  app/form_window.cpp
   app/window_set.cpp
   app/application.cpp
   app/gauge_widget.cpp

@@ -1,7 +1,7 @@
 // The charging station window: the power reaching the station, written by the power balance.
 #pragma once
 
-#include "app/form_window.h"
+#include "common/form_window.h"
 
 class QLabel;
 

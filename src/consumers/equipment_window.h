@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/form_window.h"
+#include "common/form_window.h"
 #include "consumers/equipment_instances.h"
 #include "consumers/equipment_load.h"
 

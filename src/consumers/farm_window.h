@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/form_window.h"
+#include "common/form_window.h"
 #include "consumers/farm_instances.h"
 #include "consumers/farm_load.h"
 

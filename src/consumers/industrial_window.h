@@ -1,7 +1,7 @@
 // Window family IndustrialWindow: TForm2, the hub of the workshop and the garage.
 #pragma once
 
-#include "app/form_window.h"
+#include "common/form_window.h"
 
 class QLabel;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/project_state.h"
+#include "plant/project_state.h"
 #include "consumers/consumer_load.h"
 
 namespace zaryanka {

@@ -1,7 +1,7 @@
 // Window family ResidentialWindow: TForm3, the residential sector fed by line 2.
 #pragma once
 
-#include "app/form_window.h"
+#include "common/form_window.h"
 #include "consumers/residential_load.h"
 
 class QLabel;

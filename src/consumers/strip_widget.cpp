@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "app/application.h"
-#include "app/form_window.h"
+#include "common/form_window.h"
 #include "app/window_set.h"
 #include "common/label_widget.h"
 #include "common/ui_helpers.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "app/form_window.h"
+#include "common/form_window.h"
 #include "generation/diesel_form.h"
 
 class QComboBox;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/project_state.h"
+#include "plant/project_state.h"
 #include "common/dialogs.h"
 #include "common/number_text.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "app/form_window.h"
+#include "common/form_window.h"
 #include "generation/turbine_form.h"
 
 class QCheckBox;

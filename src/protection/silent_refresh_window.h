@@ -6,8 +6,8 @@
 
 #include <QTimer>
 
-#include "app/form_window.h"
-#include "app/project_state.h"
+#include "common/form_window.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "app/application.h"
-#include "app/pending_recalcs.h"
+#include "plant/pending_recalcs.h"
 #include "common/ui_helpers.h"
 
 namespace zaryanka {

@@ -2,8 +2,8 @@
 // variant of the power balance.
 #pragma once
 
-#include "app/form_window.h"
-#include "app/power_balance.h"
+#include "common/form_window.h"
+#include "plant/power_balance.h"
 
 class QSlider;
 

@@ -1,8 +1,8 @@
 // Window family DualCellWindow: Tjch4, Tjch5, Tjch6, Tjch9, Tjch10.
 #pragma once
 
-#include "app/form_window.h"
-#include "app/project_state.h"
+#include "common/form_window.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 

@@ -1,8 +1,8 @@
 // Window family InputCellWindow: TJchSex, TjchGar, TjchTep, TJchPti, TjchHor.
 #pragma once
 
-#include "app/form_window.h"
-#include "app/project_state.h"
+#include "common/form_window.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 

@@ -1,8 +1,8 @@
 // Window family SingleCellWindow: Tjch1, Tjch2, Tjch3, Tjch7, Tjch8.
 #pragma once
 
-#include "app/form_window.h"
-#include "app/project_state.h"
+#include "common/form_window.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 

@@ -1,7 +1,7 @@
 // Which closed windows make the schematic and the distribution device window recompute.
 #include <gtest/gtest.h>
 
-#include "app/pending_recalcs.h"
+#include "plant/pending_recalcs.h"
 
 namespace zaryanka {
 namespace {

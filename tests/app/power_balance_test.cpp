@@ -5,7 +5,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/power_balance.h"
+#include "plant/power_balance.h"
+#include "support/simulated_controls.h"
 #include "common/number_text.h"
 
 namespace zaryanka {

@@ -1,7 +1,7 @@
 // Right after start every block holds its start values.
 #include <gtest/gtest.h>
 
-#include "app/project_state.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 namespace {

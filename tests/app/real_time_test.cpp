@@ -6,7 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "app/power_balance.h"
+#include "plant/power_balance.h"
+#include "support/simulated_controls.h"
 
 namespace zaryanka {
 namespace {

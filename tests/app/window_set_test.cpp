@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "app/about_window.h"
-#include "app/form_window.h"
+#include "common/form_window.h"
 #include "app/schematic_window.h"
 #include "consumers/equipment_window.h"
 #include "consumers/charging_window.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/project_state.h"
+#include "plant/project_state.h"
 #include "common/dialogs.h"
 #include "common/number_text.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "app/project_state.h"
+#include "plant/project_state.h"
 #include "common/dialogs.h"
 
 using namespace zaryanka;

@@ -3,7 +3,7 @@
 // carries all six groups; at 6 m/s the diesel carries most of them.
 #pragma once
 
-#include "app/project_state.h"
+#include "plant/project_state.h"
 
 namespace zaryanka::testing {
 

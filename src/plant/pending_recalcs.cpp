@@ -1,4 +1,4 @@
-#include "app/pending_recalcs.h"
+#include "plant/pending_recalcs.h"
 
 #include <type_traits>
 #include <vector>

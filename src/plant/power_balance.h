@@ -7,8 +7,9 @@
 
 #include <string>
 
-#include "app/project_state.h"
 #include "common/dialogs.h"
+#include "plant/project_state.h"
+#include "plant/wiring.h"
 
 namespace zaryanka {
 
@@ -16,16 +17,6 @@ enum class BalanceVariant {
     Main,          // the schematic's slider handler, with its display
     Distribution,  // the distribution device window's own calculation
     Silent,        // the 100 ms background run: no slider, no display
-};
-
-// Consumer groups in the order they are fed.
-enum class Group : int {
-    Line1Const = 1,
-    Line1Var = 2,
-    Line3Const = 3,
-    Line3Var = 4,
-    Line2Const = 5,
-    Line2Var = 6,
 };
 
 struct GenerationReadout {
@@ -75,29 +66,11 @@ public:
     virtual void setChargingStationReadout(const std::string& text) = 0;
 };
 
-// Controls without windows: the sliders are plain numbers, and moving the main slider runs
-// the main calculation as the real slider's change handler does.
-class SimulatedControls : public BalanceControls {
-public:
-    int mainSliderPosition() const override { return mainPosition; }
-    int distributionSliderPosition() const override { return distributionPosition; }
-    void setMainSliderMaximum(int maximum) override;
-    void setDistributionSliderMaximum(int maximum) override;
-    void setMainSliderPosition(int position) override;
-    void setChargingStationReadout(const std::string& text) override { chargingReadout = text; }
-
-    int mainPosition = 0, mainMaximum = 0;
-    int distributionPosition = 0, distributionMaximum = 0;
-    std::string chargingReadout;
-    class PowerBalance* balance = nullptr;  // runs on a main slider move when set
-    BalanceView* mainView = nullptr;
-};
-
 // The texts of the protection trips.
 namespace balance_messages {
 std::string turbineOverload(int turbine);        // КМ1, КМ2
-std::string dieselBusUndervoltage(int starter);  // КМ4, КМ6, КМ8, КМ18, КМ20
-std::string windBusUndervoltage(int starter);    // КМ5, КМ7, КМ9, КМ10, КМ19, КМ21
+std::string dieselBusUndervoltage(int starter);  // the diesel-side starters
+std::string windBusUndervoltage(int starter);    // the wind-side starters
 }  // namespace balance_messages
 
 // Output of one turbine at a wind speed, with its starter switched as the automatic control

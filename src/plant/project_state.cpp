@@ -1,4 +1,4 @@
-#include "app/project_state.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 

@@ -1,4 +1,4 @@
-#include "app/form_window.h"
+#include "common/form_window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/project_state.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 

@@ -1,5 +1,6 @@
-#include "app/power_balance.h"
+#include "plant/power_balance.h"
 
+#include <array>
 #include <cmath>
 
 #include "common/number_text.h"
@@ -23,17 +24,6 @@ long double windFormula(const WindTurbineState& turbine, long double speed) {
     return kWindCoefficient * turbine.powerCoefficient * turbine.sweptArea * speed * speed * speed /
            2.0L;
 }
-
-// Which consumer labels a group shows, which cell, circuit and starters it uses.
-struct GroupWiring {
-    DualCellState* cell;
-    LineCircuitState* circuit;
-    FeedMode windFeed;
-    int dieselStarter;  // КМ number
-    int windStarter;
-    bool* dieselPath;
-    bool* windPath;
-};
 
 }  // namespace
 
@@ -61,27 +51,6 @@ std::string windBusUndervoltage(int starter) {
 
 }  // namespace balance_messages
 
-void SimulatedControls::setMainSliderMaximum(int maximum) {
-    mainMaximum = maximum;
-    if (mainPosition > maximum) mainPosition = maximum;
-}
-
-void SimulatedControls::setDistributionSliderMaximum(int maximum) {
-    distributionMaximum = maximum;
-    if (distributionPosition > maximum) distributionPosition = maximum;
-}
-
-void SimulatedControls::setMainSliderPosition(int position) {
-    if (position > mainMaximum) position = mainMaximum;
-    if (position < 0) position = 0;
-    if (position == mainPosition) return;
-    mainPosition = position;
-    if (balance != nullptr) {
-        BalanceView silent;
-        balance->run(BalanceVariant::Main, mainView != nullptr ? *mainView : silent);
-    }
-}
-
 double computeTurbineOutput(const WindTurbineState& turbine, CellState& cell, double windSpeed,
                             double& startPower) {
     startPower = static_cast<double>(windFormula(turbine, turbine.minWindSpeed));
@@ -107,8 +76,12 @@ struct PowerBalance::RunContext {
     BalanceVariant variant;
     BalanceView& view;
     double dieselLoad = 0;
-    double* dieselReserve = nullptr;  // the variant's own reserve
+    // What differs between the variants, chosen once when the run starts: the distribution
+    // device window keeps its own loads of lines 1 and 3 and its own diesel reserve.
+    double* dieselReserve = nullptr;
+    std::array<double*, 6> groupLoads{};
     bool silent() const { return variant == BalanceVariant::Silent; }
+    double& load(Group g) const { return *groupLoads[static_cast<int>(g) - 1]; }
 };
 
 PowerBalance::PowerBalance(ProjectState& state, Dialogs& dialogs, BalanceControls& controls,
@@ -119,6 +92,17 @@ bool PowerBalance::run(BalanceVariant variant, BalanceView& view) {
     if (boxDepth_ > 0) return false;
     BalanceView nothing;
     RunContext run{variant, variant == BalanceVariant::Silent ? nothing : view};
+    Art1per1State& a = state_.art1per1State;
+    DistributionState& ru = state_.Unit15State;
+    if (variant == BalanceVariant::Distribution) {
+        run.dieselReserve = &ru.dieselReserve;
+        run.groupLoads = {&ru.line1ConstLoad, &ru.line1VarLoad,  &ru.line3ConstLoad,
+                          &ru.line3VarLoad,   &a.line2ConstLoad, &a.line2VarLoad};
+    } else {
+        run.dieselReserve = &a.dieselReserve;
+        run.groupLoads = {&a.line1ConstLoad, &a.line1VarLoad,   &a.line3ConstLoad,
+                          &a.line3VarLoad,   &a.line2ConstLoad, &a.line2VarLoad};
+    }
     runSteps(run);
     return true;
 }
@@ -134,16 +118,13 @@ void PowerBalance::runSteps(RunContext& run) {
     DistributionState& ru = state_.Unit15State;
     const bool distribution = run.variant == BalanceVariant::Distribution;
 
-    // 1. Reset.
+    // 1. Reset (the loads of line 2 are assigned in step 10).
     a.chargingPower = 0;
-    if (distribution) {
-        ru.line1ConstLoad = ru.line1VarLoad = ru.line3ConstLoad = ru.line3VarLoad = 0;
-    } else {
-        a.line1ConstLoad = a.line1VarLoad = a.line3ConstLoad = a.line3VarLoad = 0;
+    for (Group g : {Group::Line1Const, Group::Line1Var, Group::Line3Const, Group::Line3Var}) {
+        run.load(g) = 0;
     }
 
     // 2. Diesel reserve.
-    run.dieselReserve = distribution ? &ru.dieselReserve : &a.dieselReserve;
     const CellState& cell3 = state_.Unit22State;
     *run.dieselReserve = cell3.switchOn ? state_.Unit14State.ratedPower : 0;
     if (cell3.manualControl && !cell3.starterOn) *run.dieselReserve = 0;
@@ -240,34 +221,27 @@ void PowerBalance::runSteps(RunContext& run) {
         divide(a.residentialVarLoad, a.loadDivisor4);
     }
 
-    // 10. Group loads.
-    double& line1Const = distribution ? ru.line1ConstLoad : a.line1ConstLoad;
-    double& line1Var = distribution ? ru.line1VarLoad : a.line1VarLoad;
-    double& line3Const = distribution ? ru.line3ConstLoad : a.line3ConstLoad;
-    double& line3Var = distribution ? ru.line3VarLoad : a.line3VarLoad;
+    // 10. Group loads: each consumer behind an input switch that is on; line 2 through the
+    // knife switches of its cells. A circuit without a wire, or removed, carries nothing.
     auto unusable = [](const LineCircuitState& c) {
         return c.circuitStatus == CircuitStatus::NotSelected ||
                c.circuitStatus == CircuitStatus::Removed;
     };
-    if (state_.sexjchState.constInputOn) line1Const += a.workshopConstLoad;
-    if (state_.garjchState.constInputOn) line1Const += a.garageConstLoad;
-    if (state_.tepjchState.constInputOn) line1Const += a.greenhouseConstLoad;
-    if (state_.sexjchState.varInputOn) line1Var += a.workshopVarLoad;
-    if (state_.garjchState.varInputOn) line1Var += a.garageVarLoad;
-    if (state_.tepjchState.varInputOn) line1Var += a.greenhouseVarLoad;
-    if (unusable(state_.liniay1State.constCircuit)) line1Const = 0;
-    if (unusable(state_.liniay1State.varCircuit)) line1Var = 0;
-    if (state_.PtijchState.constInputOn) line3Const += a.poultryConstLoad;
-    if (state_.HorjchState.constInputOn) line3Const += a.livestockConstLoad;
-    if (state_.PtijchState.varInputOn) line3Var += a.poultryVarLoad;
-    if (state_.HorjchState.varInputOn) line3Var += a.livestockVarLoad;
-    if (unusable(state_.liniay3State.constCircuit)) line3Const = 0;
-    if (unusable(state_.liniay3State.varCircuit)) line3Var = 0;
-    const DualCellState& cell6 = state_.Unit18State;
-    a.line2ConstLoad = (cell6.dieselSwitchOn || cell6.windSwitchOn) ? a.residentialConstLoad : 0;
-    if (unusable(state_.liniay2State.constCircuit)) a.line2ConstLoad = 0;
-    a.line2VarLoad = state_.Unit19State.switchOn ? a.residentialVarLoad : 0;
-    if (unusable(state_.liniay2State.varCircuit)) a.line2VarLoad = 0;
+    for (const wiring::GroupWiring& w : wiring::groups()) {
+        double& load = run.load(w.group);
+        if (!w.consumers.empty()) {
+            for (const wiring::ConsumerInput& input : w.consumers) {
+                if (wiring::inputOn(state_, input.consumer, w.kind)) {
+                    load += wiring::consumerLoad(a, input.consumer, w.kind);
+                }
+            }
+        } else {
+            const double residential =
+                w.kind == CircuitKind::Const ? a.residentialConstLoad : a.residentialVarLoad;
+            load = wiring::anyKnifeSwitchOn(state_, w.group) ? residential : 0;
+        }
+        if (unusable(wiring::circuit(state_, w.group))) load = 0;
+    }
 
     // 11. Generation readouts.
     GenerationReadout generation;
@@ -282,18 +256,20 @@ void PowerBalance::runSteps(RunContext& run) {
     run.view.showGeneration(generation);
     a.dieselTookLoad = 0;
 
-    // 12. Manual paths.
-    auto paths = [](const DualCellState& c, bool& dieselPath, bool& windPath) {
-        dieselPath = c.manualControl && c.dieselSwitchOn && c.dieselStarterOn;
-        windPath = c.manualControl && c.windSwitchOn && c.windStarterOn;
-    };
-    paths(state_.Unit10State, a.manualPathKM4, a.manualPathKM5);
-    paths(state_.Unit17State, a.manualPathKM6, a.manualPathKM7);
-    paths(state_.Unit18State, a.manualPathKM8, a.manualPathKM9);
-    paths(state_.Jcheika9State, a.manualPathKM18, a.manualPathKM19);
-    paths(state_.Jcheika10State, a.manualPathKM20, a.manualPathKM21);
-    const CellState& cell7 = state_.Unit19State;
-    a.manualPathKM10 = cell7.manualControl && cell7.switchOn && cell7.starterOn;
+    // 12. Manual paths: a starter's path is closed under manual control when both the
+    // starter and its knife switch are on.
+    for (const wiring::GroupWiring& w : wiring::groups()) {
+        if (const DualCellState* c = wiring::dualCell(state_, w.group)) {
+            wiring::manualPath(a, w.dieselSide->starter) =
+                c->manualControl && c->dieselSwitchOn && c->dieselStarterOn;
+            wiring::manualPath(a, w.windSide.starter) =
+                c->manualControl && c->windSwitchOn && c->windStarterOn;
+        } else {
+            const CellState& single = *wiring::singleCell(state_, w.cell);
+            wiring::manualPath(a, w.windSide.starter) =
+                single.manualControl && single.switchOn && single.starterOn;
+        }
+    }
 
     // 13, 14. The groups.
     for (Group g : {Group::Line1Const, Group::Line1Var, Group::Line3Const, Group::Line3Var,
@@ -321,68 +297,14 @@ void PowerBalance::runSteps(RunContext& run) {
 
 void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
     Art1per1State& a = state_.art1per1State;
-    DistributionState& ru = state_.Unit15State;
-    const bool distribution = run.variant == BalanceVariant::Distribution;
-
-    GroupWiring w{};
-    double load = 0;
-    switch (group) {
-        case Group::Line1Const:
-            w = {&state_.Unit10State,
-                 &state_.liniay1State.constCircuit,
-                 FeedMode::WindConverted,
-                 4,
-                 5,
-                 &a.manualPathKM4,
-                 &a.manualPathKM5};
-            load = distribution ? ru.line1ConstLoad : a.line1ConstLoad;
-            break;
-        case Group::Line1Var:
-            w = {&state_.Unit17State,
-                 &state_.liniay1State.varCircuit,
-                 FeedMode::WindDirect,
-                 6,
-                 7,
-                 &a.manualPathKM6,
-                 &a.manualPathKM7};
-            load = distribution ? ru.line1VarLoad : a.line1VarLoad;
-            break;
-        case Group::Line3Const:
-            w = {&state_.Jcheika9State,
-                 &state_.liniay3State.constCircuit,
-                 FeedMode::WindConverted,
-                 18,
-                 19,
-                 &a.manualPathKM18,
-                 &a.manualPathKM19};
-            load = distribution ? ru.line3ConstLoad : a.line3ConstLoad;
-            break;
-        case Group::Line3Var:
-            w = {&state_.Jcheika10State,
-                 &state_.liniay3State.varCircuit,
-                 FeedMode::WindDirect,
-                 20,
-                 21,
-                 &a.manualPathKM20,
-                 &a.manualPathKM21};
-            load = distribution ? ru.line3VarLoad : a.line3VarLoad;
-            break;
-        case Group::Line2Const:
-            w = {&state_.Unit18State,
-                 &state_.liniay2State.constCircuit,
-                 FeedMode::WindConverted,
-                 8,
-                 9,
-                 &a.manualPathKM8,
-                 &a.manualPathKM9};
-            load = a.line2ConstLoad;
-            break;
-        case Group::Line2Var:
-            return;  // the wind-only procedure
-    }
-    DualCellState& cell = *w.cell;
-    LineCircuitState& circuit = *w.circuit;
-    const double L = load;
+    const wiring::GroupWiring& w = wiring::group(group);
+    DualCellState& cell = *wiring::dualCell(state_, group);
+    LineCircuitState& circuit = wiring::circuit(state_, group);
+    const int dieselStarter = w.dieselSide->starter;
+    const int windStarter = w.windSide.starter;
+    const bool& dieselPath = wiring::manualPath(a, dieselStarter);
+    const bool& windPath = wiring::manualPath(a, windStarter);
+    const double L = run.load(group);
     double& reserve = *run.dieselReserve;
     bool tookDiesel = false;
 
@@ -413,9 +335,9 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
                     break;
                 }
                 if (cell.manualControl) {  // C1
-                    if (*w.dieselPath) {
+                    if (dieselPath) {
                         step = Step::E;
-                    } else if (*w.windPath) {
+                    } else if (windPath) {
                         feed(w.windFeed, lineCurrent(L, circuit.cosPhi));
                         step = Step::D;  // C2 does nothing under manual control
                     } else {
@@ -443,13 +365,13 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
             case Step::E:
                 if (group != Group::Line2Const) run.view.showGroupZero(group);
                 if (cell.manualControl) {
-                    if (*w.windPath) {
+                    if (windPath) {
                         cell.windStarterOn = false;
                         circuit.liveCurrent = 0;
                         circuit.curveColour = FeedMode::NotFed;
-                        warn(balance_messages::windBusUndervoltage(w.windStarter));
+                        warn(balance_messages::windBusUndervoltage(windStarter));
                     }
-                    if (*w.dieselPath) {
+                    if (dieselPath) {
                         if (reserve >= L) {
                             step = Step::E1;
                         } else {
@@ -457,7 +379,7 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
                             a.feedMode = FeedMode::NotFed;
                             circuit.liveCurrent = 0;
                             circuit.curveColour = FeedMode::NotFed;
-                            warn(balance_messages::dieselBusUndervoltage(w.dieselStarter));
+                            warn(balance_messages::dieselBusUndervoltage(dieselStarter));
                             run.view.showGroupReadouts(group, FeedMode::NotFed, L);
                             step = Step::G;
                         }
@@ -507,10 +429,13 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
 
 void PowerBalance::windOnlyGroup(RunContext& run) {
     Art1per1State& a = state_.art1per1State;
-    CellState& cell = state_.Unit19State;
-    LineCircuitState& circuit = state_.liniay2State.varCircuit;
-    const double L = a.line2VarLoad;
     constexpr Group group = Group::Line2Var;
+    const wiring::GroupWiring& w = wiring::group(group);
+    CellState& cell = *wiring::singleCell(state_, w.cell);
+    LineCircuitState& circuit = wiring::circuit(state_, group);
+    const int starter = w.windSide.starter;
+    const bool& path = wiring::manualPath(a, starter);
+    const double L = run.load(group);
 
     auto feed = [&](FeedMode mode, double current) {
         a.feedMode = mode;
@@ -533,7 +458,7 @@ void PowerBalance::windOnlyGroup(RunContext& run) {
                 break;
             case Step::C:
                 if (cell.manualControl) {
-                    if (a.manualPathKM10) {
+                    if (path) {
                         feed(FeedMode::WindDirect, lineCurrent(L, circuit.cosPhi));
                         step = Step::D;
                     } else {
@@ -553,11 +478,11 @@ void PowerBalance::windOnlyGroup(RunContext& run) {
                 step = Step::G;
                 break;
             case Step::E:
-                if (cell.manualControl && a.manualPathKM10) {
+                if (cell.manualControl && path) {
                     cell.starterOn = false;
                     circuit.liveCurrent = 0;
                     circuit.curveColour = FeedMode::NotFed;
-                    warn(balance_messages::windBusUndervoltage(10));
+                    warn(balance_messages::windBusUndervoltage(starter));
                 }
                 step = Step::F;
                 break;

@@ -1,0 +1,6 @@
+list(APPEND ZARYANKA_LOGIC_SOURCES
+  plant/project_state.cpp
+  plant/wiring.cpp
+  plant/power_balance.cpp
+  plant/pending_recalcs.cpp
+)
