@@ -1,0 +1,41 @@
+// What a window may ask of the program around it: the one project state, the message
+// service, the user's decimal separator, the runs of the power balance, and the other windows
+// by their reference names ("Form4", "jch7", "Pr18i19"). The application implements it, so a
+// window reaches a window of another folder without including that window's header.
+#pragma once
+
+#include <string_view>
+
+namespace zaryanka {
+
+class Dialogs;
+class FormWindow;
+struct ProjectState;
+
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+
+    virtual ProjectState& state() = 0;
+    virtual Dialogs& dialogs() = 0;
+    virtual char decimalSeparator() const = 0;
+
+    // The window of a reference name, or nullptr.
+    virtual FormWindow* window(std::string_view referenceName) const = 0;
+    // Shows a window without blocking the caller; a window opened from a modal one is made
+    // its transient child so it takes input while the modal one is open.
+    virtual void showWindow(std::string_view referenceName, FormWindow* openedFrom = nullptr) = 0;
+    virtual void showWindowModal(std::string_view referenceName) = 0;
+    // Shows a line or fuse window in its silent-refresh state (it recomputes and closes).
+    virtual void refreshSilently(std::string_view referenceName) = 0;
+
+    // The three runs of the power balance.
+    virtual void runMainBalance() = 0;
+    virtual void runDistributionBalance() = 0;
+    virtual void runSilentBalance() = 0;
+    // A window closed: the schematic (and the distribution device window while it is shown)
+    // repaint, which runs the pending calculations.
+    virtual void requestRepaint() = 0;
+};
+
+}  // namespace zaryanka
