@@ -23,6 +23,7 @@ inline constexpr Rgb green{0, 128, 0};
 inline constexpr Rgb aqua{0, 255, 255};
 inline constexpr Rgb black{0, 0, 0};
 inline constexpr Rgb white{255, 255, 255};
+inline constexpr Rgb copper{221, 123, 77};
 }  // namespace palette
 
 }  // namespace zaryanka

@@ -5,6 +5,7 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
 list(APPEND ZARYANKA_UI_SOURCES
   common/message_boxes.cpp
   common/form_window.cpp
+  common/shape_canvas.cpp
   common/picture_loader.cpp
   common/picture_widget.cpp
   common/label_widget.cpp
