@@ -172,6 +172,9 @@ struct CellState {
     bool autoControl = true;
     bool manualControl = false;
     int recalcPending = 0;
+    // Set once the control mode has been switched: the mode marks then drop their start
+    // caption's full stop.
+    bool modeSwitched = false;
 };
 
 struct DualCellState {
@@ -182,6 +185,7 @@ struct DualCellState {
     bool manualControl = false;
     bool autoControl = true;
     int recalcPending = 0;
+    bool modeSwitched = false;  // as in CellState
 };
 
 struct InputCellState {
