@@ -1,4 +1,6 @@
 list(APPEND ZARYANKA_LOGIC_SOURCES
+  switchgear/distribution_diagram.cpp
+  switchgear/distribution_display.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   switchgear/distribution_window.cpp
