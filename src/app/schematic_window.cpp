@@ -362,9 +362,13 @@ void TForm1::paintEvent(QPaintEvent* event) {
     const bool rotorsOnly = rotorOnlyUpdate_ && (event->region() - rotorRegion()).isEmpty();
     rotorOnlyUpdate_ = false;
     if (!rotorsOnly) {
-        Art1per1State& a = state().art1per1State;
-        a.distributionViewActive = 0;
-        a.mainViewActive = 1;
+        // Behind the shown distribution device window the schematic repaints without taking
+        // the working view from it (that would stop its real-time refresh).
+        if (!distributionShown()) {
+            Art1per1State& a = state().art1per1State;
+            a.distributionViewActive = 0;
+            a.mainViewActive = 1;
+        }
         refreshMarks();
     }
 
@@ -377,7 +381,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
     // A calculation may open a warning box, which Qt does not allow inside a paint event:
     // the pending runs come right after this paint.
-    if (!rotorsOnly && !pendingQueued_ && hasMainPending(state())) {
+    if (!rotorsOnly && !pendingQueued_ && hasMainPending(state(), pendingScope())) {
         pendingQueued_ = true;
         QTimer::singleShot(0, this, [this] { runPendingRecalcs(); });
     }
@@ -385,20 +389,32 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 void TForm1::runPendingRecalcs() {
     pendingQueued_ = false;
-    consumeMainPending(state(), [this](bool fromDistribution) {
-        if (fromDistribution) {
-            // The main slider first takes the distribution device window's position; a move
-            // runs the calculation through the slider, otherwise it runs here.
-            const int before = TrackBar1->value();
-            TrackBar1->setValue(application_.windows().Form15->TrackBar1->value());
-            if (TrackBar1->value() != before) return;
-        }
-        TrackBar1Change();
-    });
+    consumeMainPending(
+        state(),
+        [this](bool fromDistribution) {
+            if (fromDistribution) {
+                // The main slider first takes the distribution device window's position; a move
+                // runs the calculation through the slider, otherwise it runs here.
+                const int before = TrackBar1->value();
+                TrackBar1->setValue(application_.windows().Form15->TrackBar1->value());
+                if (TrackBar1->value() != before) return;
+            }
+            TrackBar1Change();
+        },
+        pendingScope());
+}
+
+bool TForm1::distributionShown() const {
+    return application_.windows().Form15->isVisible();
+}
+
+MainPendingScope TForm1::pendingScope() const {
+    // The flags the distribution device window consumes are its own while it is shown.
+    return distributionShown() ? MainPendingScope::LeaveDistribution : MainPendingScope::All;
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !distributionShown()) {
         state().art1per1State.distributionViewActive = 0;
         state().art1per1State.mainViewActive = 1;
     }

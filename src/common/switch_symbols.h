@@ -31,8 +31,7 @@ drawing::Shapes tap(int x, int busTop, int downTo, Rgb fill = palette::white);
 drawing::Shapes converter(int x, int top, Rgb fill);
 
 // A rectifier-inverter (В-И): two converters on one feeder, the rectifier above the inverter.
-drawing::Shapes rectifierInverter(int x, int upperTop, int lowerTop, Rgb upperFill,
-                                  Rgb lowerFill);
+drawing::Shapes rectifierInverter(int x, int upperTop, int lowerTop, Rgb upperFill, Rgb lowerFill);
 
 // A generator: two concentric circles, the outer 14 px across with its top at top.
 drawing::Shapes generator(int x, int top, Rgb fill);

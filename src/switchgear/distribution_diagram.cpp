@@ -16,9 +16,12 @@ void append(Shapes& to, Shapes from) {
 
 const std::vector<CellPlace>& places() {
     static const std::vector<CellPlace> kPlaces = {
-        {4, 127, 180, 155, {120, 155, 190}}, {5, 227, 280, 255, {220, 255, 290}},
-        {6, 327, 380, 355, {}},              {7, std::nullopt, 427, 427, {}},
-        {9, 483, 536, 511, {486, 536}},      {10, 583, 636, 611, {586, 636}},
+        {4, 127, 180, 155, {120, 155, 190}},
+        {5, 227, 280, 255, {220, 255, 290}},
+        {6, 327, 380, 355, {}},
+        {7, std::nullopt, 427, 427, {}},
+        {9, 483, 536, 511, {486, 536}},
+        {10, 583, 636, 611, {586, 636}},
         {8, std::nullopt, 700, 700, {}},
     };
     return kPlaces;
@@ -94,8 +97,8 @@ void outgoing(Shapes& s, const ProjectState& state, const CellPlace& p) {
     }
     s.push_back(drawing::line(p.outputX, kJoinY, p.outputX, kBranchY));
     const auto [lo, hi] = std::minmax_element(p.drops.begin(), p.drops.end());
-    s.push_back(drawing::line(std::min(*lo, p.outputX), kBranchY, std::max(*hi, p.outputX),
-                              kBranchY));
+    s.push_back(
+        drawing::line(std::min(*lo, p.outputX), kBranchY, std::max(*hi, p.outputX), kBranchY));
     const wiring::CellWiring& cell = wiring::cell(p.cell);
     const wiring::GroupWiring& group = wiring::group(*cell.group);
     for (std::size_t i = 0; i < p.drops.size() && i < group.consumers.size(); ++i) {
@@ -236,56 +239,62 @@ Shapes diagramShapes(const ProjectState& state, const DiagramFills& fills) {
 
 namespace {
 
+// A label that opens nothing, and a caption that opens a window.
+DiagramLabel plain(std::string_view name, std::string_view caption, int x, int y, LabelLook look,
+                   Rgb colour = palette::black, Rgb background = palette::white) {
+    return {name, caption, x, y, look, colour, background, {}, false};
+}
+DiagramLabel link(std::string_view name, std::string_view caption, int x, int y,
+                  std::string_view opens, bool handCursor = true) {
+    return {name,           caption,        x,     y,         LabelLook::Caption,
+            palette::black, palette::white, opens, handCursor};
+}
+
 std::vector<DiagramLabel> buildLabels() {
     using L = LabelLook;
     std::vector<DiagramLabel> labels = {
-        {"Label13", "Ветер", 20, 7, L::Display, palette::aqua},
-        {"Label14", "0 м/сек", 13, 26, L::Display, palette::aqua},
-        {"Label10", "0 кВт", 229, 24, L::Display, palette::yellow},
-        {"Label11", "0 кВт", 540, 24, L::Display, palette::yellow},
-        {"Label12", "0 кВт", 36, 297, L::Display, palette::fuchsia},
-        {"Label15", "0 кВт", 169, 427, L::Readout},
-        {"Label16", "0 кВт", 263, 427, L::Readout},
-        {"Label17", "0 кВт", 365, 427, L::Readout},
-        {"Label18", "0 кВт", 434, 427, L::Readout},
-        {"Label155", "0 кВт", 525, 427, L::Readout},
-        {"Label156", "0 кВт", 619, 427, L::Readout},
-        {"Label19", "0 кВт", 689, 459, L::Readout},
-        {"Label2", "f - const", 162, 412, L::Caption},
-        {"Label3", "f - var", 259, 412, L::Caption},
-        {"Label4", "f - const", 365, 412, L::Caption},
-        {"Label5", "f - var", 434, 412, L::Caption},
-        {"Label153", "f - const", 519, 412, L::Caption},
-        {"Label154", "f - var", 616, 412, L::Caption},
-        {"Label30", "В-И1", 190, 222, L::Caption},
-        {"Label56", "В-И2", 391, 222, L::Caption},
-        {"Label136", "В-И3", 550, 222, L::Caption},
+        plain("Label13", "Ветер", 20, 7, L::Display, palette::aqua),
+        plain("Label14", "0 м/сек", 13, 26, L::Display, palette::aqua),
+        plain("Label10", "0 кВт", 229, 24, L::Display, palette::yellow),
+        plain("Label11", "0 кВт", 540, 24, L::Display, palette::yellow),
+        plain("Label12", "0 кВт", 36, 297, L::Display, palette::fuchsia),
+        plain("Label15", "0 кВт", 169, 427, L::Readout),
+        plain("Label16", "0 кВт", 263, 427, L::Readout),
+        plain("Label17", "0 кВт", 365, 427, L::Readout),
+        plain("Label18", "0 кВт", 434, 427, L::Readout),
+        plain("Label155", "0 кВт", 525, 427, L::Readout),
+        plain("Label156", "0 кВт", 619, 427, L::Readout),
+        plain("Label19", "0 кВт", 689, 459, L::Readout),
+        plain("Label2", "f - const", 162, 412, L::Caption),
+        plain("Label3", "f - var", 259, 412, L::Caption),
+        plain("Label4", "f - const", 365, 412, L::Caption),
+        plain("Label5", "f - var", 434, 412, L::Caption),
+        plain("Label153", "f - const", 519, 412, L::Caption),
+        plain("Label154", "f - var", 616, 412, L::Caption),
+        plain("Label30", "В-И1", 190, 222, L::Caption),
+        plain("Label56", "В-И2", 391, 222, L::Caption),
+        plain("Label136", "В-И3", 550, 222, L::Caption),
         // "НЕ ВЫБ." of the turbines, the diesel set and the lines.
-        {"Label104", "НЕ ВЫБ.", 276, 9, L::Mark},
-        {"Label105", "НЕ ВЫБ.", 585, 9, L::Mark},
-        {"Label106", "НЕ ВЫБ.", 73, 284, L::Mark},
-        {"Label102", "НЕ ВЫБ.", 186, 391, L::Mark},
-        {"Label103", "НЕ ВЫБ.", 372, 391, L::Mark},
-        {"Label152", "НЕ ВЫБ.", 543, 391, L::Mark},
+        plain("Label104", "НЕ ВЫБ.", 276, 9, L::Mark),
+        plain("Label105", "НЕ ВЫБ.", 585, 9, L::Mark),
+        plain("Label106", "НЕ ВЫБ.", 73, 284, L::Mark),
+        plain("Label102", "НЕ ВЫБ.", 186, 391, L::Mark),
+        plain("Label103", "НЕ ВЫБ.", 372, 391, L::Mark),
+        plain("Label152", "НЕ ВЫБ.", 543, 391, L::Mark),
         // The windows of the plant.
-        {"Label1", "Линия 1", 186, 375, L::Caption, palette::black, palette::white, "Ln1", true},
-        {"Label6", "Линия 2", 372, 375, L::Caption, palette::black, palette::white, "Ln2", true},
-        {"Label151", "Линия 3", 543, 375, L::Caption, palette::black, palette::white, "Ln3", true},
-        {"Label8", "ВЭУ 1", 232, 7, L::Caption, palette::black, palette::white, "Form12", true},
-        {"Label9", "ВЭУ 2", 542, 7, L::Caption, palette::black, palette::white, "Form13", true},
-        {"Label7", "ДЭГ", 62, 264, L::Caption, palette::black, palette::white, "Form14", true},
-        {"Label26", "Промышленный сектор", 100, 496, L::Caption, palette::black, palette::white,
-         "Form2", true},
-        {"Label32", "Теплица", 262, 496, L::Caption, palette::black, palette::white, "Form6", true},
-        {"Label33", "Жилой сектор", 345, 496, L::Caption, palette::black, palette::white, "Form3",
-         true},
-        {"Label157", "Птичник", 466, 496, L::Caption, palette::black, palette::white, "Form7", true},
-        {"Label158", "Животноводческий комплекс", 500, 514, L::Caption, palette::black,
-         palette::white, "Form8", true},
-        {"Label31", "Зарядная", 672, 476, L::Caption, palette::black, palette::white, "Form11",
-         true},
-        {"Label34", "станция", 677, 490, L::Caption, palette::black, palette::white, "Form11",
-         true},
+        link("Label1", "Линия 1", 186, 375, "Ln1"),
+        link("Label6", "Линия 2", 372, 375, "Ln2"),
+        link("Label151", "Линия 3", 543, 375, "Ln3"),
+        link("Label8", "ВЭУ 1", 232, 7, "Form12"),
+        link("Label9", "ВЭУ 2", 542, 7, "Form13"),
+        link("Label7", "ДЭГ", 62, 264, "Form14"),
+        link("Label26", "Промышленный сектор", 100, 496, "Form2"),
+        link("Label32", "Теплица", 262, 496, "Form6"),
+        link("Label33", "Жилой сектор", 345, 496, "Form3"),
+        link("Label157", "Птичник", 466, 496, "Form7"),
+        link("Label158", "Животноводческий комплекс", 500, 514, "Form8"),
+        link("Label31", "Зарядная", 672, 476, "Form11"),
+        link("Label34", "станция", 677, 490, "Form11"),
     };
 
     // The cells: their caption, mode mark and device captions.
@@ -295,18 +304,17 @@ std::vector<DiagramLabel> buildLabels() {
         int x, y;  // the caption; the mode mark stands under it
     };
     const CellCaptions cellCaptions[] = {
-        {1, "(Яч. №1)", "Label63", 146, 62},  {2, "(Яч. №2)", "Label64", 456, 62},
-        {3, "(Яч. №3)", "Label65", 62, 232},  {4, "(Яч. №4)", "Label66", 159, 318},
-        {5, "(Яч. №5)", "Label67", 259, 318}, {6, "(Яч. №6)", "Label68", 359, 318},
-        {7, "(Яч. №7)", "Label69", 431, 318}, {8, "(Яч. №8)", "Label70", 702, 300},
+        {1, "(Яч. №1)", "Label63", 146, 62},   {2, "(Яч. №2)", "Label64", 456, 62},
+        {3, "(Яч. №3)", "Label65", 62, 232},   {4, "(Яч. №4)", "Label66", 159, 318},
+        {5, "(Яч. №5)", "Label67", 259, 318},  {6, "(Яч. №6)", "Label68", 359, 318},
+        {7, "(Яч. №7)", "Label69", 431, 318},  {8, "(Яч. №8)", "Label70", 650, 340},
         {9, "(Яч. №9)", "Label118", 515, 318}, {10, "(Яч. №10)", "Label120", 615, 318},
     };
     for (const CellCaptions& c : cellCaptions) {
         const wiring::CellWiring& cell = wiring::cell(c.cell);
-        labels.push_back({c.captionLabel, c.caption, c.x, c.y, L::Caption, palette::black,
-                          palette::white, cell.window, true});
-        labels.push_back({cell.distributionModeMark, "авт.упр.", c.x, c.y + 16, L::Mark,
-                          palette::black, palette::red});
+        labels.push_back(link(c.captionLabel, c.caption, c.x, c.y, cell.window));
+        labels.push_back(plain(cell.distributionModeMark, "авт.упр.", c.x, c.y + 16, L::Mark,
+                               palette::black, palette::red));
     }
 
     // Knife switch, fuse and starter captions of every feeder, with their marks. The system
@@ -338,37 +346,39 @@ std::vector<DiagramLabel> buildLabels() {
         if (cell.dieselSide) feeders.push_back(*cell.dieselSide);
         feeders.push_back(cell.mainSide);
         for (const wiring::Feeder& feeder : feeders) {
-            const auto* names = std::find_if(std::begin(kNames), std::end(kNames),
-                                             [&](const DeviceNames& n) {
-                                                 return n.number == feeder.knifeSwitch;
-                                             });
+            const auto* names =
+                std::find_if(std::begin(kNames), std::end(kNames),
+                             [&](const DeviceNames& n) { return n.number == feeder.knifeSwitch; });
             const std::optional<FeederPlace> place = feederPlace(feeder.knifeSwitch);
             if (names == std::end(kNames) || !place) continue;
             const int x = place->x;
-            // Cell 8's devices keep the arrow cursor; the fuse sets of the generators and of
-            // the charging station have no window.
+            // The captions stand clear of the open form's slant (x + 6). Cell 8's devices keep the
+            // arrow cursor; the fuse sets of the generators and of the charging station have no
+            // window.
             const bool chargingCell = cell.role == wiring::CellRole::Charging;
             std::string_view fuseWindow;
             if (cell.group) fuseWindow = wiring::group(*cell.group).fuseWindow;
-            labels.push_back({names->knifeSwitch, names->knifeCaption, x + 4, place->switchY - 3,
-                              L::Caption, palette::black, palette::white, cell.window,
-                              !chargingCell});
-            labels.push_back({names->fuse, names->fuseCaption, x + 7, place->fuseTop + 1,
-                              L::Caption, palette::black, palette::white, fuseWindow,
-                              !fuseWindow.empty()});
-            labels.push_back({names->starter, names->starterCaption, x + 4, place->starterY - 2,
-                              L::Caption, palette::black, palette::white, cell.window,
-                              !chargingCell});
-            labels.push_back({feeder.distributionSwitchMark, "Отк.", x - 24, place->switchY,
-                              L::Mark});
-            labels.push_back({feeder.distributionFuseMark, "Не выб.", x + 7, place->fuseBottom - 1,
-                              L::Mark});
+            labels.push_back(link(names->knifeSwitch, names->knifeCaption, x + 8,
+                                  place->switchY - 3, cell.window, !chargingCell));
+            if (fuseWindow.empty()) {
+                labels.push_back(
+                    plain(names->fuse, names->fuseCaption, x + 7, place->fuseTop + 1, L::Caption));
+            } else {
+                labels.push_back(
+                    link(names->fuse, names->fuseCaption, x + 7, place->fuseTop + 1, fuseWindow));
+            }
+            labels.push_back(link(names->starter, names->starterCaption, x + 8, place->starterY - 2,
+                                  cell.window, !chargingCell));
+            labels.push_back(
+                plain(feeder.distributionSwitchMark, "Отк.", x - 24, place->switchY, L::Mark));
+            labels.push_back(plain(feeder.distributionFuseMark, "Не выб.", x + 7,
+                                   place->fuseBottom - 1, L::Mark));
         }
     }
 
     // The consumers' input switches.
     static const std::pair<int, std::string_view> kInputNames[] = {
-        {12, "Label90"}, {13, "Label93"}, {14, "Label91"}, {15, "Label94"},  {16, "Label92"},
+        {12, "Label90"}, {13, "Label93"},  {14, "Label91"},  {15, "Label94"},  {16, "Label92"},
         {17, "Label95"}, {22, "Label125"}, {23, "Label147"}, {24, "Label144"}, {25, "Label148"},
     };
     static const std::string_view kInputCaptions[] = {"P12", "P13", "P14", "P15", "P16",
@@ -376,16 +386,14 @@ std::vector<DiagramLabel> buildLabels() {
     for (const wiring::InputCellWiring& input : wiring::inputCells()) {
         for (const wiring::ConsumerInput* side : {input.constInput, input.varInput}) {
             const std::optional<int> x = inputSwitchX(side->inputSwitch);
-            const auto* name = std::find_if(std::begin(kInputNames), std::end(kInputNames),
-                                            [&](const auto& n) {
-                                                return n.first == side->inputSwitch;
-                                            });
+            const auto* name =
+                std::find_if(std::begin(kInputNames), std::end(kInputNames),
+                             [&](const auto& n) { return n.first == side->inputSwitch; });
             if (!x || name == std::end(kInputNames)) continue;
             const auto caption = kInputCaptions[name - std::begin(kInputNames)];
-            labels.push_back({name->second, caption, *x + 4, kInputSwitchY - 3, L::Caption,
-                              palette::black, palette::white, input.window, true});
-            labels.push_back({side->distributionMark, "Отк.", *x + 4, kInputSwitchY + 12,
-                              L::Mark});
+            labels.push_back(link(name->second, caption, *x + 8, kInputSwitchY - 3, input.window));
+            labels.push_back(
+                plain(side->distributionMark, "Отк.", *x + 4, kInputSwitchY + 12, L::Mark));
         }
     }
     return labels;

@@ -75,7 +75,7 @@ struct DiagramFills {
     Rgb windBus = palette::white;
     Rgb dieselBus = palette::white;
     std::array<Rgb, 3> generators{palette::white, palette::white, palette::white};  // ВЭУ 1, 2, ДЭГ
-    std::array<Rgb, 22> fuses{};           // by fuse number ПП1 ... ПП21
+    std::array<Rgb, 22> fuses{};            // by fuse number ПП1 ... ПП21
     std::array<Rgb, 22> upperConverters{};  // by the wind-side feeder's number
     std::array<Rgb, 22> lowerConverters{};
 
@@ -96,10 +96,10 @@ bool starterOn(const ProjectState& state, int number);          // КМ1 ... К�
 // ------------------------------------------------------------------ captions
 
 enum class LabelLook {
-    Caption,   // 13 px sans-serif, black
-    Display,   // the display face, 19 px, in its colour
-    Readout,   // 13 px, on a background the calculation sets
-    Mark,      // small serif 9 px on its background
+    Caption,  // 13 px sans-serif, black
+    Display,  // the display face, 19 px, in its colour
+    Readout,  // 13 px, on a background the calculation sets
+    Mark,     // small serif 9 px on its background
 };
 
 struct DiagramLabel {
@@ -107,9 +107,9 @@ struct DiagramLabel {
     std::string_view caption;
     int x, y;
     LabelLook look;
-    Rgb colour = palette::black;       // text colour
-    Rgb background = palette::white;   // readouts and marks
-    std::string_view opens;            // the window a click shows, empty: none
+    Rgb colour = palette::black;      // text colour
+    Rgb background = palette::white;  // readouts and marks
+    std::string_view opens;           // the window a click shows, empty: none
     bool handCursor = false;
 };
 

@@ -50,8 +50,7 @@ GroupReadout groupReadout(Group group, FeedMode mode, double load, char decimalS
     const bool fed = mode != FeedMode::NotFed && mode != FeedMode::Unset;
     // Line 1's two readouts write the unit with a capital Т while their group is fed.
     const bool capital = fed && (group == Group::Line1Const || group == Group::Line1Var);
-    return {formatGeneral(load, decimalSeparator) + (capital ? " кВТ" : " кВт"),
-            feedColour(mode)};
+    return {formatGeneral(load, decimalSeparator) + (capital ? " кВТ" : " кВт"), feedColour(mode)};
 }
 
 GroupReadout groupZeroReadout() {
@@ -167,8 +166,8 @@ std::vector<Mark> diagramMarks(const ProjectState& state) {
     return marks;
 }
 
-DistributionDisplay::DistributionDisplay(const ProjectState& state,
-                                         DistributionControls& controls, char decimalSeparator)
+DistributionDisplay::DistributionDisplay(const ProjectState& state, DistributionControls& controls,
+                                         char decimalSeparator)
     : state_(state), controls_(controls), separator_(decimalSeparator) {}
 
 void DistributionDisplay::show(std::string_view label, const GroupReadout& readout) {
@@ -181,8 +180,7 @@ void DistributionDisplay::showGeneration(const GenerationReadout& r) {
     controls_.setText("Label10", kilowatts(r.turbine1Power, separator_));
     controls_.setText("Label11", kilowatts(r.turbine2Power, separator_));
     controls_.setText("Label12", "0 кВт");
-    controls_.setText("Label14",
-                      formatGeneral(r.sliderPosition / 10.0, separator_) + " м/сек");
+    controls_.setText("Label14", formatGeneral(r.sliderPosition / 10.0, separator_) + " м/сек");
     controls_.setSliderSelection(0, r.sliderPosition);
     controls_.diagramChanged();
 }
