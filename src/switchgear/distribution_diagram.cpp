@@ -391,7 +391,7 @@ std::vector<DiagramLabel> buildLabels() {
                              [&](const auto& n) { return n.first == side->inputSwitch; });
             if (!x || name == std::end(kInputNames)) continue;
             const auto caption = kInputCaptions[name - std::begin(kInputNames)];
-            labels.push_back(link(name->second, caption, *x + 8, kInputSwitchY - 3, input.window));
+            labels.push_back(link(name->second, caption, *x + 5, kInputSwitchY - 3, input.window));
             labels.push_back(
                 plain(side->distributionMark, "Отк.", *x + 4, kInputSwitchY + 12, L::Mark));
         }
