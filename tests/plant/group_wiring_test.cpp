@@ -10,6 +10,7 @@
 #include <string>
 
 #include "plant/power_balance.h"
+#include "support/recording_dialogs.h"
 #include "support/simulated_controls.h"
 
 namespace zaryanka {
