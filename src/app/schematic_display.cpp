@@ -82,31 +82,18 @@ SchematicDisplay::SchematicDisplay(const ProjectState& state, SchematicControls&
     : state_(state), controls_(controls), separator_(decimalSeparator) {}
 
 void SchematicDisplay::addLine(const Polyline& line, Rgb colour) {
-    Shape s;
-    s.kind = ShapeKind::Polyline;
-    s.points = line.points;
-    s.pen = colour;
-    s.penWidth = line.width;
-    colouring_.push_back(s);
+    colouring_.push_back(drawing::polyline(line.points, line.width, colour));
 }
 
 void SchematicDisplay::addPart(const Rect& part, Rgb colour) {
-    Shape s;
-    s.kind = ShapeKind::Rect;
-    s.box = part;
-    s.pen = palette::black;
-    s.fill = colour;
-    colouring_.push_back(s);
+    colouring_.push_back(
+        drawing::rectangle(part.left, part.top, part.right, part.bottom, colour, palette::black));
 }
 
 void SchematicDisplay::addDieselSymbol(Rgb colour) {
     addPart(kDieselEngine, colour);
-    Shape generator;
-    generator.kind = ShapeKind::Ellipse;
-    generator.box = kDieselGenerator;
-    generator.pen = palette::black;
-    generator.fill = colour;
-    colouring_.push_back(generator);
+    const Rect& g = kDieselGenerator;
+    colouring_.push_back(drawing::ellipse(g.left, g.top, g.right, g.bottom, colour));
     for (const Polyline& line : dieselFeeder()) addLine(line, colour);
 }
 

@@ -78,7 +78,7 @@ public:
     void refreshMarks();
 
     // The coloured shapes of the last run, in drawing order.
-    const std::vector<Shape>& colouring() const { return colouring_; }
+    const drawing::Shapes& colouring() const { return colouring_; }
 
 private:
     void addLine(const Polyline& line, Rgb colour);
@@ -88,7 +88,7 @@ private:
     const ProjectState& state_;
     SchematicControls& controls_;
     char separator_;
-    std::vector<Shape> colouring_;
+    drawing::Shapes colouring_;
 };
 
 }  // namespace zaryanka::schematic

@@ -18,6 +18,7 @@
 #include "app/rotor.h"
 #include "app/window_set.h"
 #include "common/label_widget.h"
+#include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "consumers/residential_window.h"
 #include "plant/pending_recalcs.h"
@@ -53,57 +54,6 @@ QPolygon toPolygon(std::span<const Point> points) {
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const Point& p : points) polygon << QPoint(p.x, p.y);
     return polygon;
-}
-
-void paintShape(QPainter& painter, const Shape& s) {
-    switch (s.kind) {
-        case ShapeKind::Rect: {
-            // Filled with a 1 px outline; the second corner is exclusive.
-            const QRect box = toQRect(s.box);
-            painter.fillRect(box, toQColor(s.pen));
-            if (box.width() > 2 && box.height() > 2) {
-                painter.fillRect(box.adjusted(1, 1, -1, -1), toQColor(s.fill));
-            }
-            break;
-        }
-        case ShapeKind::Ellipse:
-            painter.setPen(QPen(toQColor(s.pen), 1));
-            painter.setBrush(toQColor(s.fill));
-            painter.drawEllipse(toQRect(s.box).adjusted(0, 0, -1, -1));
-            break;
-        case ShapeKind::Polygon:
-            painter.setPen(QPen(toQColor(s.pen), 1));
-            painter.setBrush(toQColor(s.fill));
-            painter.drawPolygon(toPolygon(s.points));
-            break;
-        case ShapeKind::Polyline:
-            painter.setPen(
-                QPen(toQColor(s.pen), s.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPolyline(toPolygon(s.points));
-            break;
-    }
-}
-
-// The pixels a shape can touch, with room for its pen.
-QRect boundsOf(const Shape& s) {
-    if (s.points.empty()) return toQRect(s.box);
-    int left = s.points.front().x, right = left, top = s.points.front().y, bottom = top;
-    for (const Point& p : s.points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    const int pen = s.penWidth;
-    return QRect(QPoint(left - pen, top - pen), QPoint(right + pen, bottom + pen));
-}
-
-void paintShapes(QPainter& painter, const std::vector<Shape>& shapes, const QRect& clip) {
-    // Shapes outside the repainted part are skipped: a rotor tick repaints a small corner.
-    for (const Shape& s : shapes) {
-        if (clip.intersects(boundsOf(s))) paintShape(painter, s);
-    }
 }
 
 QRegion rotorRegion() {
