@@ -26,10 +26,6 @@ std::string starterName(int number) {
     return "КМ" + std::to_string(number);
 }
 
-std::string cellTitle(int cellNumber) {
-    return "Ячейка №" + std::to_string(cellNumber);
-}
-
 }  // namespace texts
 
 bool onKnob(int x, int y, int centreX, int centreY) {

@@ -26,7 +26,6 @@ std::string shortCircuit(int otherStarter);
 // "Р4", "КМ4": the designations as the cell windows write them (a Cyrillic Р).
 std::string knifeSwitchName(int number);
 std::string starterName(int number);
-std::string cellTitle(int cellNumber);
 }  // namespace texts
 
 // The knobs at the ends of a knife switch handle. The diesel-side (or only) handle stands at

@@ -19,6 +19,7 @@ struct DualCellInstance {
     int cell;
     const char* className;  // Tjch4, ...
     const char* unit;       // Unit10, ...
+    const char* caption;    // "Ячейка №4", the window's title and Label1
     // The residential window's group label the cell's knife switches grey, or nullptr.
     const char* residentialLabel;
 };

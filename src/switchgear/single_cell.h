@@ -18,6 +18,7 @@ struct SingleCellInstance {
     int cell;
     const char* className;  // Tjch1, ...
     const char* unit;       // Unit20, ...
+    const char* caption;    // "Ячейка №1", the window's title and Label1
     // The residential window's group label this cell's knife switch greys, or nullptr.
     const char* residentialLabel;
 };
