@@ -59,7 +59,7 @@ std::vector<Flag*> distributionFlagsAfter(State& s) {
 
 bool hasMainPending(const ProjectState& state) {
     for (const int* flag : mainFlags(state)) {
-        if (*flag == 1) return true;
+        if (*flag == recalc::kPending) return true;
     }
     for (const WindowState* ws : mainWindowStates(state)) {
         if (*ws == WindowState::ClosedPendingRecalc) return true;
@@ -73,8 +73,8 @@ void consumeMainPending(ProjectState& state,
     // Each flag is cleared before its run: a run that waits on a warning box lets the event
     // loop repaint again, and that repaint must not take the same flag a second time.
     for (int* flag : mainFlags(state)) {
-        if (*flag != 1) continue;
-        *flag = 0;
+        if (*flag != recalc::kPending) continue;
+        *flag = recalc::kConsumed;
         runBalance(flag == distributionFlag);
     }
     for (WindowState* ws : mainWindowStates(state)) {
@@ -86,11 +86,11 @@ void consumeMainPending(ProjectState& state,
 
 bool hasDistributionPending(const ProjectState& state) {
     for (const int* flag : distributionFlagsBefore(state)) {
-        if (*flag == 1) return true;
+        if (*flag == recalc::kPending) return true;
     }
-    if (state.Unit15State.recalcPending == 0) return true;
+    if (state.Unit15State.recalcPending == recalc::kConsumed) return true;
     for (const int* flag : distributionFlagsAfter(state)) {
-        if (*flag == 1) return true;
+        if (*flag == recalc::kPending) return true;
     }
     for (const WindowState* ws : mainWindowStates(state)) {
         if (*ws == WindowState::ClosedPendingRecalc) return true;
@@ -100,17 +100,17 @@ bool hasDistributionPending(const ProjectState& state) {
 
 void consumeDistributionPending(ProjectState& state, const std::function<void()>& runBalance) {
     for (int* flag : distributionFlagsBefore(state)) {
-        if (*flag != 1) continue;
-        *flag = 0;
+        if (*flag != recalc::kPending) continue;
+        *flag = recalc::kConsumed;
         runBalance();
     }
-    if (state.Unit15State.recalcPending == 0) {
-        state.Unit15State.recalcPending = 1;
+    if (state.Unit15State.recalcPending == recalc::kConsumed) {
+        state.Unit15State.recalcPending = recalc::kPending;
         runBalance();
     }
     for (int* flag : distributionFlagsAfter(state)) {
-        if (*flag != 1) continue;
-        *flag = 0;
+        if (*flag != recalc::kPending) continue;
+        *flag = recalc::kConsumed;
         runBalance();
     }
     for (WindowState* ws : mainWindowStates(state)) {

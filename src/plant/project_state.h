@@ -19,6 +19,15 @@ enum class FeedMode : char {
     NotFed = 'w',
 };
 
+// The values of a window's recalcPending. The numbers are the record's: windows compare and
+// set them as numbers, so they stay plain ints with names.
+namespace recalc {
+inline constexpr int kConsumed = 0;  // no run owed (for the distribution device window: just
+                                     // shown, its first repaint runs once)
+inline constexpr int kPending = 1;   // closed since the last repaint: one run owed
+inline constexpr int kShown = 2;     // shown, for the windows that track it
+}  // namespace recalc
+
 // Status of a line circuit; unset until its line window first checks it.
 enum class CircuitStatus : char {
     Unset = '\0',

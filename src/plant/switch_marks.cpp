@@ -60,7 +60,8 @@ std::vector<Mark> cellDistributionMarks(const ProjectState& state, int cellNumbe
 std::vector<Mark> inputCellPlanMarks(const ProjectState& state, Consumer consumer) {
     std::vector<Mark> marks;
     for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
-        marks.push_back({inputOf(consumer, kind).planMark, consumerPlanMark(state, consumer, kind)});
+        marks.push_back(
+            {inputOf(consumer, kind).planMark, consumerPlanMark(state, consumer, kind)});
     }
     return marks;
 }

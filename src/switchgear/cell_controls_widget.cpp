@@ -31,11 +31,10 @@ void CircleButton::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-QLabel* placePositionLabel(QWidget* parent, const char* objectName, const char* text, int x,
-                           int y, Rgb colour) {
-    QLabel* label =
-        placeLabel(parent, objectName, QString::fromUtf8(text), x, y, sansFont(16, true),
-                   toQColor(colour));
+QLabel* placePositionLabel(QWidget* parent, const char* objectName, const char* text, int x, int y,
+                           Rgb colour) {
+    QLabel* label = placeLabel(parent, objectName, QString::fromUtf8(text), x, y,
+                               sansFont(16, true), toQColor(colour));
     QPalette palette = label->palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     label->setPalette(palette);
@@ -48,8 +47,8 @@ void showPosition(QLabel* onLabel, QLabel* offLabel, bool on) {
 }
 
 QLabel* placeMeterName(QWidget* parent, const char* objectName, const char* text, int x, int y) {
-    QLabel* label = placeLabel(parent, objectName, QString::fromUtf8(text), x, y,
-                               sansFont(16, true));
+    QLabel* label =
+        placeLabel(parent, objectName, QString::fromUtf8(text), x, y, sansFont(16, true));
     setLabelBackground(label, colours::white);
     return label;
 }

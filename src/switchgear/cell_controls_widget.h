@@ -37,8 +37,8 @@ private:
 };
 
 // A "ВКЛ."/"ОТКЛ." label that shows greyed while disabled.
-QLabel* placePositionLabel(QWidget* parent, const char* objectName, const char* text, int x,
-                           int y, Rgb colour);
+QLabel* placePositionLabel(QWidget* parent, const char* objectName, const char* text, int x, int y,
+                           Rgb colour);
 // The current position's label enabled, the other one greyed.
 void showPosition(QLabel* onLabel, QLabel* offLabel, bool on);
 // A meter's name ("V", "A") in bold on white, and its reading.

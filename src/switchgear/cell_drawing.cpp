@@ -88,8 +88,8 @@ Shapes staticPicture(Layout layout) {
 void addKnifeSwitch(Shapes& s, int dx, bool closed) {
     if (closed) {
         for (int left : kBladeLeft) {
-            s.push_back(rectangle(left + dx, 80, left + 4 + dx, 110, palette::copper,
-                                  palette::copper, 0));
+            s.push_back(
+                rectangle(left + dx, 80, left + 4 + dx, 110, palette::copper, palette::copper, 0));
         }
         addPhases(s, dx, 105, 150);
         s.push_back(polygon({{285 + dx, 106}, {288 + dx, 67}, {289 + dx, 67}, {292 + dx, 106}},
@@ -98,8 +98,8 @@ void addKnifeSwitch(Shapes& s, int dx, bool closed) {
     } else {
         addPhases(s, dx, 110, 150);
         for (int left : kBladeLeft) {
-            s.push_back(rectangle(left + dx, 105, left + 4 + dx, 115, palette::copper,
-                                  palette::copper, 0));
+            s.push_back(
+                rectangle(left + dx, 105, left + 4 + dx, 115, palette::copper, palette::copper, 0));
         }
         s.push_back(polygon({{285 + dx, 115}, {288 + dx, 154}, {289 + dx, 154}, {292 + dx, 115}},
                             palette::black));

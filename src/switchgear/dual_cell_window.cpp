@@ -44,10 +44,10 @@ DualCellWindow::DualCellWindow(const DualCellInstance& instance, WindowHost& hos
                         sansFont(16, true));
     Label7 = placeLabel(this, "Label7", qs(knifeSwitchName(wind.knifeSwitch)), 409, 11,
                         sansFont(16, true));
-    Label12 = placeLabel(this, "Label12", qs(starterName(diesel.starter)), 190, 275,
-                         sansFont(16, true));
-    Label13 = placeLabel(this, "Label13", qs(starterName(wind.starter)), 409, 275,
-                         sansFont(16, true));
+    Label12 =
+        placeLabel(this, "Label12", qs(starterName(diesel.starter)), 190, 275, sansFont(16, true));
+    Label13 =
+        placeLabel(this, "Label13", qs(starterName(wind.starter)), 409, 275, sansFont(16, true));
     placeMeterName(this, "Label2", "V", 34, 55);
     placeMeterName(this, "Label3", "A", 33, 160);
     Label10 = placeMeterReading(this, "Label10", 47, 75);
@@ -79,8 +79,8 @@ DualCellWindow::DualCellWindow(const DualCellInstance& instance, WindowHost& hos
     };
     Label18 = caption("Label18", kToAutomaticCaption, 13, 339);
     Label19 = caption("Label19", kToManualCaption, 13, 433);
-    Label20 = placeLabel(this, "Label20", qs(cell_.modeLine()), 143, 466, sansFont(19),
-                         colours::green);
+    Label20 =
+        placeLabel(this, "Label20", qs(cell_.modeLine()), 143, 466, sansFont(19), colours::green);
 
     Button7 = new QPushButton(QString::fromUtf8(kClose), this);
     Button7->setObjectName(QStringLiteral("Button7"));

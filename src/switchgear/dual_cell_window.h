@@ -32,7 +32,7 @@ public:
     QLabel* Label11 = nullptr;  // ammeter
     QLabel* Label4 = nullptr;   // diesel-side knife switch "ВКЛ." / "ОТКЛ."
     QLabel* Label5 = nullptr;
-    QLabel* Label8 = nullptr;   // wind-side knife switch
+    QLabel* Label8 = nullptr;  // wind-side knife switch
     QLabel* Label9 = nullptr;
     QLabel* Label14 = nullptr;  // diesel-side starter
     QLabel* Label15 = nullptr;

@@ -68,9 +68,9 @@ bool InputCell::press(int x, int y) {
 cells::Meters InputCell::meters(CircuitKind kind) const {
     const DualCellState* feeding = wiring::dualCell(state_, feedingGroup(kind).group);
     if (!on(kind) || feeding == nullptr || !cells::pathOn(*feeding)) return cells::noReading();
-    return {cells::kVolts, cells::currentFromPower(
-                               wiring::consumerLoad(state_.art1per1State, consumer(), kind),
-                               separator_)};
+    return {cells::kVolts,
+            cells::currentFromPower(wiring::consumerLoad(state_.art1per1State, consumer(), kind),
+                                    separator_)};
 }
 
 }  // namespace zaryanka

@@ -37,12 +37,12 @@ InputCellWindow::InputCellWindow(const InputCellInstance& instance, WindowHost& 
                         colours::green);
     Label16 = placeLabel(this, "Label16", QStringLiteral("f = var"), 589, 5, sansFont(21),
                          colours::green);
-    Label6 = placeLabel(this, "Label6",
-                        qs(knifeSwitchName(cell_.input(CircuitKind::Const).inputSwitch)), 190, 11,
-                        sansFont(16, true));
-    Label7 = placeLabel(this, "Label7",
-                        qs(knifeSwitchName(cell_.input(CircuitKind::Var).inputSwitch)), 409, 11,
-                        sansFont(16, true));
+    Label6 =
+        placeLabel(this, "Label6", qs(knifeSwitchName(cell_.input(CircuitKind::Const).inputSwitch)),
+                   190, 11, sansFont(16, true));
+    Label7 =
+        placeLabel(this, "Label7", qs(knifeSwitchName(cell_.input(CircuitKind::Var).inputSwitch)),
+                   409, 11, sansFont(16, true));
     placeMeterName(this, "Label2", "V", 34, 55);
     placeMeterName(this, "Label3", "A", 33, 160);
     Label10 = placeMeterReading(this, "Label10", 47, 75);
@@ -125,13 +125,11 @@ void InputCellWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && cell_.press(p.x(), p.y())) refresh();
 }
 
-TJchSex::TJchSex(WindowHost& host)
-    : InputCellWindow(inputCellInstance(Consumer::Workshop), host) {}
+TJchSex::TJchSex(WindowHost& host) : InputCellWindow(inputCellInstance(Consumer::Workshop), host) {}
 TjchGar::TjchGar(WindowHost& host) : InputCellWindow(inputCellInstance(Consumer::Garage), host) {}
 TjchTep::TjchTep(WindowHost& host)
     : InputCellWindow(inputCellInstance(Consumer::Greenhouse), host) {}
-TJchPti::TJchPti(WindowHost& host)
-    : InputCellWindow(inputCellInstance(Consumer::Poultry), host) {}
+TJchPti::TJchPti(WindowHost& host) : InputCellWindow(inputCellInstance(Consumer::Poultry), host) {}
 TjchHor::TjchHor(WindowHost& host)
     : InputCellWindow(inputCellInstance(Consumer::Livestock), host) {}
 

@@ -32,7 +32,7 @@ public:
     QLabel* Label15 = nullptr;  // f=var ammeter
     QLabel* Label4 = nullptr;   // f=const "ВКЛ." / "ОТКЛ."
     QLabel* Label5 = nullptr;
-    QLabel* Label8 = nullptr;   // f=var "ВКЛ." / "ОТКЛ."
+    QLabel* Label8 = nullptr;  // f=var "ВКЛ." / "ОТКЛ."
     QLabel* Label9 = nullptr;
     QPushButton* Button7 = nullptr;
     QTimer* Timer1 = nullptr;

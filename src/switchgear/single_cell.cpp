@@ -28,8 +28,7 @@ const SingleCellInstance& singleCellInstance(int cellNumber) {
     return kInstances[0];
 }
 
-SingleCell::SingleCell(ProjectState& state, Dialogs& dialogs, int cellNumber,
-                       char decimalSeparator)
+SingleCell::SingleCell(ProjectState& state, Dialogs& dialogs, int cellNumber, char decimalSeparator)
     : state_(state),
       dialogs_(dialogs),
       wiring_(wiring::cell(cellNumber)),

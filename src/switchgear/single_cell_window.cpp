@@ -39,8 +39,8 @@ SingleCellWindow::SingleCellWindow(const SingleCellInstance& instance, WindowHos
                         colours::green);
     Label6 = placeLabel(this, "Label6", qs(knifeSwitchName(cell_.knifeSwitch())), 190, 11,
                         sansFont(16, true));
-    Label12 = placeLabel(this, "Label12", qs(starterName(cell_.starter())), 190, 275,
-                         sansFont(16, true));
+    Label12 =
+        placeLabel(this, "Label12", qs(starterName(cell_.starter())), 190, 275, sansFont(16, true));
     placeMeterName(this, "Label2", "V", 34, 55);
     placeMeterName(this, "Label3", "A", 33, 160);
     Label10 = placeMeterReading(this, "Label10", 47, 75);
@@ -66,8 +66,8 @@ SingleCellWindow::SingleCellWindow(const SingleCellInstance& instance, WindowHos
     };
     Label18 = caption("Label18", kToAutomaticCaption, 13, 339);
     Label19 = caption("Label19", kToManualCaption, 13, 433);
-    Label20 = placeLabel(this, "Label20", qs(cell_.modeLine()), 133, 458, sansFont(19),
-                         colours::green);
+    Label20 =
+        placeLabel(this, "Label20", qs(cell_.modeLine()), 133, 458, sansFont(19), colours::green);
     Label7 = placeLabel(this, "Label7", QStringLiteral("управление "), 137, 481, sansFont(19),
                         colours::green);
 

@@ -1,4 +1,5 @@
 #include "app/schematic_display.h"
+#include "support/recording_dialogs.h"
 #include "support/simulated_controls.h"
 
 #include <gtest/gtest.h>

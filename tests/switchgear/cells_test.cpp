@@ -8,6 +8,7 @@
 #include "common/dialogs.h"
 #include "plant/power_balance.h"
 #include "plant/switch_marks.h"
+#include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
 #include "support/simulated_controls.h"
 #include "switchgear/dual_cell.h"
@@ -118,9 +119,10 @@ TEST_F(Fixture, UnderManualControlTheKnifeSwitchMovesOnlyWhileItsOwnStarterIsOff
         ASSERT_TRUE(feederState(state, f).starterOn);
         pressKnob(state, dialogs, f, true);
         pressKnob(state, dialogs, f, false);
-        const std::string warning = "Предварительно следует отключить\n\r      магнитный "
-                                    "пускатель КМ" +
-                                    std::to_string(starterNumber(f)) + ".";
+        const std::string warning =
+            "Предварительно следует отключить\n\r      магнитный "
+            "пускатель КМ" +
+            std::to_string(starterNumber(f)) + ".";
         ASSERT_EQ(dialogs.messages.size(), 2u);
         EXPECT_EQ(dialogs.messages[0], (RecordedMessage{MessageKind::Warning, warning}));
         EXPECT_TRUE(feederState(state, f).switchOn);
@@ -164,7 +166,7 @@ TEST(KnobHitTest, SquaredDistanceUpToEighty) {
         cells::Knob knob;
         int side;
     } cases[] = {
-        {289, 59, cells::Knob::Upper, 0},  {297, 63, cells::Knob::Upper, 0},  // 64 + 16 = 80
+        {289, 59, cells::Knob::Upper, 0},  {297, 63, cells::Knob::Upper, 0},   // 64 + 16 = 80
         {298, 59, cells::Knob::None, 0},   {289, 168, cells::Knob::Lower, 0},  // 81
         {289, 173, cells::Knob::Lower, 0}, {289, 174, cells::Knob::None, 0},
         {519, 59, cells::Knob::Upper, 1},  {511, 161, cells::Knob::Lower, 1},
@@ -188,9 +190,9 @@ TEST_F(Fixture, EachTwoStarterCellRefusesTheDieselStarterWhileTheWindStarterIsOn
         dialogs.clear();
         cell.starterButton(Side::Diesel, true);
         const int wind = cell.feeder(Side::Wind).starter;
-        const std::string error =
-            "Предварительно следует отключить магнитный пускатель КМ" + std::to_string(wind) +
-            ",\n\r      иначе может возникнуть короткое замыкание.";
+        const std::string error = "Предварительно следует отключить магнитный пускатель КМ" +
+                                  std::to_string(wind) +
+                                  ",\n\r      иначе может возникнуть короткое замыкание.";
         ASSERT_EQ(dialogs.messages.size(), 1u) << "cell " << i.cell;
         EXPECT_EQ(dialogs.messages[0], (RecordedMessage{MessageKind::Error, error}));
         EXPECT_FALSE(cell.starterOn(Side::Diesel)) << "cell " << i.cell;
