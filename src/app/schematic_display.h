@@ -74,7 +74,7 @@ public:
     void showChargingStation(bool fed, double chargingPower) override;
 
     // The marks other windows decide through the state: turbines and diesel set not chosen,
-    // the lines' marks and the generator knife switches Р1 to Р3.
+    // the lines' marks and every "Отк." mark of the switchgear.
     void refreshMarks();
 
     // The coloured shapes of the last run, in drawing order.

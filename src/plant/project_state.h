@@ -66,6 +66,10 @@ constexpr char switchCode(bool on) {
 
 struct Art1per1State {
     double windSpeed = 0;     // m/s, slider position / 10
+    // m/s: the speed last set by either slider (the main window's or the distribution device
+    // window's run); the turbine cells' own power rule uses it, so it never works on the
+    // speed of a slider that has not moved since.
+    double lastSetWindSpeed = 0;
     double topWindSpeed = 0;  // m/s, larger of the two maximum working wind speeds
     double turbine1StartPower = 0, turbine2StartPower = 0;  // W
     double turbine1Power = 0, turbine2Power = 0;            // kW

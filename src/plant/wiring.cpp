@@ -61,16 +61,16 @@ const GroupWiring kGroups[] = {
 };
 
 const CellWiring kCells[] = {
-    {1,  "jch1",  CellKind::Single, CellRole::Turbine1, std::nullopt,       std::nullopt, kP1,  "Label71"},
-    {2,  "jch2",  CellKind::Single, CellRole::Turbine2, std::nullopt,       std::nullopt, kP2,  "Label72"},
-    {3,  "jch3",  CellKind::Single, CellRole::Diesel,   std::nullopt,       std::nullopt, kP3,  "Label73"},
-    {4,  "jch4",  CellKind::Dual,   CellRole::Group,    Group::Line1Const,  kP4,          kP5,  "Label74"},
-    {5,  "jch5",  CellKind::Dual,   CellRole::Group,    Group::Line1Var,    kP6,          kP7,  "Label75"},
-    {6,  "jch6",  CellKind::Dual,   CellRole::Group,    Group::Line2Const,  kP8,          kP9,  "Label76"},
-    {7,  "jch7",  CellKind::Single, CellRole::Group,    Group::Line2Var,    std::nullopt, kP10, "Label77"},
-    {8,  "jch8",  CellKind::Single, CellRole::Charging, std::nullopt,       std::nullopt, kP11, "Label78"},
-    {9,  "jch9",  CellKind::Dual,   CellRole::Group,    Group::Line3Const,  kP18,         kP19, "Label119"},
-    {10, "jch10", CellKind::Dual,   CellRole::Group,    Group::Line3Var,    kP20,         kP21, "Label121"},
+    {1,  "jch1",  CellKind::Single, CellRole::Turbine1, std::nullopt,       std::nullopt, kP1,  "Label71", "Label46"},
+    {2,  "jch2",  CellKind::Single, CellRole::Turbine2, std::nullopt,       std::nullopt, kP2,  "Label72", "Label47"},
+    {3,  "jch3",  CellKind::Single, CellRole::Diesel,   std::nullopt,       std::nullopt, kP3,  "Label73", "Label48"},
+    {4,  "jch4",  CellKind::Dual,   CellRole::Group,    Group::Line1Const,  kP4,          kP5,  "Label74", {}},
+    {5,  "jch5",  CellKind::Dual,   CellRole::Group,    Group::Line1Var,    kP6,          kP7,  "Label75", {}},
+    {6,  "jch6",  CellKind::Dual,   CellRole::Group,    Group::Line2Const,  kP8,          kP9,  "Label76", {}},
+    {7,  "jch7",  CellKind::Single, CellRole::Group,    Group::Line2Var,    std::nullopt, kP10, "Label77", {}},
+    {8,  "jch8",  CellKind::Single, CellRole::Charging, std::nullopt,       std::nullopt, kP11, "Label78", {}},
+    {9,  "jch9",  CellKind::Dual,   CellRole::Group,    Group::Line3Const,  kP18,         kP19, "Label119", {}},
+    {10, "jch10", CellKind::Dual,   CellRole::Group,    Group::Line3Var,    kP20,         kP21, "Label121", {}},
 };
 // clang-format on
 
