@@ -142,4 +142,35 @@ drawing::Shapes lineTwoStrip() {
     return b.take();
 }
 
+std::string cellCaption(int cellNumber) {
+    return "(Ячейка №" + std::to_string(cellNumber) + ")";
+}
+std::string knifeSwitchCaption(int knifeSwitch) {
+    return "P" + std::to_string(knifeSwitch);
+}
+std::string starterCaption(int starter) {
+    return "КМ" + std::to_string(starter);
+}
+std::string fuseCaption(int fuse) {
+    return "ПП" + std::to_string(fuse);
+}
+
+void addDualCellLabels(std::vector<StripLabel>& labels, Group group, const FeederColumns& c,
+                       bool dieselFuseOpens) {
+    const wiring::GroupWiring& g = wiring::group(group);
+    const wiring::Feeder& diesel = *g.dieselSide;
+    const wiring::Feeder& wind = g.windSide;
+    const std::string cell(g.cellWindow);
+    const std::string fuses(g.fuseWindow);
+    labels.push_back(
+        {c.dieselSwitch, knifeSwitchCaption(diesel.knifeSwitch), c.dieselSwitchX, 68, cell});
+    labels.push_back({c.windSwitch, knifeSwitchCaption(wind.knifeSwitch), c.windSwitchX, 68, cell});
+    labels.push_back(
+        {c.dieselStarter, starterCaption(diesel.starter), c.dieselStarterX, 162, cell});
+    labels.push_back({c.windStarter, starterCaption(wind.starter), c.windStarterX, 162, cell});
+    labels.push_back({c.dieselFuse, fuseCaption(diesel.fuse), c.dieselFuseX, 94,
+                      dieselFuseOpens ? fuses : std::string(), false});
+    labels.push_back({c.windFuse, fuseCaption(wind.fuse), c.windFuseX, 94, fuses, false});
+}
+
 }  // namespace zaryanka

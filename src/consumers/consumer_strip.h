@@ -3,7 +3,10 @@
 // that what is drawn and what a caption opens can be checked without a display.
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "plant/wiring.h"
 
 #include "common/shapes.h"
 
@@ -14,11 +17,38 @@ namespace zaryanka {
 // The fuse captions open their window without the hand cursor.
 struct StripLabel {
     const char* name;
-    const char* caption;
+    std::string caption;
     int x, y;
-    const char* opens = nullptr;
+    std::string opens;  // empty: the caption opens nothing
     bool handCursor = true;
 };
+
+// Captions of a cell's devices as the consumer windows write them (a Latin P for the knife
+// switches), built from the plant's wiring so they name what the cell really switches.
+std::string cellCaption(int cellNumber);          // "(Ячейка №4)"
+std::string knifeSwitchCaption(int knifeSwitch);  // "P4"
+std::string starterCaption(int starter);          // "КМ4"
+std::string fuseCaption(int fuse);                // "ПП4"
+// The strip labels of a two-starter cell: its knife switches, starters and fuses at the
+// given columns (diesel side, wind side), all opening the cell but the fuses, which open the
+// fuse window without the hand cursor. The fuse of the diesel side opens its window only if
+// dieselFuseOpens.
+struct FeederColumns {
+    const char* dieselSwitch;
+    int dieselSwitchX;
+    const char* windSwitch;
+    int windSwitchX;
+    const char* dieselStarter;
+    int dieselStarterX;
+    const char* windStarter;
+    int windStarterX;
+    const char* dieselFuse;
+    int dieselFuseX;
+    const char* windFuse;
+    int windFuseX;
+};
+void addDualCellLabels(std::vector<StripLabel>& labels, Group group, const FeederColumns& columns,
+                       bool dieselFuseOpens = true);
 
 // Workshop, garage, greenhouse complex: cells 4 and 5 feeding line 1 with its three drops
 // (x = 31, 71, 111 on the left); the consumer's own drop (0, 1 or 2) carries its input switch.

@@ -12,8 +12,8 @@ namespace zaryanka {
 
 void placeStripLabels(FormWindow* window, const std::vector<StripLabel>& labels) {
     for (const StripLabel& l : labels) {
-        const QString caption = QString::fromUtf8(l.caption);
-        if (l.opens == nullptr) {
+        const QString caption = QString::fromStdString(l.caption);
+        if (l.opens.empty()) {
             placeLabel(window, l.name, caption, l.x, l.y, consumerFont());
             continue;
         }

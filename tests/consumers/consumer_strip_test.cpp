@@ -88,10 +88,9 @@ TEST(FarmInstances, OnlyTheWindowsOwnConsumerNameOpensItsInputCell) {
             const std::string caption = l.caption;
             if (caption != "Птичник" && caption != "Жив. комплекс") continue;
             if (caption == c.ownName) {
-                ASSERT_NE(l.opens, nullptr) << l.name;
-                EXPECT_STREQ(l.opens, c.inputCell) << l.name;
+                EXPECT_EQ(l.opens, c.inputCell) << l.name;
             } else {
-                EXPECT_EQ(l.opens, nullptr) << l.name;
+                EXPECT_EQ(l.opens, "") << l.name;
             }
         }
     }
