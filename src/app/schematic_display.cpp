@@ -5,21 +5,6 @@
 
 namespace zaryanka::schematic {
 
-Rgb feedColour(FeedMode mode) {
-    switch (mode) {
-        case FeedMode::Diesel:
-            return palette::fuchsia;
-        case FeedMode::WindConverted:
-            return palette::red;
-        case FeedMode::WindDirect:
-            return palette::yellow;
-        case FeedMode::NotFed:
-        case FeedMode::Unset:
-            break;
-    }
-    return palette::white;
-}
-
 std::string powerText(double kilowatts, char decimalSeparator) {
     return formatGeneral(kilowatts, decimalSeparator) + " кВт";
 }
@@ -35,20 +20,6 @@ std::string windSpeedText(int sliderPosition, char decimalSeparator) {
 ChargingReadout chargingReadout(bool fed, double chargingPower, char decimalSeparator) {
     if (fed) return {formatCut(chargingPower, 4, decimalSeparator) + " ", " кВт", palette::yellow};
     return {"0    ", " кВт", palette::white};
-}
-
-std::optional<std::string> lineMarkText(LineMark mark) {
-    switch (mark) {
-        case LineMark::Hidden:
-            break;
-        case LineMark::NotSelected:
-            return "НЕ ВЫБ.";
-        case LineMark::Removed:
-            return "ДЕМОНТ.";
-        case LineMark::Overloaded:
-            return "ПЕРЕГ.";
-    }
-    return std::nullopt;
 }
 
 std::optional<Rgb> dieselSymbolColour(Group group, FeedMode mode, int dieselTookLoad) {

@@ -13,16 +13,8 @@ std::string kilowatts(double value, char separator) {
 }
 
 std::string lineMarkCaption(LineMark mark) {
-    switch (mark) {
-        case LineMark::Removed:
-            return "ДЕМОНТ.";
-        case LineMark::Overloaded:
-            return "ПЕРЕГ.";
-        case LineMark::NotSelected:
-        case LineMark::Hidden:
-            break;
-    }
-    return "НЕ ВЫБ.";
+    // A hidden mark keeps the caption it starts with.
+    return lineMarkText(mark).value_or("НЕ ВЫБ.");
 }
 
 std::string fuseMarkCaption(FuseMark mark) {
@@ -30,21 +22,6 @@ std::string fuseMarkCaption(FuseMark mark) {
 }
 
 }  // namespace
-
-Rgb feedColour(FeedMode mode) {
-    switch (mode) {
-        case FeedMode::Diesel:
-            return palette::fuchsia;
-        case FeedMode::WindConverted:
-            return palette::red;
-        case FeedMode::WindDirect:
-            return palette::yellow;
-        case FeedMode::NotFed:
-        case FeedMode::Unset:
-            break;
-    }
-    return palette::white;
-}
 
 GroupReadout groupReadout(Group group, FeedMode mode, double load, char decimalSeparator) {
     const bool fed = mode != FeedMode::NotFed && mode != FeedMode::Unset;

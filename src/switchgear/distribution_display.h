@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plant/display_rules.h"
 #include "plant/power_balance.h"
 #include "plant/project_state.h"
 #include "switchgear/distribution_diagram.h"
@@ -24,8 +25,8 @@ public:
     virtual void diagramChanged() = 0;
 };
 
-// Colour of a feed mode on the diagram: fuchsia, red, yellow, white (also before any run).
-Rgb feedColour(FeedMode mode);
+// The plan's colour of a feed mode serves the diagram too.
+using zaryanka::feedColour;
 
 // A group's load readout: the load, then " кВТ" for line 1's two groups while fed and
 // " кВт" otherwise, on the colour of the feed mode.
