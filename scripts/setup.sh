@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, only those missing.
+# Installs the Debian 12 packages the build, the program and the tests need, only those missing.
+# When nothing is missing it touches no network and needs no root, so a classroom machine
+# without network, or a user without sudo, still builds and runs. When something is missing and
+# cannot be installed here, it says in one line which packages and how to install them.
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-charts-dev libqt6charts6-dev
-  libjpeg62-turbo-dev
-  libgtest-dev libbenchmark-dev
-  xvfb xauth libx11-dev
-  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+  cmake                # the build
+  g++                  # the compiler
+  make                 # the generator CMake writes for
+  pkg-config           # the compile line of tools/draw_pictures.cpp (pictures and icon)
+  qt6-base-dev         # Qt Widgets and Qt Test
+  qt6-charts-dev       # Qt Charts: the line windows' current charts
+  libqt6opengl6-dev    # Qt Charts' CMake files ask for Qt6::OpenGL; qt6-base-dev only recommends it
+  libjpeg62-turbo-dev  # libjpeg: the illustrations
+  libgtest-dev         # the logic tests
+  libbenchmark-dev     # bench/
+  xvfb                 # xvfb-run: the smoke tests start the real program on a virtual display
+  xauth                # xvfb-run needs it; xvfb only recommends it
+  libx11-dev           # tests/smoke/close_window.cpp
+  desktop-file-utils   # desktop-file-validate: the install test checks the menu entry
+  fonts-liberation2    # the Arial- and Times-compatible faces the windows ask for
+  fonts-dejavu-core    # DejaVu Sans
+  fonts-dejavu-extra   # DejaVu Sans Condensed
 )
 
 missing=()
@@ -19,8 +33,28 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+cannot_install() {
+  echo "setup: missing Debian packages: ${missing[*]} ($1); install them with: sudo apt-get install ${missing[*]}" >&2
+  exit 1
+}
+
+command -v apt-get >/dev/null || cannot_install "apt-get not found"
 as_root=()
-if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || cannot_install "not root and no sudo"
+  # Without a terminal nobody can type a password: fail at once instead of waiting.
+  if [ -t 0 ]; then as_root=(sudo); else as_root=(sudo -n); fi
+fi
+
+echo "Installing: ${missing[*]}"
+log=$(mktemp "${TMPDIR:-/tmp}/zaryanka-setup.XXXXXX.log")
+# Waits for another apt (an unattended upgrade, say) instead of failing on its lock.
+apt() {
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get -o DPkg::Lock::Timeout=300 "$@" >>"$log" 2>&1
+}
+# apt-get update reports an unreachable mirror only as warnings; the install then fails.
+apt update -qq || cannot_install "apt-get update failed, see $log"
+apt install -y -qq --no-install-recommends "${missing[@]}" ||
+  cannot_install "apt-get install failed, see $log"
+rm -f "$log"

@@ -4,8 +4,10 @@
 // To rerun it, from the repository's top directory:
 // clang-format off
 //   g++ -std=c++20 -fPIC tools/draw_pictures.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_pictures
-//   QT_QPA_PLATFORM=offscreen /tmp/draw_pictures pictures/
+//   QT_QPA_PLATFORM=offscreen /tmp/draw_pictures pictures/ desktop/icons/
 // clang-format on
+// The second folder is optional: there it also draws the program's icon, as PNG files at the
+// usual sizes of the hicolor theme (desktop/icons/NxN/apps/zaryanka.png).
 //
 // Each picture is drawn at the size of the image control that shows it, in one style: light
 // background, dark outlines, a few flat colours and, where it helps, a short caption.
@@ -1421,13 +1423,74 @@ void aboutPictures() {
     });
 }
 
+// ---------------------------------------------------------------- the program's icon
+
+// The About emblem's ring on its own: dawn over a hill, a wind turbine and a lit house. Drawn
+// anew at every size on a 256-unit canvas, so the small sizes stay sharp instead of being a
+// blurred copy of the large one.
+void icon(const QString& folder, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 256.0, size / 256.0);
+        const double onePixel = 256.0 / size;
+        const QPointF c(128, 128);
+        const double radius = 124 - onePixel / 2;
+        QPainterPath ring;
+        ring.addEllipse(c, radius, radius);
+
+        p.save();
+        p.setClipPath(ring);
+        QLinearGradient sky(0, 0, 0, 170);
+        sky.setColorAt(0, QColor(0x2c, 0x3e, 0x70));
+        sky.setColorAt(0.6, QColor(0xb7, 0x7d, 0x9a));
+        sky.setColorAt(1, QColor(0xf3, 0xa8, 0x6a));
+        p.fillRect(QRectF(0, 0, 256, 256), sky);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xff, 0xe0, 0x8a));
+        p.drawEllipse(QPointF(170, 176), 34, 34);  // the sun rising behind the hill
+        p.setBrush(QColor(0x3a, 0x62, 0x4a));
+        QPainterPath hill;
+        hill.moveTo(0, 180);
+        hill.cubicTo(70, 150, 150, 186, 256, 168);
+        hill.lineTo(256, 256);
+        hill.lineTo(0, 256);
+        hill.closeSubpath();
+        p.drawPath(hill);
+        // Below 32 pixels a blade is narrower than its outline: wider blades, half-pixel ink.
+        const bool small = size < 32;
+        TurbineShape t{120, 78};
+        t.angle = -80;
+        t.bladeWidth = small ? 0.3 : 0.16;
+        turbine(p, QPointF(96, 178), t, small ? onePixel / 2 : std::max(5.0, onePixel));
+        house(p, 150, 214, 58, 40, kWall, kRoof, true);
+        p.restore();
+
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kInk, std::max(6.0, onePixel)));
+        p.drawEllipse(c, radius, radius);
+    }
+    const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+    const QString path = dir + QStringLiteral("/zaryanka.png");
+    if (!QDir().mkpath(dir) || !image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        ++g_failures;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY [ICON_DIRECTORY]\n", argv[0]);
         return 2;
+    }
+    if (argc == 3) {
+        const QString iconFolder = QString::fromLocal8Bit(argv[2]);
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) icon(iconFolder, size);
     }
     g_outDir = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(g_outDir)) {

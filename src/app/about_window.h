@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace zaryanka {
 
+class Application;
+
 class PictureWidget;
 
 class TForm16 : public FormWindow {

@@ -65,6 +65,28 @@ void Application::showMainWindow() {
     windows_->Form1->showNonModal();
 }
 
+FormWindow* Application::window(std::string_view referenceName) const {
+    return windows_ ? windows_->byReference(referenceName) : nullptr;
+}
+
+void Application::showWindow(std::string_view referenceName, FormWindow* openedFrom) {
+    FormWindow* w = window(referenceName);
+    if (w == nullptr) return;
+    // On X11 a window shown over an application-modal one takes no input unless it is that
+    // window's transient child; a window opened from a modal one is therefore made its child.
+    w->setTransientParentWindow(openedFrom != nullptr && openedFrom->isModal() ? openedFrom
+                                                                               : nullptr);
+    w->showNonModal();
+}
+
+void Application::showWindowModal(std::string_view referenceName) {
+    if (FormWindow* w = window(referenceName)) w->showModal();
+}
+
+void Application::refreshSilently(std::string_view referenceName) {
+    if (FormWindow* w = window(referenceName)) w->refreshSilently();
+}
+
 void Application::runMainBalance() {
     balance_.run(BalanceVariant::Main, *windows_->Form1);
 }

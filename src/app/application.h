@@ -7,15 +7,16 @@
 
 #include <memory>
 
+#include "common/dialogs.h"
+#include "common/window_host.h"
 #include "plant/power_balance.h"
 #include "plant/project_state.h"
-#include "common/dialogs.h"
 
 namespace zaryanka {
 
 struct WindowSet;
 
-class Application : public QObject {
+class Application : public QObject, public WindowHost {
     Q_OBJECT
 public:
     // dialogs: the message service (message boxes in the program, a recorder in tests).
@@ -28,20 +29,21 @@ public:
     // Shows the schematic, centred: the program's start.
     void showMainWindow();
 
-    ProjectState& state() { return state_; }
-    Dialogs& dialogs() { return *dialogs_; }
+    ProjectState& state() override { return state_; }
+    Dialogs& dialogs() override { return *dialogs_; }
     PowerBalance& balance() { return balance_; }
     WindowSet& windows() { return *windows_; }
-    char decimalSeparator() const { return separator_; }
+    char decimalSeparator() const override { return separator_; }
 
-    // The three runs of the power balance.
-    void runMainBalance();
-    void runDistributionBalance();
-    void runSilentBalance();
+    FormWindow* window(std::string_view referenceName) const override;
+    void showWindow(std::string_view referenceName, FormWindow* openedFrom = nullptr) override;
+    void showWindowModal(std::string_view referenceName) override;
+    void refreshSilently(std::string_view referenceName) override;
 
-    // A window closed: the schematic (and the distribution device window while it is shown)
-    // repaint, which runs the pending calculations.
-    void requestRepaint();
+    void runMainBalance() override;
+    void runDistributionBalance() override;
+    void runSilentBalance() override;
+    void requestRepaint() override;
 
     QTimer& backgroundTimer() { return background_; }
 

@@ -1,5 +1,7 @@
 #include "app/hidden_window.h"
 
+#include "app/application.h"
+
 namespace zaryanka {
 
 TForm9::TForm9(Application& app)

@@ -6,6 +6,8 @@
 
 namespace zaryanka {
 
+class Application;
+
 class TForm9 : public FormWindow {
     Q_OBJECT
 public:

@@ -15,12 +15,12 @@
 #include "app/application.h"
 #include "app/gauge_widget.h"
 #include "app/hidden_window.h"
-#include "plant/pending_recalcs.h"
 #include "app/rotor.h"
 #include "app/window_set.h"
 #include "common/label_widget.h"
 #include "common/ui_helpers.h"
 #include "consumers/residential_window.h"
+#include "plant/pending_recalcs.h"
 #include "switchgear/distribution_window.h"
 
 namespace zaryanka {
@@ -169,6 +169,7 @@ private:
 
 TForm1::TForm1(Application& app)
     : FormWindow({"TForm1", "art1per1", "Зарянка", 752, 573, FrameKind::Fixed}, app),
+      application_(app),
       controls_(std::make_unique<Controls>(*this)),
       display_(
           std::make_unique<SchematicDisplay>(app.state(), *controls_, app.decimalSeparator())) {
@@ -258,7 +259,7 @@ void TForm1::TrackBar1Change() {
 }
 
 void TForm1::openWindow(const NavigationSpec& target) {
-    FormWindow* window = app().windows().byReference(target.window);
+    FormWindow* window = application_.windows().byReference(target.window);
     if (window == nullptr) return;
     if (target.showing == Showing::Modal) {
         window->showModal();
@@ -267,10 +268,10 @@ void TForm1::openWindow(const NavigationSpec& target) {
     }
     switch (target.focus) {
         case FocusAfter::AdminBuilding:
-            app().windows().Form3->focusAdminBuildingEntry();
+            application_.windows().Form3->focusAdminBuildingEntry();
             break;
         case FocusAfter::StreetLighting:
-            app().windows().Form3->focusStreetLightingEntry();
+            application_.windows().Form3->focusStreetLightingEntry();
             break;
         case FocusAfter::None:
             break;
@@ -278,7 +279,7 @@ void TForm1::openWindow(const NavigationSpec& target) {
 }
 
 void TForm1::Button2Click() {
-    app().windows().Form16->showModal();
+    application_.windows().Form16->showModal();
 }
 
 void TForm1::Button3Click() {
@@ -293,7 +294,7 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Timer3Timer() {
-    if (realTime_.tick(state().art1per1State, app().windows().Form9->randomRange())) {
+    if (realTime_.tick(state().art1per1State, application_.windows().Form9->randomRange())) {
         TrackBar1Change();
     }
 }
@@ -389,7 +390,7 @@ void TForm1::runPendingRecalcs() {
             // The main slider first takes the distribution device window's position; a move
             // runs the calculation through the slider, otherwise it runs here.
             const int before = TrackBar1->value();
-            TrackBar1->setValue(app().windows().Form15->TrackBar1->value());
+            TrackBar1->setValue(application_.windows().Form15->TrackBar1->value());
             if (TrackBar1->value() != before) return;
         }
         TrackBar1Change();

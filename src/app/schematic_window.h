@@ -9,10 +9,10 @@
 #include <memory>
 #include <string_view>
 
-#include "common/form_window.h"
-#include "plant/power_balance.h"
 #include "app/real_time.h"
 #include "app/schematic_display.h"
+#include "common/form_window.h"
+#include "plant/power_balance.h"
 
 class QLabel;
 class QPushButton;
@@ -20,6 +20,8 @@ class QSlider;
 class QTimer;
 
 namespace zaryanka {
+
+class Application;
 
 class GaugeWidget;
 
@@ -70,6 +72,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The schematic is the top floor: it reaches every window of the set.
+    Application& application_;
     class Controls;
 
     void createControls();

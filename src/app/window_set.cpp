@@ -1,5 +1,7 @@
 #include "app/window_set.h"
 
+#include "app/application.h"
+
 #include "app/about_window.h"
 #include "app/hidden_window.h"
 #include "app/schematic_window.h"

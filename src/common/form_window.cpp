@@ -4,8 +4,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
-#include "app/application.h"
+#include "common/window_host.h"
 
 namespace zaryanka {
 
@@ -16,7 +17,7 @@ constexpr int kSizeableBorders = 8;
 constexpr int kSizeableCaption = 27;
 }  // namespace
 
-FormWindow::FormWindow(const FormDescription& description, Application& app)
+FormWindow::FormWindow(const FormDescription& description, WindowHost& app)
     : QWidget(nullptr), description_(description), app_(app) {
     setObjectName(QString::fromLatin1(description.className));
     setWindowTitle(QString::fromUtf8(description.caption));
@@ -64,6 +65,14 @@ void FormWindow::showModal() {
     if (!isVisible()) setWindowModality(Qt::ApplicationModal);
     show();
     bringToFront(this);
+}
+
+void FormWindow::setTransientParentWindow(FormWindow* parent) {
+    winId();  // makes sure the native window exists
+    QWindow* own = windowHandle();
+    if (own == nullptr) return;
+    if (parent != nullptr) parent->winId();
+    own->setTransientParent(parent != nullptr ? parent->windowHandle() : nullptr);
 }
 
 void FormWindow::centreOnScreen() {

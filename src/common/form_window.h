@@ -6,7 +6,7 @@
 
 namespace zaryanka {
 
-class Application;
+class WindowHost;
 struct ProjectState;
 
 enum class FrameKind {
@@ -28,16 +28,22 @@ struct FormDescription {
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    FormWindow(const FormDescription& description, Application& app);
+    FormWindow(const FormDescription& description, WindowHost& host);
 
     const FormDescription& description() const { return description_; }
-    Application& app() const { return app_; }
+    // The program around the window: state, messages, other windows by reference name.
+    WindowHost& app() const { return app_; }
     ProjectState& state() const;
 
     // Shows the window without blocking its caller; other windows keep working.
     void showNonModal();
     // Shows the window application-modal: until it closes only it (and its boxes) take input.
     void showModal();
+    // Makes the window a transient child of another (nullptr: of none), so that it takes
+    // input while that one is shown modally.
+    void setTransientParentWindow(FormWindow* parent);
+    // Shows a line or fuse window for a silent refresh; other windows have none.
+    virtual void refreshSilently() {}
 
 protected:
     // The window's show and close handlers (FormShow, FormClose), for the families to fill.
@@ -51,7 +57,7 @@ private:
     void centreOnScreen();
 
     FormDescription description_;
-    Application& app_;
+    WindowHost& app_;
     bool centred_ = false;
 };
 

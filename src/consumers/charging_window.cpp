@@ -3,14 +3,16 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/application.h"
+#include "common/dialogs.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
+#include "common/window_host.h"
 #include "consumers/entry_box_widget.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 
-TForm11::TForm11(Application& app)
+TForm11::TForm11(WindowHost& app)
     : FormWindow({"TForm11", "Unit11", "ЗАРЯДНАЯ СТАНЦИЯ", 732, 514, FrameKind::Fixed}, app) {
     placeLabel(this, "Label3", QStringLiteral("Зарядная станция"), 425, 15, sansFont(27),
                colours::green);

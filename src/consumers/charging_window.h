@@ -12,7 +12,7 @@ class PictureWidget;
 class TForm11 : public FormWindow {
     Q_OBJECT
 public:
-    explicit TForm11(Application& app);
+    explicit TForm11(WindowHost& app);
 
     QLabel* Label7 = nullptr;  // the power reaching the station
 

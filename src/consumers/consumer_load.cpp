@@ -1,5 +1,7 @@
 #include "consumers/consumer_load.h"
 
+#include "plant/wiring.h"
+
 #include "common/number_text.h"
 #include "consumers/consumer_messages.h"
 
@@ -22,6 +24,12 @@ const char* inputStateText(bool on) {
 
 bool inputOn(const InputCellState& input, LoadGroup group) {
     return group == LoadGroup::Const ? input.constInputOn : input.varInputOn;
+}
+
+FeedingLine feedingLine(ProjectState& state, int lineNumber) {
+    return {wiring::fuseSet(state, wiring::groupOf(lineNumber, CircuitKind::Const)),
+            wiring::fuseSet(state, wiring::groupOf(lineNumber, CircuitKind::Var)),
+            wiring::line(state, lineNumber)};
 }
 
 bool closeConsumerWindow(int& recalcPending, GroupLoads now, GroupLoads atShow,

@@ -49,6 +49,8 @@ struct FeedingLine {
     FuseSetState& varFuses;
     LineState& line;
 };
+// The feeding line of a line number, from the plant's wiring.
+FeedingLine feedingLine(ProjectState& state, int lineNumber);
 
 // A consumer window closes: the balance is asked for, and if a group load differs from the
 // one at opening the line has to be recomputed with the new loads, so its fuse sets forget

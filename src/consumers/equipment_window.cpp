@@ -5,13 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/application.h"
-#include "app/window_set.h"
+#include "common/dialogs.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
+#include "common/window_host.h"
 #include "consumers/consumer_messages.h"
 #include "consumers/entry_box_widget.h"
 #include "consumers/strip_widget.h"
+#include "plant/project_state.h"
+#include "plant/wiring.h"
 #include "protection/line_window.h"
 
 namespace zaryanka {
@@ -53,7 +55,7 @@ QString columnHeadings(int labelX, int ratedX, int countX, int installedX) {
 
 }  // namespace
 
-EquipmentWindow::EquipmentWindow(const FormDescription& description, Application& app,
+EquipmentWindow::EquipmentWindow(const FormDescription& description, WindowHost& app,
                                  const EquipmentInstance& instance, EquipmentLoadState& block,
                                  const InputCellState& input)
     : FormWindow(description, app),
@@ -198,10 +200,11 @@ void EquipmentWindow::formShow() {
 }
 
 void EquipmentWindow::formClose() {
-    ProjectState& s = state();
-    if (load_.close({s.Pred4i5State, s.Pred6i7State, s.liniay1State})) {
-        app().windows().Ln1->refreshSilently();
-    }
+    // The consumer is the one at its drop of line 1.
+    const Consumer consumer =
+        wiring::group(Group::Line1Const).consumers[instance_.consumerDrop].consumer;
+    const int line = wiring::lineOf(consumer);
+    if (load_.close(feedingLine(state(), line))) app().refreshSilently(wiring::lineWindow(line));
 }
 
 void EquipmentWindow::resizeEvent(QResizeEvent* event) {
@@ -209,16 +212,19 @@ void EquipmentWindow::resizeEvent(QResizeEvent* event) {
     Image1->loadPicture(QString::fromUtf8(instance_.picture));
 }
 
-TForm4::TForm4(Application& app)
+TForm4::TForm4(WindowHost& app)
     : EquipmentWindow({"TForm4", "Unit4", "ЦЕХ.", 732, 514, FrameKind::Tool}, app,
-                      workshopInstance(), app.state().Unit4State, app.state().sexjchState) {}
+                      workshopInstance(), app.state().Unit4State,
+                      wiring::inputCellState(app.state(), Consumer::Workshop)) {}
 
-TForm5::TForm5(Application& app)
+TForm5::TForm5(WindowHost& app)
     : EquipmentWindow({"TForm5", "Unit5", "ГАРАЖ.", 732, 514, FrameKind::Tool}, app,
-                      garageInstance(), app.state().Unit5State, app.state().garjchState) {}
+                      garageInstance(), app.state().Unit5State,
+                      wiring::inputCellState(app.state(), Consumer::Garage)) {}
 
-TForm6::TForm6(Application& app)
+TForm6::TForm6(WindowHost& app)
     : EquipmentWindow({"TForm6", "Unit6", "ТЕПЛИЧНЫЙ КОМПЛЕКС", 732, 514, FrameKind::Tool}, app,
-                      greenhouseInstance(), app.state().Unit6State, app.state().tepjchState) {}
+                      greenhouseInstance(), app.state().Unit6State,
+                      wiring::inputCellState(app.state(), Consumer::Greenhouse)) {}
 
 }  // namespace zaryanka

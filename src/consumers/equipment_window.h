@@ -21,7 +21,7 @@ class PictureWidget;
 class EquipmentWindow : public FormWindow {
     Q_OBJECT
 public:
-    EquipmentWindow(const FormDescription& description, Application& app,
+    EquipmentWindow(const FormDescription& description, WindowHost& app,
                     const EquipmentInstance& instance, EquipmentLoadState& block,
                     const InputCellState& input);
 
@@ -76,19 +76,19 @@ private:
 class TForm4 : public EquipmentWindow {
     Q_OBJECT
 public:
-    explicit TForm4(Application& app);
+    explicit TForm4(WindowHost& app);
 };
 
 class TForm5 : public EquipmentWindow {
     Q_OBJECT
 public:
-    explicit TForm5(Application& app);
+    explicit TForm5(WindowHost& app);
 };
 
 class TForm6 : public EquipmentWindow {
     Q_OBJECT
 public:
-    explicit TForm6(Application& app);
+    explicit TForm6(WindowHost& app);
 };
 
 }  // namespace zaryanka

@@ -4,18 +4,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/application.h"
-#include "app/window_set.h"
+#include "common/dialogs.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
+#include "common/window_host.h"
 #include "consumers/consumer_messages.h"
 #include "consumers/entry_box_widget.h"
 #include "consumers/strip_widget.h"
+#include "plant/project_state.h"
+#include "plant/wiring.h"
 #include "protection/line_window.h"
 
 namespace zaryanka {
 
-FarmWindow::FarmWindow(const FormDescription& description, Application& app,
+FarmWindow::FarmWindow(const FormDescription& description, WindowHost& app,
                        const FarmInstance& instance, FarmLoadState& block,
                        const InputCellState& input)
     : FormWindow(description, app),
@@ -86,10 +88,11 @@ void FarmWindow::formShow() {
 }
 
 void FarmWindow::formClose() {
-    ProjectState& s = state();
-    if (load_.close({s.Pred18i19State, s.Pred20i21State, s.liniay3State})) {
-        app().windows().Ln3->refreshSilently();
-    }
+    // The consumer is the one at its drop of line 3.
+    const Consumer consumer =
+        wiring::group(Group::Line3Const).consumers[instance_.consumerDrop].consumer;
+    const int line = wiring::lineOf(consumer);
+    if (load_.close(feedingLine(state(), line))) app().refreshSilently(wiring::lineWindow(line));
 }
 
 void FarmWindow::resizeEvent(QResizeEvent* event) {
@@ -97,12 +100,14 @@ void FarmWindow::resizeEvent(QResizeEvent* event) {
     Image1->loadPicture(QString::fromUtf8(instance_.picture));
 }
 
-TForm7::TForm7(Application& app)
+TForm7::TForm7(WindowHost& app)
     : FarmWindow({"TForm7", "Unit7", "ПТИЧНИК.", 740, 541, FrameKind::Sizeable}, app,
-                 poultryInstance(), app.state().Unit7State, app.state().PtijchState) {}
+                 poultryInstance(), app.state().Unit7State,
+                 wiring::inputCellState(app.state(), Consumer::Poultry)) {}
 
-TForm8::TForm8(Application& app)
+TForm8::TForm8(WindowHost& app)
     : FarmWindow({"TForm8", "Unit8", "ЖИВОТНОВОДЧЕСКИЙ КОМПЛЕКС.", 740, 541, FrameKind::Sizeable},
-                 app, livestockInstance(), app.state().Unit8State, app.state().HorjchState) {}
+                 app, livestockInstance(), app.state().Unit8State,
+                 wiring::inputCellState(app.state(), Consumer::Livestock)) {}
 
 }  // namespace zaryanka

@@ -21,7 +21,7 @@ class PictureWidget;
 class FarmWindow : public FormWindow {
     Q_OBJECT
 public:
-    FarmWindow(const FormDescription& description, Application& app, const FarmInstance& instance,
+    FarmWindow(const FormDescription& description, WindowHost& app, const FarmInstance& instance,
                FarmLoadState& block, const InputCellState& input);
 
     // The input cell's refresh: state labels, enabled boxes and the switched-on total follow
@@ -53,13 +53,13 @@ private:
 class TForm7 : public FarmWindow {
     Q_OBJECT
 public:
-    explicit TForm7(Application& app);
+    explicit TForm7(WindowHost& app);
 };
 
 class TForm8 : public FarmWindow {
     Q_OBJECT
 public:
-    explicit TForm8(Application& app);
+    explicit TForm8(WindowHost& app);
 };
 
 }  // namespace zaryanka

@@ -3,13 +3,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/application.h"
-#include "app/window_set.h"
+#include "common/dialogs.h"
 #include "common/label_widget.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
+#include "common/window_host.h"
 #include "consumers/entry_box_widget.h"
 #include "consumers/equipment_window.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 
@@ -24,7 +25,7 @@ PictureWidget* picture(QWidget* parent, const char* name, int x, int y, int widt
 }
 }  // namespace
 
-IndustrialWindow::IndustrialWindow(const FormDescription& description, Application& app)
+IndustrialWindow::IndustrialWindow(const FormDescription& description, WindowHost& app)
     : FormWindow(description, app) {
     Image1 = picture(this, "Image1", 40, 16, 385, 233, false);
     Image2 = picture(this, "Image2", 39, 272, 386, 233, true);
@@ -56,8 +57,8 @@ IndustrialWindow::IndustrialWindow(const FormDescription& description, Applicati
 
 void IndustrialWindow::formShow() {
     // A copy taken at opening; it does not follow later changes while the hub stays open.
-    setLabelText(Label7, app().windows().Form4->titleValueLabel()->text());
-    setLabelText(Label8, app().windows().Form5->titleValueLabel()->text());
+    setLabelText(Label7, qs(powerText(state().Unit4State.totalLoad, app().decimalSeparator())));
+    setLabelText(Label8, qs(powerText(state().Unit5State.totalLoad, app().decimalSeparator())));
 }
 
 void IndustrialWindow::formClose() {
@@ -72,15 +73,15 @@ void IndustrialWindow::resizeEvent(QResizeEvent* event) {
 
 void IndustrialWindow::openWorkshop() {
     close();
-    app().windows().Form4->showNonModal();
+    app().showWindow("Form4");
 }
 
 void IndustrialWindow::openGarage() {
     close();
-    app().windows().Form5->showNonModal();
+    app().showWindow("Form5");
 }
 
-TForm2::TForm2(Application& app)
+TForm2::TForm2(WindowHost& app)
     : IndustrialWindow({"TForm2", "Unit2", "ПРОМЫШЛЕННЫЙ СЕКТОР", 732, 514, FrameKind::Fixed},
                        app) {}
 

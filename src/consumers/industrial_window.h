@@ -13,7 +13,7 @@ class PictureWidget;
 class IndustrialWindow : public FormWindow {
     Q_OBJECT
 public:
-    IndustrialWindow(const FormDescription& description, Application& app);
+    IndustrialWindow(const FormDescription& description, WindowHost& app);
 
     QLabel* Label7 = nullptr;  // the workshop's power, copied at opening
     QLabel* Label8 = nullptr;  // the garage's power
@@ -37,7 +37,7 @@ private:
 class TForm2 : public IndustrialWindow {
     Q_OBJECT
 public:
-    explicit TForm2(Application& app);
+    explicit TForm2(WindowHost& app);
 };
 
 }  // namespace zaryanka

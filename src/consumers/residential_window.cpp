@@ -4,13 +4,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/application.h"
-#include "app/window_set.h"
+#include "common/dialogs.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
+#include "common/window_host.h"
 #include "consumers/consumer_messages.h"
 #include "consumers/entry_box_widget.h"
 #include "consumers/strip_widget.h"
+#include "plant/project_state.h"
+#include "plant/wiring.h"
 #include "protection/line_window.h"
 
 namespace zaryanka {
@@ -70,7 +72,7 @@ const std::vector<StripLabel> kStripLabels = {
 
 }  // namespace
 
-ResidentialWindow::ResidentialWindow(const FormDescription& description, Application& app)
+ResidentialWindow::ResidentialWindow(const FormDescription& description, WindowHost& app)
     : FormWindow(description, app), load_(app.state().Unit3State, app.decimalSeparator()) {
     new StripWidget(this, lineTwoStrip());
 
@@ -163,10 +165,8 @@ void ResidentialWindow::formShow() {
 }
 
 void ResidentialWindow::formClose() {
-    ProjectState& s = state();
-    if (load_.close({s.Pred8i9State, s.Pred10State, s.liniay2State})) {
-        app().windows().Ln2->refreshSilently();
-    }
+    constexpr int line = wiring::kResidentialLine;
+    if (load_.close(feedingLine(state(), line))) app().refreshSilently(wiring::lineWindow(line));
 }
 
 void ResidentialWindow::resizeEvent(QResizeEvent* event) {
@@ -175,7 +175,7 @@ void ResidentialWindow::resizeEvent(QResizeEvent* event) {
     Image2->loadPicture(QStringLiteral("d1.jpg"));
 }
 
-TForm3::TForm3(Application& app)
+TForm3::TForm3(WindowHost& app)
     : ResidentialWindow({"TForm3", "Unit3", "ЖИЛОЙ СЕКТОР", 732, 514, FrameKind::Tool}, app) {}
 
 void TForm3::focusAdminBuildingEntry() {

@@ -15,7 +15,7 @@ class PictureWidget;
 class ResidentialWindow : public FormWindow {
     Q_OBJECT
 public:
-    ResidentialWindow(const FormDescription& description, Application& app);
+    ResidentialWindow(const FormDescription& description, WindowHost& app);
 
     QLineEdit* Edit1 = nullptr;  // one house, f=const
     QLineEdit* Edit3 = nullptr;  // number of houses (f=const block)
@@ -46,7 +46,7 @@ private:
 class TForm3 : public ResidentialWindow {
     Q_OBJECT
 public:
-    explicit TForm3(Application& app);
+    explicit TForm3(WindowHost& app);
 
     // The schematic's "Админис."/"здание" and "Освещение" captions open this window and then
     // put the focus on these entries.

@@ -2,12 +2,13 @@
 
 #include <QPainter>
 
-#include "app/application.h"
+#include "common/dialogs.h"
 #include "common/form_window.h"
-#include "app/window_set.h"
 #include "common/label_widget.h"
 #include "common/ui_helpers.h"
+#include "common/window_host.h"
 #include "consumers/entry_box_widget.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 
@@ -66,9 +67,8 @@ void placeStripLabels(FormWindow* window, const std::vector<StripLabel>& labels)
         ClickLabel* label = placeClickLabel(window, l.name, caption, l.x, l.y, consumerFont());
         if (!l.handCursor) label->unsetCursor();
         const std::string target = l.opens;
-        QObject::connect(label, &ClickLabel::clicked, window, [window, target] {
-            if (FormWindow* w = window->app().windows().byReference(target)) w->showNonModal();
-        });
+        QObject::connect(label, &ClickLabel::clicked, window,
+                         [window, target] { window->app().showWindow(target, window); });
     }
 }
 

@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/application.h"
-#include "app/window_set.h"
+#include "common/dialogs.h"
 #include "common/label_widget.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
+#include "common/window_host.h"
 #include "generation/feeder_sketch_widget.h"
+#include "plant/project_state.h"
+#include "plant/wiring.h"
 #include "switchgear/single_cell_window.h"
 
 namespace zaryanka {
@@ -36,7 +38,7 @@ constexpr const char* kRowCaptions[kDieselRowCount] = {
 
 }  // namespace
 
-DieselWindow::DieselWindow(const FormDescription& description, Application& app)
+DieselWindow::DieselWindow(const FormDescription& description, WindowHost& app)
     : FormWindow(description, app) {
     buildControls();
     form_ = std::make_unique<DieselForm>(app.state().Unit14State, app.dialogs(),
@@ -135,7 +137,7 @@ void DieselWindow::Button1Click() {
     close();
 }
 void DieselWindow::cellLinkClick() {
-    app().windows().jch3->showNonModal();
+    app().showWindow(wiring::cell(3).window, this);
 }
 
 void DieselWindow::formShow() {
@@ -182,7 +184,7 @@ int DieselWindow::listIndex() const {
     return ComboBox1->currentIndex();
 }
 
-TForm14::TForm14(Application& app)
+TForm14::TForm14(WindowHost& app)
     : DieselWindow({"TForm14", "Unit14", "ДЭГ", 692, 474, FrameKind::Fixed}, app) {}
 
 }  // namespace zaryanka

@@ -22,7 +22,7 @@ class PictureWidget;
 class DieselWindow : public FormWindow, private DieselFormView {
     Q_OBJECT
 public:
-    DieselWindow(const FormDescription& description, Application& app);
+    DieselWindow(const FormDescription& description, WindowHost& app);
     ~DieselWindow() override;
 
     DieselForm& form() { return *form_; }
@@ -68,7 +68,7 @@ private:
 class TForm14 : public DieselWindow {
     Q_OBJECT
 public:
-    explicit TForm14(Application& app);
+    explicit TForm14(WindowHost& app);
 };
 
 }  // namespace zaryanka

@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/application.h"
-#include "app/window_set.h"
+#include "common/dialogs.h"
 #include "common/label_widget.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
+#include "common/window_host.h"
 #include "generation/feeder_sketch_widget.h"
+#include "plant/project_state.h"
+#include "plant/wiring.h"
 #include "switchgear/single_cell_window.h"
 
 namespace zaryanka {
@@ -63,14 +65,15 @@ std::size_t slot(C control) {
 
 }  // namespace
 
-TurbineWindow::TurbineWindow(const TurbineInstance& instance, Application& app)
+TurbineWindow::TurbineWindow(const TurbineInstance& instance, WindowHost& app)
     : FormWindow(instance.description, app), instance_(instance) {
     buildControls();
     // Turbine 1's window is created first and lives as long as this one.
     std::function<const TurbineFormView*()> leader;
     if (instance_.followsTurbine1) {
         leader = [this]() -> const TurbineFormView* {
-            return &this->app().windows().Form12->formView();
+            auto* turbine1 = dynamic_cast<TForm12*>(this->app().window("Form12"));
+            return turbine1 != nullptr ? &turbine1->formView() : nullptr;
         };
     }
     form_ = std::make_unique<TurbineForm>(instance_.turbine, app.state(), app.dialogs(),
@@ -206,10 +209,11 @@ void TurbineWindow::CheckBox2Click() {
 }
 
 void TurbineWindow::cellLinkClick() {
-    WindowSet& windows = app().windows();
-    FormWindow* cell = instance_.turbine == 1 ? static_cast<FormWindow*>(windows.jch1)
-                                              : static_cast<FormWindow*>(windows.jch2);
-    cell->showNonModal();
+    const wiring::CellRole role =
+        instance_.turbine == 1 ? wiring::CellRole::Turbine1 : wiring::CellRole::Turbine2;
+    for (const wiring::CellWiring& c : wiring::cells()) {
+        if (c.role == role) app().showWindow(c.window, this);
+    }
 }
 
 void TurbineWindow::formShow() {
@@ -306,8 +310,8 @@ const TurbineInstance kTurbine2{
 };
 }  // namespace
 
-TForm12::TForm12(Application& app) : TurbineWindow(kTurbine1, app) {}
+TForm12::TForm12(WindowHost& app) : TurbineWindow(kTurbine1, app) {}
 
-TForm13::TForm13(Application& app) : TurbineWindow(kTurbine2, app) {}
+TForm13::TForm13(WindowHost& app) : TurbineWindow(kTurbine2, app) {}
 
 }  // namespace zaryanka

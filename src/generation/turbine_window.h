@@ -37,7 +37,7 @@ struct TurbineInstance {
 class TurbineWindow : public FormWindow, private TurbineFormView {
     Q_OBJECT
 public:
-    TurbineWindow(const TurbineInstance& instance, Application& app);
+    TurbineWindow(const TurbineInstance& instance, WindowHost& app);
     ~TurbineWindow() override;
 
     const TurbineInstance& instance() const { return instance_; }
@@ -103,13 +103,13 @@ private:
 class TForm12 : public TurbineWindow {
     Q_OBJECT
 public:
-    explicit TForm12(Application& app);
+    explicit TForm12(WindowHost& app);
 };
 
 class TForm13 : public TurbineWindow {
     Q_OBJECT
 public:
-    explicit TForm13(Application& app);
+    explicit TForm13(WindowHost& app);
 };
 
 }  // namespace zaryanka

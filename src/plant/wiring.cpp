@@ -179,6 +179,26 @@ const InputCellWiring& inputCell(Consumer consumer) {
     return kInputCells[static_cast<int>(consumer)];
 }
 
+int lineOf(Consumer consumer) {
+    for (const GroupWiring& g : kGroups) {
+        for (const ConsumerInput& input : g.consumers) {
+            if (input.consumer == consumer) return g.line;
+        }
+    }
+    return kResidentialLine;
+}
+
+Group groupOf(int lineNumber, CircuitKind kind) {
+    for (const GroupWiring& g : kGroups) {
+        if (g.line == lineNumber && g.kind == kind) return g.group;
+    }
+    return Group::Line2Var;
+}
+
+std::string_view lineWindow(int lineNumber) {
+    return group(groupOf(lineNumber, CircuitKind::Const)).lineWindow;
+}
+
 std::string_view distributionLineMark(int lineNumber) {
     constexpr std::string_view marks[] = {"Label102", "Label103", "Label152"};
     return marks[lineNumber - 1];

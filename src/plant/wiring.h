@@ -102,6 +102,12 @@ struct InputCellWiring {
 std::span<const InputCellWiring> inputCells();
 const InputCellWiring& inputCell(Consumer consumer);
 
+// The lines: which one feeds a consumer, and which groups and window each one has.
+int lineOf(Consumer consumer);
+inline constexpr int kResidentialLine = 2;  // the residential sector has no input cell
+Group groupOf(int lineNumber, CircuitKind kind);
+std::string_view lineWindow(int lineNumber);
+
 // The diagram's "НЕ ВЫБ." mark of a line (1 to 3) and of the plan.
 std::string_view distributionLineMark(int line);
 std::string_view planLineMark(int line);

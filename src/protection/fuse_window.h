@@ -8,7 +8,7 @@ namespace zaryanka {
 class FuseWindow : public SilentRefreshWindow {
     Q_OBJECT
 public:
-    FuseWindow(const FormDescription& description, Application& app, FuseSetState& fuses);
+    FuseWindow(const FormDescription& description, WindowHost& app, FuseSetState& fuses);
     FuseSetState& fuses() { return fuses_; }
 
 private:
@@ -18,37 +18,37 @@ private:
 class TPr4i5 : public FuseWindow {
     Q_OBJECT
 public:
-    explicit TPr4i5(Application& app);
+    explicit TPr4i5(WindowHost& app);
 };
 
 class TPr6i7 : public FuseWindow {
     Q_OBJECT
 public:
-    explicit TPr6i7(Application& app);
+    explicit TPr6i7(WindowHost& app);
 };
 
 class TPr8i9 : public FuseWindow {
     Q_OBJECT
 public:
-    explicit TPr8i9(Application& app);
+    explicit TPr8i9(WindowHost& app);
 };
 
 class TPr10 : public FuseWindow {
     Q_OBJECT
 public:
-    explicit TPr10(Application& app);
+    explicit TPr10(WindowHost& app);
 };
 
 class TPr18i19 : public FuseWindow {
     Q_OBJECT
 public:
-    explicit TPr18i19(Application& app);
+    explicit TPr18i19(WindowHost& app);
 };
 
 class TPr20i21 : public FuseWindow {
     Q_OBJECT
 public:
-    explicit TPr20i21(Application& app);
+    explicit TPr20i21(WindowHost& app);
 };
 
 }  // namespace zaryanka

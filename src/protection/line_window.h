@@ -8,7 +8,7 @@ namespace zaryanka {
 class LineWindow : public SilentRefreshWindow {
     Q_OBJECT
 public:
-    LineWindow(const FormDescription& description, Application& app, LineState& line);
+    LineWindow(const FormDescription& description, WindowHost& app, LineState& line);
     LineState& line() { return line_; }
 
 private:
@@ -18,19 +18,19 @@ private:
 class TLn1 : public LineWindow {
     Q_OBJECT
 public:
-    explicit TLn1(Application& app);
+    explicit TLn1(WindowHost& app);
 };
 
 class TLn2 : public LineWindow {
     Q_OBJECT
 public:
-    explicit TLn2(Application& app);
+    explicit TLn2(WindowHost& app);
 };
 
 class TLn3 : public LineWindow {
     Q_OBJECT
 public:
-    explicit TLn3(Application& app);
+    explicit TLn3(WindowHost& app);
 };
 
 }  // namespace zaryanka

@@ -2,7 +2,7 @@
 
 namespace zaryanka {
 
-SilentRefreshWindow::SilentRefreshWindow(const FormDescription& description, Application& app,
+SilentRefreshWindow::SilentRefreshWindow(const FormDescription& description, WindowHost& app,
                                          WindowState& windowState)
     : FormWindow(description, app), windowState_(windowState) {
     selfClose_.setInterval(2);

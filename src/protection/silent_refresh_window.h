@@ -14,14 +14,14 @@ namespace zaryanka {
 class SilentRefreshWindow : public FormWindow {
     Q_OBJECT
 public:
-    SilentRefreshWindow(const FormDescription& description, Application& app,
+    SilentRefreshWindow(const FormDescription& description, WindowHost& app,
                         WindowState& windowState);
 
     WindowState& windowState() { return windowState_; }
 
     // Shows the window for a silent refresh. A window that is already open is not shown
     // again: it only closes itself, and its close recomputes.
-    void refreshSilently();
+    void refreshSilently() override;
 
 protected:
     // FormShow: the normal opening sets OpenByUser; a silent one recomputes at once.

@@ -4,13 +4,15 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "app/application.h"
-#include "plant/pending_recalcs.h"
+#include "common/dialogs.h"
 #include "common/ui_helpers.h"
+#include "common/window_host.h"
+#include "plant/pending_recalcs.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 
-TForm15::TForm15(Application& app)
+TForm15::TForm15(WindowHost& app)
     : FormWindow({"TForm15", "Unit15", "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО.", 752, 573, FrameKind::Fixed},
                  app) {
     TrackBar1 = new QSlider(Qt::Horizontal, this);

@@ -12,7 +12,7 @@ namespace zaryanka {
 class TForm15 : public FormWindow, public BalanceView {
     Q_OBJECT
 public:
-    explicit TForm15(Application& app);
+    explicit TForm15(WindowHost& app);
 
     QSlider* TrackBar1 = nullptr;
 

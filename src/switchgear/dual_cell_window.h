@@ -9,7 +9,7 @@ namespace zaryanka {
 class DualCellWindow : public FormWindow {
     Q_OBJECT
 public:
-    DualCellWindow(const FormDescription& description, Application& app, DualCellState& block);
+    DualCellWindow(const FormDescription& description, WindowHost& app, DualCellState& block);
     DualCellState& block() { return block_; }
 
 protected:
@@ -22,31 +22,31 @@ private:
 class Tjch4 : public DualCellWindow {
     Q_OBJECT
 public:
-    explicit Tjch4(Application& app);
+    explicit Tjch4(WindowHost& app);
 };
 
 class Tjch5 : public DualCellWindow {
     Q_OBJECT
 public:
-    explicit Tjch5(Application& app);
+    explicit Tjch5(WindowHost& app);
 };
 
 class Tjch6 : public DualCellWindow {
     Q_OBJECT
 public:
-    explicit Tjch6(Application& app);
+    explicit Tjch6(WindowHost& app);
 };
 
 class Tjch9 : public DualCellWindow {
     Q_OBJECT
 public:
-    explicit Tjch9(Application& app);
+    explicit Tjch9(WindowHost& app);
 };
 
 class Tjch10 : public DualCellWindow {
     Q_OBJECT
 public:
-    explicit Tjch10(Application& app);
+    explicit Tjch10(WindowHost& app);
 };
 
 }  // namespace zaryanka

@@ -9,7 +9,7 @@ namespace zaryanka {
 class InputCellWindow : public FormWindow {
     Q_OBJECT
 public:
-    InputCellWindow(const FormDescription& description, Application& app, InputCellState& block);
+    InputCellWindow(const FormDescription& description, WindowHost& app, InputCellState& block);
     InputCellState& block() { return block_; }
 
 protected:
@@ -22,31 +22,31 @@ private:
 class TJchSex : public InputCellWindow {
     Q_OBJECT
 public:
-    explicit TJchSex(Application& app);
+    explicit TJchSex(WindowHost& app);
 };
 
 class TjchGar : public InputCellWindow {
     Q_OBJECT
 public:
-    explicit TjchGar(Application& app);
+    explicit TjchGar(WindowHost& app);
 };
 
 class TjchTep : public InputCellWindow {
     Q_OBJECT
 public:
-    explicit TjchTep(Application& app);
+    explicit TjchTep(WindowHost& app);
 };
 
 class TJchPti : public InputCellWindow {
     Q_OBJECT
 public:
-    explicit TJchPti(Application& app);
+    explicit TJchPti(WindowHost& app);
 };
 
 class TjchHor : public InputCellWindow {
     Q_OBJECT
 public:
-    explicit TjchHor(Application& app);
+    explicit TjchHor(WindowHost& app);
 };
 
 }  // namespace zaryanka

@@ -1,9 +1,11 @@
 #include "switchgear/single_cell_window.h"
-#include "app/application.h"
+#include "common/dialogs.h"
+#include "common/window_host.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 
-SingleCellWindow::SingleCellWindow(const FormDescription& description, Application& app,
+SingleCellWindow::SingleCellWindow(const FormDescription& description, WindowHost& app,
                                    CellState& block)
     : FormWindow(description, app), block_(block) {}
 
@@ -17,23 +19,23 @@ void SingleCellWindow::formClose() {
     block_.recalcPending = 1;
 }
 
-Tjch1::Tjch1(Application& app)
+Tjch1::Tjch1(WindowHost& app)
     : SingleCellWindow({"Tjch1", "Unit20", "Ячейка №1", 422, 514, FrameKind::Tool}, app,
                        app.state().Unit20State) {}
 
-Tjch2::Tjch2(Application& app)
+Tjch2::Tjch2(WindowHost& app)
     : SingleCellWindow({"Tjch2", "Unit21", "Ячейка №2", 422, 514, FrameKind::Tool}, app,
                        app.state().Unit21State) {}
 
-Tjch3::Tjch3(Application& app)
+Tjch3::Tjch3(WindowHost& app)
     : SingleCellWindow({"Tjch3", "Unit22", "Ячейка №3", 422, 514, FrameKind::Tool}, app,
                        app.state().Unit22State) {}
 
-Tjch7::Tjch7(Application& app)
+Tjch7::Tjch7(WindowHost& app)
     : SingleCellWindow({"Tjch7", "Unit19", "Ячейка №7", 422, 514, FrameKind::Tool}, app,
                        app.state().Unit19State) {}
 
-Tjch8::Tjch8(Application& app)
+Tjch8::Tjch8(WindowHost& app)
     : SingleCellWindow({"Tjch8", "Unit23", "Ячейка №8", 422, 514, FrameKind::Tool}, app,
                        app.state().Unit23State) {}
 

@@ -9,7 +9,7 @@ namespace zaryanka {
 class SingleCellWindow : public FormWindow {
     Q_OBJECT
 public:
-    SingleCellWindow(const FormDescription& description, Application& app, CellState& block);
+    SingleCellWindow(const FormDescription& description, WindowHost& app, CellState& block);
     CellState& block() { return block_; }
 
 protected:
@@ -23,31 +23,31 @@ private:
 class Tjch1 : public SingleCellWindow {
     Q_OBJECT
 public:
-    explicit Tjch1(Application& app);
+    explicit Tjch1(WindowHost& app);
 };
 
 class Tjch2 : public SingleCellWindow {
     Q_OBJECT
 public:
-    explicit Tjch2(Application& app);
+    explicit Tjch2(WindowHost& app);
 };
 
 class Tjch3 : public SingleCellWindow {
     Q_OBJECT
 public:
-    explicit Tjch3(Application& app);
+    explicit Tjch3(WindowHost& app);
 };
 
 class Tjch7 : public SingleCellWindow {
     Q_OBJECT
 public:
-    explicit Tjch7(Application& app);
+    explicit Tjch7(WindowHost& app);
 };
 
 class Tjch8 : public SingleCellWindow {
     Q_OBJECT
 public:
-    explicit Tjch8(Application& app);
+    explicit Tjch8(WindowHost& app);
 };
 
 }  // namespace zaryanka

@@ -86,7 +86,8 @@ private slots:
     void workshopExampleShowsRowGroupAndTitleFigures();
     void titleAndStateLabelsFollowTheInputSwitchesWhileHidden();
     void rejectedEntryShowsTheMessageEmptiesTheBoxAndRecomputes();
-    void pointIsTheSeparatorInAPointLocale();
+    void typedFractionsFollowTheLocaleSeparator_data();
+    void typedFractionsFollowTheLocaleSeparator();
     void fractionalCountAndNegativePowerAreTaken();
     void aChangeRedrawsOnlyItsOwnGroup();
     void enterKeyMovesTheFocus_data();
@@ -193,14 +194,40 @@ void ConsumerWindowsTest::rejectedEntryShowsTheMessageEmptiesTheBoxAndRecomputes
     QTRY_VERIFY(power->hasFocus());
 }
 
-void ConsumerWindowsTest::pointIsTheSeparatorInAPointLocale() {
-    TestApp t('.');
+// The separator is the user's locale's (a comma in Russian, a point in English), read once at
+// start-up; the program is handed it, so both run here whatever locale the suite runs in.
+void ConsumerWindowsTest::typedFractionsFollowTheLocaleSeparator_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("rejected");
+    QTest::newRow("Russian, comma") << ',' << "1,5" << "4,5" << "1.5";
+    QTest::newRow("English, point") << '.' << "1.5" << "4.5" << "1,5";
+}
+
+void ConsumerWindowsTest::typedFractionsFollowTheLocaleSeparator() {
+    QFETCH(char, separator);
+    QFETCH(QString, taken);
+    QFETCH(QString, product);
+    QFETCH(QString, rejected);
+    TestApp t(separator);
     TForm5* w = t.windows().Form5;
-    fill(w, {{"2.5", "3"}}, {});
-    QCOMPARE(text(w, "Edit10"), QStringLiteral("7.5"));
-    QCOMPARE(text(w, "Label4"), QStringLiteral("7.5 кВт"));
-    child<QLineEdit>(w, "Edit5")->setText(QStringLiteral("2,5"));
+    showAndActivate(w);
+
+    QTest::keyClicks(w->ratedPowerBox(LoadGroup::Const, 0), taken);
+    QTest::keyClicks(w->countBox(LoadGroup::Const, 0), QStringLiteral("3"));
+    QCOMPARE(t.dialogs.messages.size(), std::size_t{0});
+    QCOMPARE(t.state().Unit5State.constRows[0].ratedPower, 1.5);
+    QCOMPARE(text(w, "Edit10"), product);
+    QCOMPARE(text(w, "Label4"), product + QStringLiteral(" кВт"));
+
+    // The other separator is an entry error at the key that types it; the box starts again.
+    QLineEdit* other = w->ratedPowerBox(LoadGroup::Const, 1);
+    QTest::keyClicks(other, rejected);
     QCOMPARE(t.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(t.dialogs.messages[0].text, std::string(kEquipmentMessage));
+    QCOMPARE(other->text(), QStringLiteral("5"));
+    QCOMPARE(t.state().Unit5State.constRows[1].ratedPower, 5.0);
 }
 
 void ConsumerWindowsTest::fractionalCountAndNegativePowerAreTaken() {
