@@ -374,9 +374,12 @@ void LineDesign::chartStep() {
 
 ChartSeries LineDesign::series(CircuitKind kind) const {
     const LineCircuitState& c = circuit(kind);
+    // A chart cannot scale an axis over the whole range of a double; beyond this the curve
+    // is drawn flat at the ceiling while the readouts still tell the value.
+    const auto plotted = [](double v) { return std::clamp(finite(v), -kChartCeiling, kChartCeiling); };
     ChartSeries s;
     s.permissible = c.permissibleCurrent;
-    s.axisLimit = c.axisLimit;
+    s.axisLimit = plotted(c.axisLimit);
     bool known = true;
     switch (c.curveColour) {
         case FeedMode::Diesel: s.currentColour = palette::fuchsia; break;
@@ -389,7 +392,7 @@ ChartSeries LineDesign::series(CircuitKind kind) const {
         const double live = finite(c.liveCurrent);
         for (int i = 0; i < kChartPoints; ++i) {
             const double x = 0.1 * i;
-            s.current.push_back(std::sin(2 * std::numbers::pi * x + c.curvePhase) * live);
+            s.current.push_back(plotted(std::sin(2 * std::numbers::pi * x + c.curvePhase) * live));
         }
     }
     return s;

@@ -38,6 +38,7 @@ const wiring::GroupWiring& groupOf(int line, CircuitKind kind);
 
 inline constexpr double kVoltageLossLimit = 5;  // %
 inline constexpr int kChartPoints = 21;
+inline constexpr double kChartCeiling = 1e12;  // A
 
 // A verdict row: "Выполняется" in lime or "Не выполняется" in red.
 struct Verdict {
