@@ -36,6 +36,13 @@ QLabel* labelOf(QWidget* w, const char* name) {
     return l;
 }
 
+// With ZARYANKA_SHOTS set to a folder, the tests leave pictures of the windows there to be
+// compared by eye with the layouts.
+void saveShot(QWidget* w, const char* name) {
+    const QString folder = qEnvironmentVariable("ZARYANKA_SHOTS");
+    if (!folder.isEmpty()) w->grab().save(folder + '/' + QString::fromLatin1(name) + ".png");
+}
+
 }  // namespace
 
 class ProtectionWindowsTest : public QObject {
@@ -82,6 +89,7 @@ void ProtectionWindowsTest::lineOneOverloadShowsRedLossAndThePlanMark() {
     plan->show();
     QCoreApplication::processEvents();
     QTRY_COMPARE(labelOf(plan, wiring::planLineMark(1).data())->text(), QStringLiteral("ПЕРЕГ."));
+    saveShot(w, "line1_overloaded");
 }
 
 void ProtectionWindowsTest::chartsHaveTheirSeriesColoursAndPointsAfterTicks() {
@@ -109,6 +117,7 @@ void ProtectionWindowsTest::chartsHaveTheirSeriesColoursAndPointsAfterTicks() {
     for (QLegendMarker* m : k.chart->legend()->markers()) visibleMarkers += m->isVisible();
     QCOMPARE(visibleMarkers, 2);
     QCOMPARE(k.liveCurrent->text(), QStringLiteral("50 A"));
+    saveShot(w, "line1_charts");
 
     // Hidden, the state still moves on while the series wait for the next showing.
     w->close();
@@ -159,6 +168,7 @@ void ProtectionWindowsTest::fuseListsAndAutomaticChoiceForFortyAmperes() {
     w->CheckBox1->click();
     QCOMPARE(w->ComboBox1->currentIndex(), 6);
     QCOMPARE(t.state().Pred4i5State.linkCurrent, 80);
+    saveShot(w, "fuse_auto");
 }
 
 void ProtectionWindowsTest::fuseVerdictColoursAndWarnings() {
@@ -181,6 +191,7 @@ void ProtectionWindowsTest::fuseVerdictColoursAndWarnings() {
     bool found = false;
     for (QLabel* l : w->findChildren<QLabel*>()) found = found || l->text() == "1.3*Iрасч. =";
     QVERIFY(found);
+    saveShot(w, "fuse_fault");
 }
 
 QTEST_MAIN(ProtectionWindowsTest)
