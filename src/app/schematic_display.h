@@ -74,11 +74,11 @@ public:
     void showChargingStation(bool fed, double chargingPower) override;
 
     // The marks other windows decide through the state: turbines and diesel set not chosen,
-    // the lines' marks and the generator knife switches Р1 to Р3.
+    // the lines' marks and every "Отк." mark of the switchgear.
     void refreshMarks();
 
     // The coloured shapes of the last run, in drawing order.
-    const std::vector<Shape>& colouring() const { return colouring_; }
+    const drawing::Shapes& colouring() const { return colouring_; }
 
 private:
     void addLine(const Polyline& line, Rgb colour);
@@ -88,7 +88,7 @@ private:
     const ProjectState& state_;
     SchematicControls& controls_;
     char separator_;
-    std::vector<Shape> colouring_;
+    drawing::Shapes colouring_;
 };
 
 }  // namespace zaryanka::schematic

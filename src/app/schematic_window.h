@@ -12,6 +12,7 @@
 #include "app/real_time.h"
 #include "app/schematic_display.h"
 #include "common/form_window.h"
+#include "plant/pending_recalcs.h"
 #include "plant/power_balance.h"
 
 class QLabel;
@@ -80,6 +81,8 @@ private:
     void openWindow(const schematic::NavigationSpec& target);
     void rotorTimer(int turbine, QTimer* timer, double minWindSpeed);
     void runPendingRecalcs();
+    bool distributionShown() const;
+    MainPendingScope pendingScope() const;
 
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<schematic::SchematicDisplay> display_;

@@ -5,21 +5,9 @@
 
 #include <vector>
 
+#include "common/shapes.h"
+
 namespace zaryanka {
-
-enum class StripColour { White, Yellow, Fuchsia };
-
-struct StripShape {
-    enum class Kind { Line, Rectangle, Ellipse };
-    Kind kind;
-    // Lines by their end points; rectangles and ellipses by two opposite corners
-    // (left, top)–(right, bottom), the second exclusive.
-    int x1, y1, x2, y2;
-    int penWidth = 1;                       // black pen
-    StripColour fill = StripColour::White;  // solid brush of rectangles and ellipses
-
-    bool operator==(const StripShape&) const = default;
-};
 
 // A caption of the strip. opens is the reference name of the window a click shows
 // non-modally ("jch4", "Pr4i5", "JchSex"), or nullptr for a caption that only names a thing.
@@ -34,12 +22,12 @@ struct StripLabel {
 
 // Workshop, garage, greenhouse complex: cells 4 and 5 feeding line 1 with its three drops
 // (x = 31, 71, 111 on the left); the consumer's own drop (0, 1 or 2) carries its input switch.
-std::vector<StripShape> lineOneStrip(int consumerDrop);
+drawing::Shapes lineOneStrip(int consumerDrop);
 
 // Poultry house, livestock complex: cells 9 and 10 feeding line 3 with two drops.
-std::vector<StripShape> lineThreeStrip(int consumerDrop);
+drawing::Shapes lineThreeStrip(int consumerDrop);
 
 // Residential sector: cell 6 (f=const, through В-И2) above cell 7 (f=var) on the right.
-std::vector<StripShape> lineTwoStrip();
+drawing::Shapes lineTwoStrip();
 
 }  // namespace zaryanka

@@ -6,11 +6,12 @@
 
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
+#include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "consumers/consumer_messages.h"
 #include "consumers/entry_box_widget.h"
-#include "consumers/strip_widget.h"
+#include "consumers/strip_labels.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 #include "protection/line_window.h"
@@ -74,7 +75,7 @@ const std::vector<StripLabel> kStripLabels = {
 
 ResidentialWindow::ResidentialWindow(const FormDescription& description, WindowHost& app)
     : FormWindow(description, app), load_(app.state().Unit3State, app.decimalSeparator()) {
-    new StripWidget(this, lineTwoStrip());
+    placeBackdrop(this, "strip", lineTwoStrip());
 
     // f=const group (group 2)
     Image1 = picture(this, "Image1", 13, 28, 284, 205);

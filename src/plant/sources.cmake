@@ -4,4 +4,5 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   plant/control_mode.cpp
   plant/power_balance.cpp
   plant/pending_recalcs.cpp
+  plant/switch_marks.cpp
 )

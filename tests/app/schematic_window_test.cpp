@@ -15,6 +15,7 @@
 #include "app/window_set.h"
 #include "common/picture_widget.h"
 #include "consumers/equipment_window.h"
+#include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 

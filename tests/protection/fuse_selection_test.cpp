@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/dialogs.h"
+#include "support/recording_dialogs.h"
 #include "protection/fuse_selection.h"
 #include "protection/protection_messages.h"
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/dialogs.h"
+#include "support/recording_dialogs.h"
 #include "protection/line_design.h"
 #include "protection/protection_messages.h"
 #include "protection/wire_table.h"
