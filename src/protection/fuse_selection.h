@@ -23,10 +23,10 @@ class Dialogs;
 
 // What tells the six fuse windows apart.
 struct FuseInstance {
-    std::string_view window;       // reference name, as the wiring table names it: "Pr4i5"
-    const char* title;             // Label2
-    const char* unknownTypeText;   // Label42 in manual mode: four or five leading blanks
-    const char* secondCondition;   // "1,3*Iрасч. =" (a full stop in one window)
+    std::string_view window;      // reference name, as the wiring table names it: "Pr4i5"
+    const char* title;            // Label2
+    const char* unknownTypeText;  // Label42 in manual mode: four or five leading blanks
+    const char* secondCondition;  // "1,3*Iрасч. =" (a full stop in one window)
 };
 
 std::span<const FuseInstance> fuseInstances();
@@ -43,14 +43,14 @@ struct FuseDisplay {
     bool linkNotChosen = true;                           // Label36 "НЕ ВЫБ"
     std::array<std::string, 4> descriptions;             // Label38, Label41, Label42, Label43
     std::array<bool, 4> descriptionShown{true, true, true, true};
-    bool manualShown = false;     // the two prompts with Edit1 and Edit3
-    bool linkListEnabled = true;  // ComboBox3
-    std::string ratedText = "0 A";        // Label7, Label30
-    std::string linkText = "0 A";         // Label8, Label4, Label17, Label31
-    std::string designText = "0 A";       // Label28
-    std::string startText = "0 A";        // Label12: 1,3 × Iрасч
-    std::string overloadText = "0 A";     // Label22: 3 × Iдл.доп
-    std::string shortCircuitText = "0 A"; // Label34: Iкз / 3
+    bool manualShown = false;                       // the two prompts with Edit1 and Edit3
+    bool linkListEnabled = true;                    // ComboBox3
+    std::string ratedText = "0 A";                  // Label7, Label30
+    std::string linkText = "0 A";                   // Label8, Label4, Label17, Label31
+    std::string designText = "0 A";                 // Label28
+    std::string startText = "0 A";                  // Label12: 1,3 × Iрасч
+    std::string overloadText = "0 A";               // Label22: 3 × Iдл.доп
+    std::string shortCircuitText = "0 A";           // Label34: Iкз / 3
     std::array<Verdict, kConditionCount> verdicts;  // Label39, Label13, Label24, Label35
     // Label1, Label23, Label9, Label10: each shown while its condition fails.
     std::array<bool, kConditionCount> warnings{};

@@ -124,12 +124,12 @@ FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
                                  sansFont(12, true), colours::lime);
     }
 
-    descriptions_ = {wrapped(this, "Label38", 8, 340, 640, 46),
-                     wrapped(this, "Label41", 8, 388, 640, 46),
-                     wrapped(this, "Label42", 8, 436, 640, 46),
-                     wrapped(this, "Label43", 8, 484, 640, 46)};
-    manualEntry_ << placeLabel(this, "Label44", QStringLiteral("Введите ном. ток предохранителя, А"),
-                               20, 358, smallFont());
+    descriptions_ = {
+        wrapped(this, "Label38", 8, 340, 640, 46), wrapped(this, "Label41", 8, 388, 640, 46),
+        wrapped(this, "Label42", 8, 436, 640, 46), wrapped(this, "Label43", 8, 484, 640, 46)};
+    manualEntry_ << placeLabel(this, "Label44",
+                               QStringLiteral("Введите ном. ток предохранителя, А"), 20, 358,
+                               smallFont());
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(290, 355, 64, 22);
@@ -282,9 +282,14 @@ void FuseWindow::present() {
     }
 
     switch (selection_.takeFocus()) {
-        case FuseFocus::RatedEntry: Edit1->setFocus(); break;
-        case FuseFocus::LinkEntry: Edit3->setFocus(); break;
-        case FuseFocus::None: break;
+        case FuseFocus::RatedEntry:
+            Edit1->setFocus();
+            break;
+        case FuseFocus::LinkEntry:
+            Edit3->setFocus();
+            break;
+        case FuseFocus::None:
+            break;
     }
     // The set's mark on the distribution device diagram is in the state now.
     if (built_) app().requestRepaint();

@@ -22,8 +22,7 @@ double line1Load(const ProjectState& s, CircuitKind kind) {
 }
 
 double line2Load(const ProjectState& s, CircuitKind kind) {
-    return kind == CircuitKind::Const ? s.Unit3State.constGroupLoad()
-                                      : s.Unit3State.varGroupLoad();
+    return kind == CircuitKind::Const ? s.Unit3State.constGroupLoad() : s.Unit3State.varGroupLoad();
 }
 
 double line3Load(const ProjectState& s, CircuitKind kind) {
@@ -269,7 +268,8 @@ void LineDesign::runChecks(CircuitKind kind) {
 
     if (complete(kind)) {
         setStatus(kind, CircuitStatus::On);
-        const CircuitKind other = kind == CircuitKind::Const ? CircuitKind::Var : CircuitKind::Const;
+        const CircuitKind other =
+            kind == CircuitKind::Const ? CircuitKind::Var : CircuitKind::Const;
         if (circuit(other).circuitStatus == CircuitStatus::On) line_.lineMark = LineMark::Hidden;
     } else {
         markNotSelected(kind);
@@ -284,8 +284,8 @@ void LineDesign::runChecks(CircuitKind kind) {
     d.currentVerdict.met = c.permissibleCurrent >= c.designCurrent;
 
     // Only the phase wire's resistance enters the loss.
-    c.voltageLossPercent = finite(c.designCurrent * c.phaseR0 * (c.lineLength / 1000.0) * 100 /
-                                  instance_.lossDivisor);
+    c.voltageLossPercent =
+        finite(c.designCurrent * c.phaseR0 * (c.lineLength / 1000.0) * 100 / instance_.lossDivisor);
     d.lossText = formatCut(c.voltageLossPercent, 4, separator_) + " %";
     d.lossVerdict.met = !(c.voltageLossPercent > kVoltageLossLimit);
 
@@ -337,8 +337,7 @@ void LineDesign::autoChoice(CircuitKind kind) {
     }
 
     if (c.circuitStatus == CircuitStatus::On || c.circuitStatus == CircuitStatus::Overloaded) {
-        if ((c.permissibleCurrent < c.designCurrent ||
-             c.voltageLossPercent > kVoltageLossLimit) &&
+        if ((c.permissibleCurrent < c.designCurrent || c.voltageLossPercent > kVoltageLossLimit) &&
             c.phaseSection < wires::table().back().section) {
             stepSection(kind, +1);
         } else if ((c.permissibleCurrent > c.designCurrent ||
@@ -376,17 +375,29 @@ ChartSeries LineDesign::series(CircuitKind kind) const {
     const LineCircuitState& c = circuit(kind);
     // A chart cannot scale an axis over the whole range of a double; beyond this the curve
     // is drawn flat at the ceiling while the readouts still tell the value.
-    const auto plotted = [](double v) { return std::clamp(finite(v), -kChartCeiling, kChartCeiling); };
+    const auto plotted = [](double v) {
+        return std::clamp(finite(v), -kChartCeiling, kChartCeiling);
+    };
     ChartSeries s;
     s.permissible = c.permissibleCurrent;
     s.axisLimit = plotted(c.axisLimit);
     bool known = true;
     switch (c.curveColour) {
-        case FeedMode::Diesel: s.currentColour = palette::fuchsia; break;
-        case FeedMode::WindConverted: s.currentColour = palette::red; break;
-        case FeedMode::WindDirect: s.currentColour = palette::yellow; break;
-        case FeedMode::NotFed: s.currentColour = palette::black; break;
-        default: known = false; break;
+        case FeedMode::Diesel:
+            s.currentColour = palette::fuchsia;
+            break;
+        case FeedMode::WindConverted:
+            s.currentColour = palette::red;
+            break;
+        case FeedMode::WindDirect:
+            s.currentColour = palette::yellow;
+            break;
+        case FeedMode::NotFed:
+            s.currentColour = palette::black;
+            break;
+        default:
+            known = false;
+            break;
     }
     if (known) {
         const double live = finite(c.liveCurrent);

@@ -23,10 +23,10 @@ class Dialogs;
 
 // What tells the three line windows apart.
 struct LineInstance {
-    int line;                 // 1 ... 3
-    const char* title;        // Label8 / Label22 over the picture
-    const char* picture;      // Image1
-    double lossDivisor;       // D of the voltage loss: 380, or 760 on line 2
+    int line;             // 1 ... 3
+    const char* title;    // Label8 / Label22 over the picture
+    const char* picture;  // Image1
+    double lossDivisor;   // D of the voltage loss: 380, or 760 on line 2
     // The design load (kW) a circuit carries: the consumers' loads as their windows hold them.
     double (*designLoad)(const ProjectState& state, CircuitKind kind);
 };

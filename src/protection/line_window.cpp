@@ -49,8 +49,8 @@ LineWindow::LineWindow(const FormDescription& description, WindowHost& host,
     Image1 = new PictureWidget(this, true);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(292, 34, 150, 112);
-    Label1 = placeLabel(this, "Label1", QString::fromUtf8(instance.title), 318, 6, sansFont(20, true),
-                        colours::green);
+    Label1 = placeLabel(this, "Label1", QString::fromUtf8(instance.title), 318, 6,
+                        sansFont(20, true), colours::green);
     placeLabel(this, "Label2", QStringLiteral("f=const "), 292, 150, sansFont(14, true));
     placeLabel(this, "Label5", QStringLiteral("f=var"), 392, 150, sansFont(14, true));
 
@@ -136,16 +136,16 @@ void LineWindow::buildCircuit(CircuitKind kind) {
     c.autoSelect->setFont(smallFont());
     c.autoSelect->setGeometry(x, 156, 280, 20);
 
-    placeLabel(this, name("Label17", "Label18"), QStringLiteral("Выберите сечение провода"), x,
-               180, smallFont());
+    placeLabel(this, name("Label17", "Label18"), QStringLiteral("Выберите сечение провода"), x, 180,
+               smallFont());
     c.phase = new QComboBox(this);
     c.phase->setObjectName(name("ComboBox1", "ComboBox2"));
     c.phase->addItems(toList(wires::phaseItems(kind)));
     c.phase->setCurrentIndex(-1);
     c.phase->setGeometry(x, 196, 280, 22);
     c.phase->setFont(smallFont());
-    placeLabel(this, name("Label19", "Label20"), QStringLiteral("Выберите сечение нулевого провода"),
-               x, 222, smallFont());
+    placeLabel(this, name("Label19", "Label20"),
+               QStringLiteral("Выберите сечение нулевого провода"), x, 222, smallFont());
     c.neutral = new QComboBox(this);
     c.neutral->setObjectName(name("ComboBox3", "ComboBox4"));
     c.neutral->addItems(toList(wires::neutralItems()));
@@ -155,8 +155,8 @@ void LineWindow::buildCircuit(CircuitKind kind) {
 
     const int rx = left ? x : kChartLeft[1] + 4;
     placeLabel(this, name("Label26", "Label24"), QStringLiteral("Iрасч ="), rx, 272, smallFont());
-    c.designCurrent =
-        placeLabel(this, name("Label28", "Label25"), QStringLiteral("0 A"), rx + 50, 272, smallFont());
+    c.designCurrent = placeLabel(this, name("Label28", "Label25"), QStringLiteral("0 A"), rx + 50,
+                                 272, smallFont());
     placeLabel(this, name("Label29", "Label27"), QStringLiteral("<"), rx + 118, 272, smallFont());
     placeLabel(this, name("Label31", "Label33"), QStringLiteral("Iдл.доп ="), rx + 134, 272,
                smallFont());
@@ -280,8 +280,8 @@ void LineWindow::showCircuit(CircuitKind kind) {
     setLabelText(c.designCurrent, qs(d.designCurrentText));
     setLabelText(c.permissible, qs(d.permissibleText));
     setLabelText(c.loss, qs(d.lossText));
-    for (auto [label, verdict] : {std::pair{c.currentVerdict, d.currentVerdict},
-                                  std::pair{c.lossVerdict, d.lossVerdict}}) {
+    for (auto [label, verdict] :
+         {std::pair{c.currentVerdict, d.currentVerdict}, std::pair{c.lossVerdict, d.lossVerdict}}) {
         setLabelText(label, QString::fromUtf8(verdict.text()));
         setLabelTextColour(label, toQColor(verdict.colour()));
     }
@@ -330,7 +330,8 @@ void LineWindow::redrawChart(CircuitKind kind) {
     const ChartSeries s = design_.series(kind);
     QList<QPointF> points[5];
     for (int i = 0; i < kChartPoints; ++i) {
-        if (!s.current.empty()) points[0].append(QPointF(i, s.current[static_cast<std::size_t>(i)]));
+        if (!s.current.empty())
+            points[0].append(QPointF(i, s.current[static_cast<std::size_t>(i)]));
         points[1].append(QPointF(i, s.permissible));
         points[2].append(QPointF(i, -s.permissible));
         points[3].append(QPointF(i, s.axisLimit));

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "common/dialogs.h"
-#include "support/recording_dialogs.h"
 #include "protection/fuse_selection.h"
 #include "protection/protection_messages.h"
+#include "support/recording_dialogs.h"
 
 using namespace zaryanka;
 
@@ -93,19 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
         // 25 A against 2 × 15 A although the row shows 19,5 A.
         ConditionCase{60, 25, 15, 105, 500, {true, false, true, true}, "19,5 A", FuseMark::Fault},
         ConditionCase{10, 35, 15, 105, 500, {false, true, true, true}, "19,5 A", FuseMark::Fault},
-        ConditionCase{400, 350, 15, 105, 500, {true, true, false, false}, "19,5 A",
-                      FuseMark::Fault},
+        ConditionCase{
+            400, 350, 15, 105, 500, {true, true, false, false}, "19,5 A", FuseMark::Fault},
         // Length 0: no impedance, no short-circuit current, the fourth condition fails.
         ConditionCase{60, 35, 15, 105, 0, {true, true, true, false}, "19,5 A", FuseMark::Fault},
-        ConditionCase{0, 35, 15, 105, 500, {false, true, true, true}, "19,5 A",
-                      FuseMark::NotSelected}));
+        ConditionCase{
+            0, 35, 15, 105, 500, {false, true, true, true}, "19,5 A", FuseMark::NotSelected}));
 
 TEST_F(FuseFixture, ListsAreWrittenExactly) {
     const auto types = fuses::typeItems();
     ASSERT_EQ(types.size(), 12u);
     EXPECT_EQ(types[0], "Другой предохранитель ");
     EXPECT_EQ(types[2], "Пр-ль  марки ПРC-10    (Iном=10 А)");
-    EXPECT_NE(types[2].find("ПРC"), std::string::npos);  // Latin C after ПР
+    EXPECT_NE(types[2].find("ПРC"), std::string::npos);      // Latin C after ПР
     EXPECT_NE(types[6].find("ПH2-100"), std::string::npos);  // Latin H
     EXPECT_EQ(types[10], "Пр-ль  марки ПП-57       (Iном=800 А)" + std::string(72, ' ') + ".");
     EXPECT_EQ(types[11], "");

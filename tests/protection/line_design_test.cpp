@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "common/dialogs.h"
-#include "support/recording_dialogs.h"
 #include "protection/line_design.h"
 #include "protection/protection_messages.h"
 #include "protection/wire_table.h"
+#include "support/recording_dialogs.h"
 
 using namespace zaryanka;
 
@@ -26,10 +26,13 @@ struct LineFixture : ::testing::Test {
 
     // The design load of a circuit: all of it on the first consumer of the line.
     void setLoad(int line, CircuitKind kind, double kw) {
-        if (line == 1) (kind == kConst ? state.Unit4State.constLoad : state.Unit4State.varLoad) = kw;
-        if (line == 2) (kind == kConst ? state.Unit3State.adminBuildingLoad
-                                       : state.Unit3State.streetLightingLoad) = kw;
-        if (line == 3) (kind == kConst ? state.Unit7State.constLoad : state.Unit7State.varLoad) = kw;
+        if (line == 1)
+            (kind == kConst ? state.Unit4State.constLoad : state.Unit4State.varLoad) = kw;
+        if (line == 2)
+            (kind == kConst ? state.Unit3State.adminBuildingLoad
+                            : state.Unit3State.streetLightingLoad) = kw;
+        if (line == 3)
+            (kind == kConst ? state.Unit7State.constLoad : state.Unit7State.varLoad) = kw;
     }
 
     // Length, then both wires, as a student fills the circuit in.
@@ -86,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 80 kW on А16: 121,5 A is above the wire's 105 A although the loss is small.
         ReadoutCase{1, 80, "50", 1, "121,5 A", "3,11 %", false, true, CircuitStatus::Overloaded},
         ReadoutCase{2, 80, "50", 1, "121,5 A", "1,55 %", false, true, CircuitStatus::Overloaded},
-        ReadoutCase{3, 80, "1000", 6, "121,5 A", "10,5 %", true, false, CircuitStatus::Overloaded}));
+        ReadoutCase{3, 80, "1000", 6, "121,5 A", "10,5 %", true, false,
+                    CircuitStatus::Overloaded}));
 
 TEST_F(LineFixture, BothCircuitsOnHideTheMarkAndRemovalMarksDemont) {
     setLoad(1, kConst, 10);

@@ -15,9 +15,9 @@
 #include "common/form_window.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
+#include "plant/wiring.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
-#include "plant/wiring.h"
 #include "protection/wire_table.h"
 #include "support/test_app.h"
 
