@@ -40,9 +40,9 @@ std::vector<StripLabel> lineOneStripLabels(const LineOneStripDifferences& d) {
                       d.constSwitchY, inputCell});
     labels.push_back({"Label37", knifeSwitchCaption(varInput.inputSwitch), d.varSwitchX,
                       d.varSwitchY, inputCell});
-    labels.push_back({"Label30", "В-И1", 115, 120});
-    labels.push_back({"Label34", "ВЛ-1(f=const)", d.constLineCaptionX, d.lineCaptionY});
-    labels.push_back({"Label35", "ВЛ-1(f=var)", 650, d.lineCaptionY});
+    labels.push_back({"Label30", "В-И1", 115, 120, {}});
+    labels.push_back({"Label34", "ВЛ-1(f=const)", d.constLineCaptionX, d.lineCaptionY, {}});
+    labels.push_back({"Label35", "ВЛ-1(f=var)", 650, d.lineCaptionY, {}});
     // The three consumers of line 1 under the drops; the window's own one opens its input cell.
     struct Name {
         const char* left;

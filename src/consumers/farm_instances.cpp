@@ -25,9 +25,9 @@ std::vector<StripLabel> lineThreeStripLabels(int varSwitchX, int namesY, int con
     labels.push_back({"Label36", knifeSwitchCaption(constInput.inputSwitch), 49, 230, inputCell});
     labels.push_back(
         {"Label37", knifeSwitchCaption(varInput.inputSwitch), varSwitchX, 230, inputCell});
-    labels.push_back({"Label30", "В-И3", 115, 128});
-    labels.push_back({"Label34", "ВЛ-3(f=const)", 105, 196});
-    labels.push_back({"Label35", "ВЛ-3(f=var)", 650, 193});
+    labels.push_back({"Label30", "В-И3", 115, 128, {}});
+    labels.push_back({"Label34", "ВЛ-3(f=const)", 105, 196, {}});
+    labels.push_back({"Label35", "ВЛ-3(f=var)", 650, 193, {}});
     const bool poultry = consumerDrop == 0;
     const std::string none;
     labels.push_back({"Label4", "Птичник", 12, namesY, poultry ? inputCell : none});

@@ -69,10 +69,10 @@ std::vector<StripLabel> stripLabels() {
     labels.push_back({"Label17", starterCaption(wind.starter), 665, 412, varCell});
     labels.push_back(
         {"Label16", fuseCaption(wind.fuse), 664, 344, std::string(varGroup.fuseWindow), false});
-    labels.push_back({"Label30", "В-И2", 689, 136});
-    labels.push_back({"Label34", "ВЛ-2", 677, 196});
-    labels.push_back({"Label9", "(f=const)", 677, 209});
-    labels.push_back({"Label19", "ВЛ-2(f=var)", 661, 438});
+    labels.push_back({"Label30", "В-И2", 689, 136, {}});
+    labels.push_back({"Label34", "ВЛ-2", 677, 196, {}});
+    labels.push_back({"Label9", "(f=const)", 677, 209, {}});
+    labels.push_back({"Label19", "ВЛ-2(f=var)", 661, 438, {}});
     return labels;
 }
 
