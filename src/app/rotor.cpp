@@ -121,4 +121,10 @@ schematic::Rect rotorArea(int turbine) {
             c.y + kTowerHeight + 2};
 }
 
+schematic::Rect bladeArea(int turbine) {
+    const schematic::Point c = placement(turbine).centre;
+    return {c.x - kBladeLength - 1, c.y - kBladeLength - 1, c.x + kBladeLength + 2,
+            c.y + kBladeLength + 2};
+}
+
 }  // namespace zaryanka::rotor

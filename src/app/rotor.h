@@ -94,5 +94,8 @@ RotorDrawing drawRotor(schematic::Point centre, int angleCount, double angleOffs
 // The client area a rotor with its tower can cover (turbine 1 or 2), for a cheap repaint of
 // just that part.
 schematic::Rect rotorArea(int turbine);
+// The part of it the blades sweep: all that changes when the rotor turns (the tower stands
+// still), and all a turn repaints, clear of the readouts just below the rotors.
+schematic::Rect bladeArea(int turbine);
 
 }  // namespace zaryanka::rotor

@@ -357,7 +357,7 @@ void TForm1::repaintRotors() {
     // The rotors are drawn from the counters on every paint; one paint of their corner
     // shows both.
     rotorOnlyUpdate_ = true;
-    update(rotorRegion());
+    update(QRegion(toQRect(rotor::bladeArea(1))) + QRegion(toQRect(rotor::bladeArea(2))));
 }
 
 void TForm1::refreshMarks() {

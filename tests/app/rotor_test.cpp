@@ -103,7 +103,10 @@ TEST(RotorDrawing, AreaHoldsTheRotorAndItsTowerAtEveryAngle) {
         for (int angle = 0; angle < kCountsPerTurn; ++angle) {
             const RotorDrawing d = drawRotor(p.centre, angle, p.angleOffset);
             for (const auto& line : d.blades) {
-                for (const auto& point : line) EXPECT_TRUE(area.contains(point));
+                for (const auto& point : line) {
+                    EXPECT_TRUE(area.contains(point));
+                    EXPECT_TRUE(bladeArea(turbine).contains(point));
+                }
             }
             for (const auto& point : d.tower) EXPECT_TRUE(area.contains(point));
         }
