@@ -3,8 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "plant/power_balance.h"
-#include "support/simulated_controls.h"
+#include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
+#include "support/simulated_controls.h"
 
 namespace {
 

@@ -80,7 +80,7 @@ void TForm16::formShow() {
 }
 
 void TForm16::formClose() {
-    state().aboutState.recalcPending = 1;
+    state().aboutState.recalcPending = recalc::kPending;
 }
 
 }  // namespace zaryanka

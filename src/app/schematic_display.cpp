@@ -1,23 +1,9 @@
 #include "app/schematic_display.h"
 
 #include "common/number_text.h"
+#include "plant/switch_marks.h"
 
 namespace zaryanka::schematic {
-
-Rgb feedColour(FeedMode mode) {
-    switch (mode) {
-        case FeedMode::Diesel:
-            return palette::fuchsia;
-        case FeedMode::WindConverted:
-            return palette::red;
-        case FeedMode::WindDirect:
-            return palette::yellow;
-        case FeedMode::NotFed:
-        case FeedMode::Unset:
-            break;
-    }
-    return palette::white;
-}
 
 std::string powerText(double kilowatts, char decimalSeparator) {
     return formatGeneral(kilowatts, decimalSeparator) + " кВт";
@@ -34,20 +20,6 @@ std::string windSpeedText(int sliderPosition, char decimalSeparator) {
 ChargingReadout chargingReadout(bool fed, double chargingPower, char decimalSeparator) {
     if (fed) return {formatCut(chargingPower, 4, decimalSeparator) + " ", " кВт", palette::yellow};
     return {"0    ", " кВт", palette::white};
-}
-
-std::optional<std::string> lineMarkText(LineMark mark) {
-    switch (mark) {
-        case LineMark::Hidden:
-            break;
-        case LineMark::NotSelected:
-            return "НЕ ВЫБ.";
-        case LineMark::Removed:
-            return "ДЕМОНТ.";
-        case LineMark::Overloaded:
-            return "ПЕРЕГ.";
-    }
-    return std::nullopt;
 }
 
 std::optional<Rgb> dieselSymbolColour(Group group, FeedMode mode, int dieselTookLoad) {
@@ -82,31 +54,18 @@ SchematicDisplay::SchematicDisplay(const ProjectState& state, SchematicControls&
     : state_(state), controls_(controls), separator_(decimalSeparator) {}
 
 void SchematicDisplay::addLine(const Polyline& line, Rgb colour) {
-    Shape s;
-    s.kind = ShapeKind::Polyline;
-    s.points = line.points;
-    s.pen = colour;
-    s.penWidth = line.width;
-    colouring_.push_back(s);
+    colouring_.push_back(drawing::polyline(line.points, line.width, colour));
 }
 
 void SchematicDisplay::addPart(const Rect& part, Rgb colour) {
-    Shape s;
-    s.kind = ShapeKind::Rect;
-    s.box = part;
-    s.pen = palette::black;
-    s.fill = colour;
-    colouring_.push_back(s);
+    colouring_.push_back(
+        drawing::rectangle(part.left, part.top, part.right, part.bottom, colour, palette::black));
 }
 
 void SchematicDisplay::addDieselSymbol(Rgb colour) {
     addPart(kDieselEngine, colour);
-    Shape generator;
-    generator.kind = ShapeKind::Ellipse;
-    generator.box = kDieselGenerator;
-    generator.pen = palette::black;
-    generator.fill = colour;
-    colouring_.push_back(generator);
+    const Rect& g = kDieselGenerator;
+    colouring_.push_back(drawing::ellipse(g.left, g.top, g.right, g.bottom, colour));
     for (const Polyline& line : dieselFeeder()) addLine(line, colour);
 }
 
@@ -154,9 +113,12 @@ void SchematicDisplay::endGroup(Group group, FeedMode mode, double) {
     // The "Отк." marks of the switched-off inputs.
     const wiring::GroupWiring& w = wiring::group(group);
     for (const wiring::ConsumerInput& input : w.consumers) {
-        const bool off = !wiring::inputOn(state_, input.consumer, w.kind);
-        if (off) controls_.setBackground(input.planReadout, palette::white);
-        controls_.setVisible(input.planMark, off);
+        if (!wiring::inputOn(state_, input.consumer, w.kind)) {
+            controls_.setBackground(input.planReadout, palette::white);
+        }
+        // The cells' refresh shows the same mark by the same rule.
+        controls_.setVisible(input.planMark,
+                             marks::consumerPlanMark(state_, input.consumer, w.kind));
     }
     if (!w.planSwitchMark.empty())
         controls_.setVisible(w.planSwitchMark, !wiring::anyKnifeSwitchOn(state_, group));
@@ -201,9 +163,7 @@ void SchematicDisplay::refreshMarks() {
         if (text) controls_.setText(label, *text);
         controls_.setVisible(label, text.has_value());
     }
-    controls_.setVisible("Label46", !state_.Unit20State.switchOn);
-    controls_.setVisible("Label47", !state_.Unit21State.switchOn);
-    controls_.setVisible("Label48", !state_.Unit22State.switchOn);
+    for (const marks::Mark& m : marks::allPlanMarks(state_)) controls_.setVisible(m.label, m.shown);
 }
 
 }  // namespace zaryanka::schematic

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/schematic_plan.h"
+#include "plant/display_rules.h"
 #include "plant/power_balance.h"
 #include "plant/project_state.h"
 
@@ -27,8 +28,8 @@ public:
     virtual void setSliderSelection(int start, int end) = 0;
 };
 
-// Colour of a group fed in this mode; Unset (before any run) shows as not fed.
-Rgb feedColour(FeedMode mode);
+using zaryanka::feedColour;
+using zaryanka::lineMarkText;
 
 // A load readout: the number and " кВт"; the two-line readouts of the poultry house put a
 // carriage return before the unit, so the unit stands on a second line.
@@ -45,9 +46,6 @@ struct ChargingReadout {
 // The station's readout: the first four characters of the power and a blank on yellow when
 // it is fed, "0" and four blanks on white when it is not.
 ChargingReadout chargingReadout(bool fed, double chargingPower, char decimalSeparator);
-
-// A line's mark on the plan, or nothing when the line is in order.
-std::optional<std::string> lineMarkText(LineMark mark);
 
 // The diesel set symbol at the end of groups 1 to 5: fuchsia when the group just handled is
 // fed from the diesel, white while no group of the run has taken diesel load (group 5 only
@@ -74,11 +72,11 @@ public:
     void showChargingStation(bool fed, double chargingPower) override;
 
     // The marks other windows decide through the state: turbines and diesel set not chosen,
-    // the lines' marks and the generator knife switches Р1 to Р3.
+    // the lines' marks and every "Отк." mark of the switchgear.
     void refreshMarks();
 
     // The coloured shapes of the last run, in drawing order.
-    const std::vector<Shape>& colouring() const { return colouring_; }
+    const drawing::Shapes& colouring() const { return colouring_; }
 
 private:
     void addLine(const Polyline& line, Rgb colour);
@@ -88,7 +86,7 @@ private:
     const ProjectState& state_;
     SchematicControls& controls_;
     char separator_;
-    std::vector<Shape> colouring_;
+    drawing::Shapes colouring_;
 };
 
 }  // namespace zaryanka::schematic

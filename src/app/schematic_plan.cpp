@@ -8,22 +8,12 @@ namespace {
 
 using P = Point;
 
-Shape rect(Rect r, Rgb pen, Rgb fill) {
-    Shape s;
-    s.kind = ShapeKind::Rect;
-    s.box = r;
-    s.pen = pen;
-    s.fill = fill;
-    return s;
+drawing::Shape rect(Rect r, Rgb pen, Rgb fill) {
+    return drawing::rectangle(r.left, r.top, r.right, r.bottom, fill, pen);
 }
 
-Shape polygon(std::span<const Point> points, Rgb pen, Rgb fill) {
-    Shape s;
-    s.kind = ShapeKind::Polygon;
-    s.points = points;
-    s.pen = pen;
-    s.fill = fill;
-    return s;
+drawing::Shape polygon(std::span<const Point> points, Rgb pen, Rgb fill) {
+    return drawing::polygon({points.begin(), points.end()}, fill, pen);
 }
 
 // Roads: dark grey fill and outline.
@@ -215,8 +205,8 @@ std::vector<GroupDrawing> makeGroups() {
     return g;
 }
 
-std::vector<Shape> makeStaticPlan() {
-    std::vector<Shape> plan;
+drawing::Shapes makeStaticPlan() {
+    drawing::Shapes plan;
     for (const Rect& r : kRoads) plan.push_back(rect(r, palette::darkGrey, palette::darkGrey));
     for (const Rect& r : kGrounds) plan.push_back(rect(r, palette::silver, palette::silver));
     plan.push_back(rect(kDistributionBox, palette::black, palette::silver));
@@ -301,8 +291,8 @@ const Polyline kTurbineFeeders[] = {
 
 }  // namespace
 
-const std::vector<Shape>& staticPlan() {
-    static const std::vector<Shape> plan = makeStaticPlan();
+const drawing::Shapes& staticPlan() {
+    static const drawing::Shapes plan = makeStaticPlan();
     return plan;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/palette.h"
+#include "common/shapes.h"
 #include "plant/wiring.h"
 
 #include <cstdint>
@@ -17,10 +18,7 @@ namespace zaryanka::schematic {
 using zaryanka::Rgb;
 namespace palette = zaryanka::palette;
 
-struct Point {
-    int x = 0, y = 0;
-    bool operator==(const Point&) const = default;
-};
+using Point = drawing::Point;
 
 // Two corners; the second is exclusive, as for every filled rectangle of the plan.
 struct Rect {
@@ -36,27 +34,9 @@ struct Polyline {
     std::vector<Point> points;
 };
 
-enum class ShapeKind {
-    Rect,      // filled rectangle with a 1 px outline
-    Ellipse,   // filled ellipse in the box, 1 px outline
-    Polygon,   // filled polygon, 1 px outline
-    Polyline,  // open line of the pen width, no fill
-};
-
-// One drawn shape. The points of polygons and polylines live in the static tables below for
-// the whole run, so a recorded colouring only holds views of them.
-struct Shape {
-    ShapeKind kind = ShapeKind::Rect;
-    Rect box;
-    std::span<const Point> points;
-    Rgb pen;
-    int penWidth = 1;
-    Rgb fill;
-};
-
 // The static plan in its drawing order: roads, building grounds, the distribution device box,
 // the charging station ground, the nacelles, the diesel housing and the houses.
-const std::vector<Shape>& staticPlan();
+const drawing::Shapes& staticPlan();
 
 using zaryanka::Consumer;
 

@@ -18,6 +18,7 @@
 #include "app/rotor.h"
 #include "app/window_set.h"
 #include "common/label_widget.h"
+#include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "consumers/residential_window.h"
 #include "plant/pending_recalcs.h"
@@ -56,57 +57,6 @@ QPolygon toPolygon(std::span<const Point> points) {
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const Point& p : points) polygon << QPoint(p.x, p.y);
     return polygon;
-}
-
-void paintShape(QPainter& painter, const Shape& s) {
-    switch (s.kind) {
-        case ShapeKind::Rect: {
-            // Filled with a 1 px outline; the second corner is exclusive.
-            const QRect box = toQRect(s.box);
-            painter.fillRect(box, toQColor(s.pen));
-            if (box.width() > 2 && box.height() > 2) {
-                painter.fillRect(box.adjusted(1, 1, -1, -1), toQColor(s.fill));
-            }
-            break;
-        }
-        case ShapeKind::Ellipse:
-            painter.setPen(QPen(toQColor(s.pen), 1));
-            painter.setBrush(toQColor(s.fill));
-            painter.drawEllipse(toQRect(s.box).adjusted(0, 0, -1, -1));
-            break;
-        case ShapeKind::Polygon:
-            painter.setPen(QPen(toQColor(s.pen), 1));
-            painter.setBrush(toQColor(s.fill));
-            painter.drawPolygon(toPolygon(s.points));
-            break;
-        case ShapeKind::Polyline:
-            painter.setPen(
-                QPen(toQColor(s.pen), s.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPolyline(toPolygon(s.points));
-            break;
-    }
-}
-
-// The pixels a shape can touch, with room for its pen.
-QRect boundsOf(const Shape& s) {
-    if (s.points.empty()) return toQRect(s.box);
-    int left = s.points.front().x, right = left, top = s.points.front().y, bottom = top;
-    for (const Point& p : s.points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    const int pen = s.penWidth;
-    return QRect(QPoint(left - pen, top - pen), QPoint(right + pen, bottom + pen));
-}
-
-void paintShapes(QPainter& painter, const std::vector<Shape>& shapes, const QRect& clip) {
-    // Shapes outside the repainted part are skipped: a rotor tick repaints a small corner.
-    for (const Shape& s : shapes) {
-        if (clip.intersects(boundsOf(s))) paintShape(painter, s);
-    }
 }
 
 QRegion rotorRegion() {
@@ -398,9 +348,13 @@ void TForm1::paintEvent(QPaintEvent* event) {
     const bool rotorsOnly = rotorOnlyUpdate_ && (event->region() - rotorRegion()).isEmpty();
     rotorOnlyUpdate_ = false;
     if (!rotorsOnly) {
-        Art1per1State& a = state().art1per1State;
-        a.distributionViewActive = 0;
-        a.mainViewActive = 1;
+        // Behind the shown distribution device window the schematic repaints without taking
+        // the working view from it (that would stop its real-time refresh).
+        if (!distributionShown()) {
+            Art1per1State& a = state().art1per1State;
+            a.distributionViewActive = 0;
+            a.mainViewActive = 1;
+        }
         refreshMarks();
     }
 
@@ -413,7 +367,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
     // A calculation may open a warning box, which Qt does not allow inside a paint event:
     // the pending runs come right after this paint.
-    if (!rotorsOnly && !pendingQueued_ && hasMainPending(state())) {
+    if (!rotorsOnly && !pendingQueued_ && hasMainPending(state(), pendingScope())) {
         pendingQueued_ = true;
         QTimer::singleShot(0, this, [this] { runPendingRecalcs(); });
     }
@@ -421,20 +375,32 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 void TForm1::runPendingRecalcs() {
     pendingQueued_ = false;
-    consumeMainPending(state(), [this](bool fromDistribution) {
-        if (fromDistribution) {
-            // The main slider first takes the distribution device window's position; a move
-            // runs the calculation through the slider, otherwise it runs here.
-            const int before = TrackBar1->value();
-            TrackBar1->setValue(application_.windows().Form15->TrackBar1->value());
-            if (TrackBar1->value() != before) return;
-        }
-        TrackBar1Change();
-    });
+    consumeMainPending(
+        state(),
+        [this](bool fromDistribution) {
+            if (fromDistribution) {
+                // The main slider first takes the distribution device window's position; a move
+                // runs the calculation through the slider, otherwise it runs here.
+                const int before = TrackBar1->value();
+                TrackBar1->setValue(application_.windows().Form15->TrackBar1->value());
+                if (TrackBar1->value() != before) return;
+            }
+            TrackBar1Change();
+        },
+        pendingScope());
+}
+
+bool TForm1::distributionShown() const {
+    return application_.windows().Form15->isVisible();
+}
+
+MainPendingScope TForm1::pendingScope() const {
+    // The flags the distribution device window consumes are its own while it is shown.
+    return distributionShown() ? MainPendingScope::LeaveDistribution : MainPendingScope::All;
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !distributionShown()) {
         state().art1per1State.distributionViewActive = 0;
         state().art1per1State.mainViewActive = 1;
     }

@@ -15,6 +15,7 @@
 #include "app/rotor.h"
 #include "app/schematic_display.h"
 #include "common/form_window.h"
+#include "plant/pending_recalcs.h"
 #include "plant/power_balance.h"
 
 class QLabel;
@@ -91,6 +92,8 @@ private:
     void repaintRotors();
     std::int64_t nowMs() const { return clock_.elapsed(); }
     void runPendingRecalcs();
+    bool distributionShown() const;
+    MainPendingScope pendingScope() const;
 
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<schematic::SchematicDisplay> display_;

@@ -2,11 +2,6 @@
 
 namespace zaryanka {
 
-void RecordingDialogs::show(MessageKind kind, const std::string& text) {
-    messages.push_back({kind, text});
-    if (onShow) onShow(messages.back());
-}
-
 const char* messageCaption(MessageKind kind) {
     switch (kind) {
         case MessageKind::Information:

@@ -2,9 +2,7 @@
 // passed exactly as written (a line feed followed by a carriage return is one line break).
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace zaryanka {
 
@@ -19,22 +17,6 @@ public:
     void information(const std::string& text) { show(MessageKind::Information, text); }
     void warning(const std::string& text) { show(MessageKind::Warning, text); }
     void error(const std::string& text) { show(MessageKind::Error, text); }
-};
-
-struct RecordedMessage {
-    MessageKind kind;
-    std::string text;
-    bool operator==(const RecordedMessage&) const = default;
-};
-
-// Returns at once and keeps what would have been shown; onShow lets a test act while the
-// box would be open (for example look at the readouts at that moment).
-class RecordingDialogs : public Dialogs {
-public:
-    void show(MessageKind kind, const std::string& text) override;
-    std::vector<RecordedMessage> messages;
-    std::function<void(const RecordedMessage&)> onShow;
-    void clear() { messages.clear(); }
 };
 
 // The caption a box of this kind carries.

@@ -1,7 +1,11 @@
 #include "common/shape_canvas.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
+
+#include <algorithm>
+#include <optional>
 
 #include "common/ui_helpers.h"
 
@@ -10,69 +14,123 @@ namespace zaryanka {
 namespace {
 
 QRect boxOf(const drawing::Shape& s) {
-    // The second corner is exclusive, as for every filled rectangle of the drawings.
+    // The second corner is exclusive: a 1 px outline of QRect(x, y, w, h) covers x … x + w,
+    // so the width handed to Qt is one less than the span of the corners.
     const drawing::Point a = s.points[0], b = s.points[1];
-    return QRect(QPoint(a.x, a.y), QPoint(b.x - 1, b.y - 1));
+    return QRect(a.x, a.y, b.x - a.x - 1, b.y - a.y - 1);
+}
+
+// The pixels a rectangle covers, outline included.
+QRect pixelsOf(const drawing::Shape& s) {
+    const drawing::Point a = s.points[0], b = s.points[1];
+    return QRect(a.x, a.y, b.x - a.x, b.y - a.y);
 }
 
 QPolygon polygonOf(const drawing::Shape& s) {
     QPolygon p;
+    p.reserve(static_cast<qsizetype>(s.points.size()));
     for (const drawing::Point& pt : s.points) p << QPoint(pt.x, pt.y);
     return p;
+}
+
+// The pixels a shape can touch, with room for its pen; nothing for texts, which are never
+// skipped.
+std::optional<QRect> boundsOf(const drawing::Shape& s) {
+    using drawing::ShapeKind;
+    if (s.kind == ShapeKind::Text) return std::nullopt;
+    if ((s.kind == ShapeKind::Rectangle || s.kind == ShapeKind::Ellipse) && s.points.size() >= 2) {
+        return pixelsOf(s);
+    }
+    int left = s.points.front().x, right = left, top = s.points.front().y, bottom = top;
+    for (const drawing::Point& p : s.points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int pen = s.penWidth;
+    return QRect(QPoint(left - pen, top - pen), QPoint(right + pen, bottom + pen));
+}
+
+QBrush brushOf(const drawing::Shape& s) {
+    switch (s.brush) {
+        case drawing::Brush::None:
+            break;
+        case drawing::Brush::Solid:
+            return toQColor(s.fill);
+        case drawing::Brush::Hatched:
+            return QBrush(toQColor(s.fill), Qt::DiagCrossPattern);
+    }
+    return Qt::NoBrush;
+}
+
+void paintShape(QPainter& painter, const drawing::Shape& s) {
+    using drawing::ShapeKind;
+    if (s.kind == ShapeKind::Rectangle && s.points.size() >= 2 && s.penWidth == 1 &&
+        s.brush == drawing::Brush::Solid) {
+        // Filled exactly on its pixels: the outline colour over the whole box, the fill inside.
+        const QRect box = pixelsOf(s);
+        painter.fillRect(box, toQColor(s.pen));
+        if (box.width() > 2 && box.height() > 2) {
+            painter.fillRect(box.adjusted(1, 1, -1, -1), toQColor(s.fill));
+        }
+        return;
+    }
+    if (s.penWidth > 0) {
+        // Polylines are the plan's wires: round ends and bends, so that the joints of a wire
+        // drawn in pieces close up. Single lines keep Qt's square cap.
+        const bool wire = s.kind == ShapeKind::Polyline;
+        painter.setPen(QPen(toQColor(s.pen), s.penWidth, Qt::SolidLine,
+                            wire ? Qt::RoundCap : Qt::SquareCap,
+                            wire ? Qt::RoundJoin : Qt::BevelJoin));
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    painter.setBrush(brushOf(s));
+    switch (s.kind) {
+        case ShapeKind::Rectangle:
+            if (s.points.size() >= 2) painter.drawRect(boxOf(s));
+            break;
+        case ShapeKind::Ellipse:
+            if (s.points.size() >= 2) painter.drawEllipse(boxOf(s));
+            break;
+        case ShapeKind::Line:
+            if (s.points.size() >= 2) {
+                painter.drawLine(s.points[0].x, s.points[0].y, s.points[1].x, s.points[1].y);
+            }
+            break;
+        case ShapeKind::Polyline:
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(polygonOf(s));
+            break;
+        case ShapeKind::Polygon:
+            painter.drawPolygon(polygonOf(s));
+            break;
+        case ShapeKind::Text: {
+            QFont font = painter.font();
+            font.setPixelSize(s.textPixelSize);
+            painter.setFont(font);
+            painter.setPen(toQColor(s.pen));
+            painter.drawText(QPoint(s.points[0].x, s.points[0].y + s.textPixelSize),
+                             QString::fromStdString(s.text));
+            break;
+        }
+    }
 }
 
 }  // namespace
 
 void paintShapes(QPainter& painter, std::span<const drawing::Shape> shapes) {
-    using drawing::ShapeKind;
+    for (const drawing::Shape& s : shapes) {
+        if (!s.points.empty()) paintShape(painter, s);
+    }
+}
+
+void paintShapes(QPainter& painter, std::span<const drawing::Shape> shapes, const QRect& clip) {
     for (const drawing::Shape& s : shapes) {
         if (s.points.empty()) continue;
-        if (s.penWidth > 0) {
-            QPen pen(toQColor(s.pen));
-            pen.setWidth(s.penWidth);
-            painter.setPen(pen);
-        } else {
-            painter.setPen(Qt::NoPen);
-        }
-        switch (s.brush) {
-            case drawing::Brush::None:
-                painter.setBrush(Qt::NoBrush);
-                break;
-            case drawing::Brush::Solid:
-                painter.setBrush(toQColor(s.fill));
-                break;
-            case drawing::Brush::Hatched:
-                painter.setBrush(QBrush(toQColor(s.fill), Qt::DiagCrossPattern));
-                break;
-        }
-        switch (s.kind) {
-            case ShapeKind::Rectangle:
-                if (s.points.size() >= 2) painter.drawRect(boxOf(s));
-                break;
-            case ShapeKind::Ellipse:
-                if (s.points.size() >= 2) painter.drawEllipse(boxOf(s));
-                break;
-            case ShapeKind::Line:
-                if (s.points.size() >= 2) {
-                    painter.drawLine(s.points[0].x, s.points[0].y, s.points[1].x, s.points[1].y);
-                }
-                break;
-            case ShapeKind::Polyline:
-                painter.drawPolyline(polygonOf(s));
-                break;
-            case ShapeKind::Polygon:
-                painter.drawPolygon(polygonOf(s));
-                break;
-            case ShapeKind::Text: {
-                QFont font = painter.font();
-                font.setPixelSize(s.textPixelSize);
-                painter.setFont(font);
-                painter.setPen(toQColor(s.pen));
-                painter.drawText(QPoint(s.points[0].x, s.points[0].y + s.textPixelSize),
-                                 QString::fromStdString(s.text));
-                break;
-            }
-        }
+        const std::optional<QRect> bounds = boundsOf(s);
+        if (!bounds || clip.intersects(*bounds)) paintShape(painter, s);
     }
 }
 
@@ -86,9 +144,18 @@ void ShapeCanvas::setShapes(drawing::Shapes shapes) {
     update();
 }
 
-void ShapeCanvas::paintEvent(QPaintEvent*) {
+void ShapeCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintShapes(painter, shapes_);
+    paintShapes(painter, shapes_, event->rect());
+}
+
+ShapeCanvas* placeBackdrop(QWidget* window, const char* objectName, drawing::Shapes shapes) {
+    auto* canvas = new ShapeCanvas(window);
+    canvas->setObjectName(QString::fromUtf8(objectName));
+    canvas->setGeometry(0, 0, window->width(), window->height());
+    canvas->lower();
+    canvas->setShapes(std::move(shapes));
+    return canvas;
 }
 
 }  // namespace zaryanka

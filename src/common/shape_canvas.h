@@ -8,11 +8,15 @@
 #include "common/shapes.h"
 
 class QPainter;
+class QRect;
 
 namespace zaryanka {
 
 // Paints the shapes in order.
 void paintShapes(QPainter& painter, std::span<const drawing::Shape> shapes);
+// The same, skipping the shapes that lie outside clip: a small repaint (a rotor tick) need not
+// walk the whole plan through the painter.
+void paintShapes(QPainter& painter, std::span<const drawing::Shape> shapes, const QRect& clip);
 
 // A transparent widget that paints its shapes; mouse presses pass to its parent.
 class ShapeCanvas : public QWidget {
@@ -28,5 +32,9 @@ protected:
 private:
     drawing::Shapes shapes_;
 };
+
+// A canvas over the whole client area of window, under its controls, showing shapes (the
+// strips and sketches the windows' captions sit on).
+ShapeCanvas* placeBackdrop(QWidget* window, const char* objectName, drawing::Shapes shapes);
 
 }  // namespace zaryanka

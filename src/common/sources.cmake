@@ -1,6 +1,7 @@
 list(APPEND ZARYANKA_LOGIC_SOURCES
   common/number_text.cpp
   common/dialogs.cpp
+  common/switch_symbols.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   common/message_boxes.cpp

@@ -41,7 +41,7 @@ TForm11::TForm11(WindowHost& app)
 }
 
 void TForm11::formClose() {
-    state().Unit11State.recalcPending = 1;
+    state().Unit11State.recalcPending = recalc::kPending;
 }
 
 void TForm11::resizeEvent(QResizeEvent* event) {

@@ -34,7 +34,7 @@ FeedingLine feedingLine(ProjectState& state, int lineNumber) {
 
 bool closeConsumerWindow(int& recalcPending, GroupLoads now, GroupLoads atShow,
                          FeedingLine feeding) {
-    recalcPending = 1;
+    recalcPending = recalc::kPending;
     if (now == atShow) return false;
     feeding.constFuses.lastSteppedDownRating = 0;
     feeding.varFuses.lastSteppedDownRating = 0;

@@ -4,20 +4,18 @@ namespace zaryanka {
 
 namespace {
 
-using Kind = StripShape::Kind;
-
 class StripBuilder {
 public:
     explicit StripBuilder(int dx) : dx_(dx) {}
 
     void line(int x1, int y1, int x2, int y2, int width = 1) {
-        shapes_.push_back({Kind::Line, x1 + dx_, y1, x2 + dx_, y2, width});
+        shapes_.push_back(drawing::line(x1 + dx_, y1, x2 + dx_, y2, width));
     }
-    void rectangle(int x1, int y1, int x2, int y2, StripColour fill = StripColour::White) {
-        shapes_.push_back({Kind::Rectangle, x1 + dx_, y1, x2 + dx_, y2, 1, fill});
+    void rectangle(int x1, int y1, int x2, int y2, Rgb fill = palette::white) {
+        shapes_.push_back(drawing::rectangle(x1 + dx_, y1, x2 + dx_, y2, fill));
     }
     void ellipse(int x1, int y1, int x2, int y2) {
-        shapes_.push_back({Kind::Ellipse, x1 + dx_, y1, x2 + dx_, y2});
+        shapes_.push_back(drawing::ellipse(x1 + dx_, y1, x2 + dx_, y2));
     }
     // A knife-switch blade or a starter contact: a 2 px stroke leaning right of the wire.
     void blade(int x, int y) { line(x + 6, y, x, y + 10, 2); }
@@ -28,16 +26,16 @@ public:
         line(x + 2, y - 10, x, y);
     }
     void busBars(int top) {
-        rectangle(20, top, 120, top + 12, StripColour::Yellow);        // wind-turbine bus
-        rectangle(20, top + 16, 120, top + 28, StripColour::Fuchsia);  // diesel bus
+        rectangle(20, top, 120, top + 12, palette::yellow);        // wind-turbine bus
+        rectangle(20, top + 16, 120, top + 28, palette::fuchsia);  // diesel bus
     }
 
     void setShift(int dx) { dx_ = dx; }
-    std::vector<StripShape> take() { return std::move(shapes_); }
+    drawing::Shapes take() { return std::move(shapes_); }
 
 private:
     int dx_;
-    std::vector<StripShape> shapes_;
+    drawing::Shapes shapes_;
 };
 
 enum class Rectifier { None, LineOne, LineTwo };
@@ -100,8 +98,8 @@ void drops(StripBuilder& b, const std::vector<int>& xs, int consumerDrop) {
     }
 }
 
-std::vector<StripShape> feederPair(Rectifier leftRectifier, const std::vector<int>& dropXs,
-                                   int consumerDrop) {
+drawing::Shapes feederPair(Rectifier leftRectifier, const std::vector<int>& dropXs,
+                           int consumerDrop) {
     StripBuilder b(0);
     twoStarterCell(b, leftRectifier);
     drops(b, dropXs, consumerDrop);
@@ -113,15 +111,15 @@ std::vector<StripShape> feederPair(Rectifier leftRectifier, const std::vector<in
 
 }  // namespace
 
-std::vector<StripShape> lineOneStrip(int consumerDrop) {
+drawing::Shapes lineOneStrip(int consumerDrop) {
     return feederPair(Rectifier::LineOne, {31, 71, 111}, consumerDrop);
 }
 
-std::vector<StripShape> lineThreeStrip(int consumerDrop) {
+drawing::Shapes lineThreeStrip(int consumerDrop) {
     return feederPair(Rectifier::LineOne, {41, 101}, consumerDrop);
 }
 
-std::vector<StripShape> lineTwoStrip() {
+drawing::Shapes lineTwoStrip() {
     StripBuilder b(580);
     twoStarterCell(b, Rectifier::LineTwo);
     // One consumer only: a single line down from the junction instead of a bar.
@@ -130,8 +128,8 @@ std::vector<StripShape> lineTwoStrip() {
 
     // Cell 7: one branch from the wind-turbine bus, no rectifier.
     b.setShift(0);
-    b.rectangle(600, 276, 700, 288, StripColour::Yellow);
-    b.rectangle(600, 292, 700, 304, StripColour::Fuchsia);
+    b.rectangle(600, 276, 700, 288, palette::yellow);
+    b.rectangle(600, 292, 700, 304, palette::fuchsia);
     b.ellipse(647, 279, 653, 285);
     b.line(650, 285, 650, 320);
     b.blade(650, 320);
@@ -142,6 +140,37 @@ std::vector<StripShape> lineTwoStrip() {
     b.line(650, 420, 650, 460);
     b.arrowhead(650, 460);
     return b.take();
+}
+
+std::string cellCaption(int cellNumber) {
+    return "(Ячейка №" + std::to_string(cellNumber) + ")";
+}
+std::string knifeSwitchCaption(int knifeSwitch) {
+    return "P" + std::to_string(knifeSwitch);
+}
+std::string starterCaption(int starter) {
+    return "КМ" + std::to_string(starter);
+}
+std::string fuseCaption(int fuse) {
+    return "ПП" + std::to_string(fuse);
+}
+
+void addDualCellLabels(std::vector<StripLabel>& labels, Group group, const FeederColumns& c,
+                       bool dieselFuseOpens) {
+    const wiring::GroupWiring& g = wiring::group(group);
+    const wiring::Feeder& diesel = *g.dieselSide;
+    const wiring::Feeder& wind = g.windSide;
+    const std::string cell(g.cellWindow);
+    const std::string fuses(g.fuseWindow);
+    labels.push_back(
+        {c.dieselSwitch, knifeSwitchCaption(diesel.knifeSwitch), c.dieselSwitchX, 68, cell});
+    labels.push_back({c.windSwitch, knifeSwitchCaption(wind.knifeSwitch), c.windSwitchX, 68, cell});
+    labels.push_back(
+        {c.dieselStarter, starterCaption(diesel.starter), c.dieselStarterX, 162, cell});
+    labels.push_back({c.windStarter, starterCaption(wind.starter), c.windStarterX, 162, cell});
+    labels.push_back({c.dieselFuse, fuseCaption(diesel.fuse), c.dieselFuseX, 94,
+                      dieselFuseOpens ? fuses : std::string(), false});
+    labels.push_back({c.windFuse, fuseCaption(wind.fuse), c.windFuseX, 94, fuses, false});
 }
 
 }  // namespace zaryanka

@@ -10,10 +10,7 @@ struct LineOneStripDifferences {
     int cellFourX;
     const char* cellFourName;
     const char* cellFiveName;
-    const char* inputCell;
-    const char* constSwitch;
     int constSwitchX, constSwitchY;
-    const char* varSwitch;
     int varSwitchX, varSwitchY;
     int consumerDrop;
     int greenhouseNameX;  // left; the right one is 546 further
@@ -22,27 +19,30 @@ struct LineOneStripDifferences {
 };
 
 std::vector<StripLabel> lineOneStripLabels(const LineOneStripDifferences& d) {
+    const wiring::GroupWiring& constGroup = wiring::group(Group::Line1Const);
+    const wiring::GroupWiring& varGroup = wiring::group(Group::Line1Var);
+    const wiring::ConsumerInput& constInput = constGroup.consumers[d.consumerDrop];
+    const wiring::ConsumerInput& varInput = varGroup.consumers[d.consumerDrop];
+    const std::string inputCell(constInput.inputCellWindow);
     std::vector<StripLabel> labels = {
-        {d.cellFourName, "(Ячейка №4)", d.cellFourX, 4, "jch4"},
-        {"Label24", "P4", 54, 68, "jch4"},
-        {"Label27", "P5", 115, 68, "jch4"},
-        {"Label26", "КМ4", 54, 162, "jch4"},
-        {"Label29", "КМ5", 115, 162, "jch4"},
-        {d.cellFiveName, "(Ячейка №5)", 579, 4, "jch5"},
-        {"Label44", "P6", 606, 68, "jch5"},
-        {"Label47", "P7", 660, 68, "jch5"},
-        {"Label46", "КМ6", 606, 162, "jch5"},
-        {"Label49", "КМ7", 660, 162, "jch5"},
-        {"Label25", "ПП4", 54, 94, d.fuseFourClickable ? "Pr4i5" : nullptr, false},
-        {"Label28", "ПП5", 115, 94, "Pr4i5", false},
-        {"Label45", "ПП6", 606, 94, "Pr6i7", false},
-        {"Label48", "ПП7", 660, 94, "Pr6i7", false},
-        {"Label36", d.constSwitch, d.constSwitchX, d.constSwitchY, d.inputCell},
-        {"Label37", d.varSwitch, d.varSwitchX, d.varSwitchY, d.inputCell},
-        {"Label30", "В-И1", 115, 120},
-        {"Label34", "ВЛ-1(f=const)", d.constLineCaptionX, d.lineCaptionY},
-        {"Label35", "ВЛ-1(f=var)", 650, d.lineCaptionY},
+        {d.cellFourName, cellCaption(constGroup.cell), d.cellFourX, 4,
+         std::string(constGroup.cellWindow)},
+        {d.cellFiveName, cellCaption(varGroup.cell), 579, 4, std::string(varGroup.cellWindow)},
     };
+    addDualCellLabels(labels, Group::Line1Const,
+                      {"Label24", 54, "Label27", 115, "Label26", 54, "Label29", 115, "Label25", 54,
+                       "Label28", 115},
+                      d.fuseFourClickable);
+    addDualCellLabels(labels, Group::Line1Var,
+                      {"Label44", 606, "Label47", 660, "Label46", 606, "Label49", 660, "Label45",
+                       606, "Label48", 660});
+    labels.push_back({"Label36", knifeSwitchCaption(constInput.inputSwitch), d.constSwitchX,
+                      d.constSwitchY, inputCell});
+    labels.push_back({"Label37", knifeSwitchCaption(varInput.inputSwitch), d.varSwitchX,
+                      d.varSwitchY, inputCell});
+    labels.push_back({"Label30", "В-И1", 115, 120});
+    labels.push_back({"Label34", "ВЛ-1(f=const)", d.constLineCaptionX, d.lineCaptionY});
+    labels.push_back({"Label35", "ВЛ-1(f=var)", 650, d.lineCaptionY});
     // The three consumers of line 1 under the drops; the window's own one opens its input cell.
     struct Name {
         const char* left;
@@ -54,7 +54,7 @@ std::vector<StripLabel> lineOneStripLabels(const LineOneStripDifferences& d) {
                            {"Label22", "Label32", "Гараж", 54},
                            {"Label23", "Label33", "Теплица", d.greenhouseNameX}};
     for (int i = 0; i < 3; ++i) {
-        const char* opens = i == d.consumerDrop ? d.inputCell : nullptr;
+        const std::string opens = i == d.consumerDrop ? inputCell : std::string();
         labels.push_back({names[i].left, names[i].caption, names[i].x, 263, opens});
         labels.push_back({names[i].right, names[i].caption, names[i].x + 546, 263, opens});
     }
@@ -96,8 +96,7 @@ const EquipmentInstance& workshopInstance() {
          "8) Дополнительно 2........................."},
         {"1) Обогреватели цеха................", "2) Освещение цеха ......................",
          "3) Дополнительно 1....................", "4) Дополнительно 2...................."},
-        lineOneStripLabels({26, "Label2", "Label3", "JchSex", "P12", 41, 230, "P13", 593, 230, 0,
-                            101, 192, 97, true}),
+        lineOneStripLabels({26, "Label2", "Label3", 41, 230, 593, 230, 0, 101, 192, 97, true}),
         0,
         false,
     };
@@ -138,8 +137,7 @@ const EquipmentInstance& garageInstance() {
          "7) дополнительно 2........................."},
         {"1) Обогреватели гаража........", "2) Освещение гаража................",
          "3) Дополнительно 1....................", "4) Дополнительно 2...................."},
-        lineOneStripLabels({34, "Label42", "Label43", "jchGar", "P14", 81, 238, "P15", 634, 238, 1,
-                            109, 192, 97, false}),
+        lineOneStripLabels({34, "Label42", "Label43", 81, 238, 634, 238, 1, 109, 192, 97, false}),
         1,
         false,
     };
@@ -177,8 +175,7 @@ const EquipmentInstance& greenhouseInstance() {
          "6) Дополнительно 2........................."},
         {"1) Обогреватели теплиц........", "2) Освещение теплиц................",
          "3) Дополнительно 1....................", "4) Дополнительно 2...................."},
-        lineOneStripLabels({26, "Label2", "Label3", "jchTep", "P16", 122, 230, "P17", 674, 230, 2,
-                            101, 193, 105, true}),
+        lineOneStripLabels({26, "Label2", "Label3", 122, 230, 674, 230, 2, 101, 193, 105, true}),
         2,
         true,
     };

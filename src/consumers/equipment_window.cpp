@@ -7,11 +7,12 @@
 
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
+#include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "consumers/consumer_messages.h"
 #include "consumers/entry_box_widget.h"
-#include "consumers/strip_widget.h"
+#include "consumers/strip_labels.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 #include "protection/line_window.h"
@@ -62,7 +63,7 @@ EquipmentWindow::EquipmentWindow(const FormDescription& description, WindowHost&
       instance_(instance),
       load_(block, input, app.decimalSeparator()) {
     const EquipmentInstance& in = instance_;
-    new StripWidget(this, lineOneStrip(in.consumerDrop));
+    placeBackdrop(this, "strip", lineOneStrip(in.consumerDrop));
 
     placeLabel(this, in.titleName, QString::fromUtf8(in.titleText), in.titleX, 7, sansFont(27),
                colours::green);

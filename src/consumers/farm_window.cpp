@@ -6,11 +6,12 @@
 
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
+#include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "consumers/consumer_messages.h"
 #include "consumers/entry_box_widget.h"
-#include "consumers/strip_widget.h"
+#include "consumers/strip_labels.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 #include "protection/line_window.h"
@@ -23,7 +24,7 @@ FarmWindow::FarmWindow(const FormDescription& description, WindowHost& app,
     : FormWindow(description, app),
       instance_(instance),
       load_(block, input, app.decimalSeparator()) {
-    new StripWidget(this, lineThreeStrip(instance.consumerDrop));
+    placeBackdrop(this, "strip", lineThreeStrip(instance.consumerDrop));
 
     placeLabel(this, "Label1", QString::fromUtf8(instance.titleText), instance.titleX, 7,
                sansFont(27), colours::green);

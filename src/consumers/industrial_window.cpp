@@ -62,7 +62,7 @@ void IndustrialWindow::formShow() {
 }
 
 void IndustrialWindow::formClose() {
-    state().Unit2State.recalcPending = 1;
+    state().Unit2State.recalcPending = recalc::kPending;
 }
 
 void IndustrialWindow::resizeEvent(QResizeEvent* event) {

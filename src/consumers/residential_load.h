@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "plant/project_state.h"
 #include "consumers/consumer_load.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 

@@ -6,11 +6,12 @@
 
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
+#include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "consumers/consumer_messages.h"
 #include "consumers/entry_box_widget.h"
-#include "consumers/strip_widget.h"
+#include "consumers/strip_labels.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 #include "protection/line_window.h"
@@ -52,29 +53,34 @@ PictureWidget* picture(QWidget* parent, const char* name, int x, int y, int widt
     return image;
 }
 
-const std::vector<StripLabel> kStripLabels = {
-    {"Label14", "(Ячейка №6)", 614, 4, "jch6"},
-    {"Label24", "P8", 634, 68, "jch6"},
-    {"Label27", "P9", 689, 68, "jch6"},
-    {"Label26", "КМ8", 634, 162, "jch6"},
-    {"Label29", "КМ9", 693, 162, "jch6"},
-    {"Label25", "ПП8", 634, 94, "Pr8i9", false},
-    {"Label28", "ПП9", 687, 94, "Pr8i9", false},
-    {"Label18", "(Ячейка №7)", 614, 254, "jch7"},
-    {"Label15", "P10", 664, 318, "jch7"},
-    {"Label17", "КМ10", 665, 412, "jch7"},
-    {"Label16", "ПП10", 664, 344, "Pr10", false},
-    {"Label30", "В-И2", 689, 136},
-    {"Label34", "ВЛ-2", 677, 196},
-    {"Label9", "(f=const)", 677, 209},
-    {"Label19", "ВЛ-2(f=var)", 661, 438},
-};
+// Cells 6 and 7 of line 2, their captions built from the wiring.
+std::vector<StripLabel> stripLabels() {
+    const wiring::GroupWiring& constGroup = wiring::group(Group::Line2Const);
+    const wiring::GroupWiring& varGroup = wiring::group(Group::Line2Var);
+    const std::string varCell(varGroup.cellWindow);
+    std::vector<StripLabel> labels = {
+        {"Label14", cellCaption(constGroup.cell), 614, 4, std::string(constGroup.cellWindow)}};
+    addDualCellLabels(labels, Group::Line2Const,
+                      {"Label24", 634, "Label27", 689, "Label26", 634, "Label29", 693, "Label25",
+                       634, "Label28", 687});
+    const wiring::Feeder& wind = varGroup.windSide;
+    labels.push_back({"Label18", cellCaption(varGroup.cell), 614, 254, varCell});
+    labels.push_back({"Label15", knifeSwitchCaption(wind.knifeSwitch), 664, 318, varCell});
+    labels.push_back({"Label17", starterCaption(wind.starter), 665, 412, varCell});
+    labels.push_back(
+        {"Label16", fuseCaption(wind.fuse), 664, 344, std::string(varGroup.fuseWindow), false});
+    labels.push_back({"Label30", "В-И2", 689, 136});
+    labels.push_back({"Label34", "ВЛ-2", 677, 196});
+    labels.push_back({"Label9", "(f=const)", 677, 209});
+    labels.push_back({"Label19", "ВЛ-2(f=var)", 661, 438});
+    return labels;
+}
 
 }  // namespace
 
 ResidentialWindow::ResidentialWindow(const FormDescription& description, WindowHost& app)
     : FormWindow(description, app), load_(app.state().Unit3State, app.decimalSeparator()) {
-    new StripWidget(this, lineTwoStrip());
+    placeBackdrop(this, "strip", lineTwoStrip());
 
     // f=const group (group 2)
     Image1 = picture(this, "Image1", 13, 28, 284, 205);
@@ -106,7 +112,7 @@ ResidentialWindow::ResidentialWindow(const FormDescription& description, WindowH
             417, kStreetLightingCaptionWidth);
     Edit8 = entry(this, "Edit8", 423, 4);
 
-    placeStripLabels(this, kStripLabels);
+    placeStripLabels(this, stripLabels());
 
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

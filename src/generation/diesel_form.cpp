@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "plant/project_state.h"
 #include "common/dialogs.h"
 #include "common/number_text.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 
@@ -12,7 +12,9 @@ namespace {
 
 // A typed power is a whole number of kilowatts, taken as typed: like the consumers' entries it
 // has no range check, so a teacher can show what a wrong figure does to the balance.
-std::optional<int> manualPower(const std::string& text) { return parseWholeNumber(text); }
+std::optional<int> manualPower(const std::string& text) {
+    return parseWholeNumber(text);
+}
 
 }  // namespace
 
@@ -71,7 +73,7 @@ void DieselForm::entryChanged(const std::string& text) {
 }
 
 void DieselForm::formClose() {
-    block_.recalcPending = 1;
+    block_.recalcPending = recalc::kPending;
     if (block_.ratedPower == 0) {
         dialogs_.information(diesel_messages::kNotSelected);
         block_.notSelected = true;

@@ -8,9 +8,10 @@
 #include "common/dialogs.h"
 #include "common/label_widget.h"
 #include "common/picture_widget.h"
+#include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
-#include "generation/feeder_sketch_widget.h"
+#include "generation/feeder_sketch.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 #include "switchgear/single_cell_window.h"
@@ -48,7 +49,7 @@ DieselWindow::DieselWindow(const FormDescription& description, WindowHost& app)
 DieselWindow::~DieselWindow() = default;
 
 void DieselWindow::buildControls() {
-    new FeederSketchWidget(dieselFeederSketch(), this);
+    placeBackdrop(this, "feederSketch", dieselFeederSketch());
     const QFont font = sansFont(12);
 
     // Left: the list, the picture and the description below it.

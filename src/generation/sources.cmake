@@ -6,7 +6,6 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   generation/feeder_sketch.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
-  generation/feeder_sketch_widget.cpp
   generation/turbine_window.cpp
   generation/diesel_window.cpp
 )

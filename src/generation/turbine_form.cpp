@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "plant/project_state.h"
 #include "common/dialogs.h"
 #include "common/number_text.h"
+#include "plant/project_state.h"
 
 namespace zaryanka {
 
@@ -208,7 +208,7 @@ void TurbineForm::formClose() {
         dialogs_.information(turbine_messages::kNotSelected);
         own_.notSelected = true;
     }
-    own_.recalcPending = 1;
+    own_.recalcPending = recalc::kPending;
 
     if (turbine_ == 1 && project_.Unit13State.sameAsTurbine1) {
         WindTurbineState& follower = project_.Unit13State;

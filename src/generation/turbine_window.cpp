@@ -10,9 +10,10 @@
 #include "common/dialogs.h"
 #include "common/label_widget.h"
 #include "common/picture_widget.h"
+#include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
-#include "generation/feeder_sketch_widget.h"
+#include "generation/feeder_sketch.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 #include "switchgear/single_cell_window.h"
@@ -100,7 +101,7 @@ QLineEdit* TurbineWindow::placeField(C control, const char* objectName, int x, i
 }
 
 void TurbineWindow::buildControls() {
-    new FeederSketchWidget(turbineFeederSketch(), this);
+    placeBackdrop(this, "feederSketch", turbineFeederSketch());
     const QFont font = sansFont(12);
 
     // Left: the model list and the picture.

@@ -1,5 +1,6 @@
 #include "plant/pending_recalcs.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -55,12 +56,25 @@ std::vector<Flag*> distributionFlagsAfter(State& s) {
             &s.HorjchState.recalcPending};
 }
 
+// The flags only the schematic consumes: the distribution device window leaves them.
+template <class State, class Flag = std::conditional_t<std::is_const_v<State>, const int, int>>
+std::vector<Flag*> mainOnlyFlags(State& s) {
+    return {&s.Unit7State.recalcPending, &s.Unit8State.recalcPending, &s.aboutState.recalcPending};
+}
+
+template <class Flag>
+bool inList(const std::vector<Flag*>& list, Flag* flag) {
+    return std::find(list.begin(), list.end(), flag) != list.end();
+}
+
 }  // namespace
 
-bool hasMainPending(const ProjectState& state) {
-    for (const int* flag : mainFlags(state)) {
-        if (*flag == 1) return true;
+bool hasMainPending(const ProjectState& state, MainPendingScope scope) {
+    const bool all = scope == MainPendingScope::All;
+    for (const int* flag : all ? mainFlags(state) : mainOnlyFlags(state)) {
+        if (*flag == recalc::kPending) return true;
     }
+    if (!all) return false;
     for (const WindowState* ws : mainWindowStates(state)) {
         if (*ws == WindowState::ClosedPendingRecalc) return true;
     }
@@ -68,15 +82,19 @@ bool hasMainPending(const ProjectState& state) {
 }
 
 void consumeMainPending(ProjectState& state,
-                        const std::function<void(bool fromDistribution)>& runBalance) {
+                        const std::function<void(bool fromDistribution)>& runBalance,
+                        MainPendingScope scope) {
+    const bool all = scope == MainPendingScope::All;
     int* const distributionFlag = &state.Unit15State.recalcPending;
+    const std::vector<int*> mainOnly = mainOnlyFlags(state);
     // Each flag is cleared before its run: a run that waits on a warning box lets the event
     // loop repaint again, and that repaint must not take the same flag a second time.
     for (int* flag : mainFlags(state)) {
-        if (*flag != 1) continue;
-        *flag = 0;
+        if (*flag != recalc::kPending || (!all && !inList(mainOnly, flag))) continue;
+        *flag = recalc::kConsumed;
         runBalance(flag == distributionFlag);
     }
+    if (!all) return;
     for (WindowState* ws : mainWindowStates(state)) {
         if (*ws != WindowState::ClosedPendingRecalc) continue;
         *ws = WindowState::Idle;
@@ -86,11 +104,11 @@ void consumeMainPending(ProjectState& state,
 
 bool hasDistributionPending(const ProjectState& state) {
     for (const int* flag : distributionFlagsBefore(state)) {
-        if (*flag == 1) return true;
+        if (*flag == recalc::kPending) return true;
     }
-    if (state.Unit15State.recalcPending == 0) return true;
+    if (state.Unit15State.recalcPending == recalc::kConsumed) return true;
     for (const int* flag : distributionFlagsAfter(state)) {
-        if (*flag == 1) return true;
+        if (*flag == recalc::kPending) return true;
     }
     for (const WindowState* ws : mainWindowStates(state)) {
         if (*ws == WindowState::ClosedPendingRecalc) return true;
@@ -100,17 +118,17 @@ bool hasDistributionPending(const ProjectState& state) {
 
 void consumeDistributionPending(ProjectState& state, const std::function<void()>& runBalance) {
     for (int* flag : distributionFlagsBefore(state)) {
-        if (*flag != 1) continue;
-        *flag = 0;
+        if (*flag != recalc::kPending) continue;
+        *flag = recalc::kConsumed;
         runBalance();
     }
-    if (state.Unit15State.recalcPending == 0) {
-        state.Unit15State.recalcPending = 1;
+    if (state.Unit15State.recalcPending == recalc::kConsumed) {
+        state.Unit15State.recalcPending = recalc::kPending;
         runBalance();
     }
     for (int* flag : distributionFlagsAfter(state)) {
-        if (*flag != 1) continue;
-        *flag = 0;
+        if (*flag != recalc::kPending) continue;
+        *flag = recalc::kConsumed;
         runBalance();
     }
     for (WindowState* ws : mainWindowStates(state)) {

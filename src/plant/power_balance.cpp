@@ -146,6 +146,7 @@ void PowerBalance::runSteps(RunContext& run) {
             ru.sliderPosition = position;
             ru.windSpeed = position / 10.0;
             windSpeed = ru.windSpeed;
+            a.lastSetWindSpeed = windSpeed;
         } else {
             controls_.setMainSliderMaximum(maximum);
             controls_.setDistributionSliderMaximum(maximum);
@@ -153,6 +154,7 @@ void PowerBalance::runSteps(RunContext& run) {
             ru.sliderPosition = position;
             a.windSpeed = position / 10.0;
             windSpeed = a.windSpeed;
+            a.lastSetWindSpeed = windSpeed;
         }
     }
 

@@ -19,6 +19,15 @@ enum class FeedMode : char {
     NotFed = 'w',
 };
 
+// The values of a window's recalcPending. The numbers are the record's: windows compare and
+// set them as numbers, so they stay plain ints with names.
+namespace recalc {
+inline constexpr int kConsumed = 0;  // no run owed (for the distribution device window: just
+                                     // shown, its first repaint runs once)
+inline constexpr int kPending = 1;   // closed since the last repaint: one run owed
+inline constexpr int kShown = 2;     // shown, for the windows that track it
+}  // namespace recalc
+
 // Status of a line circuit; unset until its line window first checks it.
 enum class CircuitStatus : char {
     Unset = '\0',
@@ -57,6 +66,10 @@ constexpr char switchCode(bool on) {
 
 struct Art1per1State {
     double windSpeed = 0;     // m/s, slider position / 10
+    // m/s: the speed last set by either slider (the main window's or the distribution device
+    // window's run); the turbine cells' own power rule uses it, so it never works on the
+    // speed of a slider that has not moved since.
+    double lastSetWindSpeed = 0;
     double topWindSpeed = 0;  // m/s, larger of the two maximum working wind speeds
     double turbine1StartPower = 0, turbine2StartPower = 0;  // W
     double turbine1Power = 0, turbine2Power = 0;            // kW

@@ -88,6 +88,9 @@ struct CellWiring {
     std::optional<Feeder> dieselSide;       // dual cells
     Feeder mainSide;                        // single cells: their feeder; dual cells: the wind side
     std::string_view distributionModeMark;  // "авт.упр" / "руч.упр" on the diagram
+    // The generator cells' "Отк." beside their knife switch on the plan (the group cells'
+    // plan marks are their group's and their consumers').
+    std::string_view planSwitchMark;
 };
 std::span<const CellWiring> cells();
 const CellWiring& cell(int number);

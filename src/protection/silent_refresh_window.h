@@ -1,41 +1,28 @@
-// The life shared by the line and fuse windows. Besides being opened by the user, another
-// window can refresh one silently: it shows the window in the SilentRefresh state, the window
-// recomputes, and closes itself about 2 ms later without any message. Every close leaves
-// ClosedPendingRecalc, which the schematic consumes on its next repaint.
+// The frame shared by the line and fuse windows: the 2 ms self-closing timer of a silent
+// refresh. What the refresh means (the states, when to close) is decided by the window's
+// SilentRefresh; this frame only shows the window and runs the timer while it is needed.
 #pragma once
 
 #include <QTimer>
 
 #include "common/form_window.h"
-#include "plant/project_state.h"
+#include "protection/silent_refresh.h"
 
 namespace zaryanka {
 
 class SilentRefreshWindow : public FormWindow {
     Q_OBJECT
 public:
-    SilentRefreshWindow(const FormDescription& description, WindowHost& app,
-                        WindowState& windowState);
-
-    WindowState& windowState() { return windowState_; }
+    SilentRefreshWindow(const FormDescription& description, WindowHost& host);
 
     // Shows the window for a silent refresh. A window that is already open is not shown
     // again: it only closes itself, and its close recomputes.
     void refreshSilently() override;
 
 protected:
-    // FormShow: the normal opening sets OpenByUser; a silent one recomputes at once.
-    void formShow() override;
-    // FormClose: what the window does before its state becomes ClosedPendingRecalc.
-    void formClose() override;
-
-    virtual void openedByUser() {}
-    virtual void silentRecompute() {}
-    virtual void beforeCloseState() {}
-    virtual void afterCloseState() {}
+    virtual SilentRefresh& life() = 0;
 
 private:
-    WindowState& windowState_;
     QTimer selfClose_;  // 2 ms, runs only while a silent refresh is in progress
 };
 

@@ -1,10 +1,13 @@
 #include "switchgear/distribution_window.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSlider>
 #include <QTimer>
 
-#include "common/dialogs.h"
+#include "common/label_widget.h"
+#include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "plant/pending_recalcs.h"
@@ -12,19 +15,158 @@
 
 namespace zaryanka {
 
+using namespace distribution;
+
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Marks, switch symbols and what the cells change are followed this often while shown.
+constexpr int kRefreshInterval = 100;
+
+}  // namespace
+
+// The display's controls: the window's labels by name, the slider and the diagram.
+class TForm15::Controls : public DistributionControls {
+public:
+    explicit Controls(TForm15& window) : w_(window) {}
+
+    void setText(std::string_view name, const std::string& text) override {
+        QLabel* l = w_.label(name);
+        if (l != nullptr && l->text() != qs(text)) setLabelText(l, qs(text));
+    }
+    void setBackground(std::string_view name, Rgb colour) override {
+        QLabel* l = w_.label(name);
+        if (l != nullptr && l->palette().color(QPalette::Window) != toQColor(colour)) {
+            setLabelBackground(l, toQColor(colour));
+        }
+    }
+    void setSliderSelection(int start, int end) override {
+        w_.TrackBar1->setProperty("selectionStart", start);
+        w_.TrackBar1->setProperty("selectionEnd", end);
+    }
+    void diagramChanged() override { w_.refreshFromState(); }
+
+private:
+    TForm15& w_;
+};
+
 TForm15::TForm15(WindowHost& app)
     : FormWindow({"TForm15", "Unit15", "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО.", 752, 573, FrameKind::Fixed},
-                 app) {
+                 app),
+      controls_(std::make_unique<Controls>(*this)),
+      display_(
+          std::make_unique<DistributionDisplay>(app.state(), *controls_, app.decimalSeparator())) {
+    createControls();
+    refreshFromState();
+}
+
+TForm15::~TForm15() = default;
+
+void TForm15::createControls() {
+    // The diagram lies under every control; it passes mouse presses to the window.
+    canvas_ = new ShapeCanvas(this);
+    canvas_->setObjectName(QStringLiteral("Diagram"));
+    canvas_->setGeometry(0, 0, 752, 573);
+
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setGeometry(56, 540, 657, 20);
     TrackBar1->setRange(0, 0);
     TrackBar1->setTickPosition(QSlider::NoTicks);
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+
+    Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(672, 7, 72, 32);
+    Button1->setFont(sansFont(13));
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(5000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setInterval(kRefreshInterval);
+    connect(refreshTimer_, &QTimer::timeout, this, [this] { refreshFromState(); });
+
+    for (const DiagramLabel& s : diagramLabels()) {
+        QLabel* l = nullptr;
+        QFont font = sansFont(13);
+        if (s.look == LabelLook::Display) font = displayFont(19);
+        if (s.look == LabelLook::Mark) font = serifFont(9);
+        const QColor text = toQColor(s.colour);
+        if (!s.opens.empty()) {
+            ClickLabel* click =
+                placeClickLabel(this, s.name.data(), toQString(s.caption), s.x, s.y, font, text);
+            if (!s.handCursor) click->setCursor(Qt::ArrowCursor);
+            const QString target = toQString(s.opens);
+            connect(click, &ClickLabel::clicked, this,
+                    [this, target] { app().showWindow(utf8(target), this); });
+            l = click;
+        } else {
+            l = placeLabel(this, s.name.data(), toQString(s.caption), s.x, s.y, font, text);
+        }
+        if (s.look == LabelLook::Readout || s.look == LabelLook::Mark) {
+            setLabelBackground(l, toQColor(s.background));
+        }
+        labels_.insert(toQString(s.name), l);
+    }
+}
+
+QLabel* TForm15::label(std::string_view name) const {
+    return labels_.value(toQString(name));
 }
 
 void TForm15::TrackBar1Change() {
     app().runDistributionBalance();
+}
+
+void TForm15::Button1Click() {
+    close();
+}
+
+void TForm15::Timer1Timer() {
+    const Art1per1State& a = state().art1per1State;
+    if (a.realMode == 1 && a.distributionViewActive == 1) TrackBar1Change();
+}
+
+void TForm15::refreshFromState() {
+    for (const Mark& m : diagramMarks(state())) {
+        QLabel* l = label(m.label);
+        if (l == nullptr) continue;
+        if (l->text() != qs(m.caption)) setLabelText(l, qs(m.caption));
+        if (l->palette().color(QPalette::Window) != toQColor(m.background)) {
+            setLabelBackground(l, toQColor(m.background));
+        }
+        if (l->isHidden() == m.visible) l->setVisible(m.visible);
+    }
+    // Unchanged shapes leave the canvas alone, so the light timer costs no paint.
+    canvas_->setShapes(diagramShapes(state(), display_->fills()));
+}
+
+void TForm15::showGeneration(const GenerationReadout& readout) {
+    ++calculationsShown_;
+    display_->showGeneration(readout);
+}
+void TForm15::showDieselLoad(double dieselLoad) {
+    display_->showDieselLoad(dieselLoad);
+}
+void TForm15::showGroupReadouts(Group group, FeedMode mode, double groupLoad) {
+    display_->showGroupReadouts(group, mode, groupLoad);
+}
+void TForm15::showGroupZero(Group group) {
+    display_->showGroupZero(group);
+}
+void TForm15::endGroup(Group group, FeedMode mode, double groupLoad) {
+    display_->endGroup(group, mode, groupLoad);
+}
+void TForm15::showChargingStation(bool fed, double chargingPower) {
+    display_->showChargingStation(fed, chargingPower);
 }
 
 void TForm15::formShow() {
@@ -32,6 +174,8 @@ void TForm15::formShow() {
     a.mainViewActive = 0;
     a.distributionViewActive = 1;
     state().Unit15State.recalcPending = 0;
+    refreshFromState();
+    refreshTimer_->start();
 }
 
 void TForm15::formClose() {
@@ -41,13 +185,20 @@ void TForm15::formClose() {
     a.mainViewActive = 1;
 }
 
+void TForm15::hideEvent(QHideEvent* event) {
+    refreshTimer_->stop();
+    FormWindow::hideEvent(event);
+}
+
 void TForm15::paintEvent(QPaintEvent*) {
+    // The diagram with the last calculation's fills lies on the canvas above this
+    // background, so covering the window never loses the colouring.
     QPainter painter(this);
     painter.fillRect(rect(), colours::teal);
-    if (!pendingQueued_) {
+    if (!pendingQueued_ && isVisible()) {
         pendingQueued_ = true;
         // The slider follows the shared position, then the pending runs: both may open
-        // warning boxes, so they come right after the paint.
+        // warning boxes, which Qt does not allow inside a paint, so they come right after it.
         QTimer::singleShot(0, this, [this] { runPendingRecalcs(); });
     }
 }
@@ -55,6 +206,7 @@ void TForm15::paintEvent(QPaintEvent*) {
 void TForm15::runPendingRecalcs() {
     pendingQueued_ = false;
     if (!isVisible()) return;
+    refreshFromState();
     TrackBar1->setValue(state().Unit15State.sliderPosition);
     if (hasDistributionPending(state())) {
         consumeDistributionPending(state(), [this] { TrackBar1Change(); });

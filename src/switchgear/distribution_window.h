@@ -1,31 +1,78 @@
 // The distribution device window: the switchgear diagram with its own slider and its own
-// variant of the power balance.
+// variant of the power balance, the marks other windows decide through the state, and the
+// captions that open the cells, input cells, fuse and line windows and the plant's windows.
 #pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <string_view>
 
 #include "common/form_window.h"
 #include "plant/power_balance.h"
+#include "switchgear/distribution_display.h"
 
+class QLabel;
+class QPushButton;
 class QSlider;
+class QTimer;
 
 namespace zaryanka {
+
+class ShapeCanvas;
 
 class TForm15 : public FormWindow, public BalanceView {
     Q_OBJECT
 public:
     explicit TForm15(WindowHost& app);
+    ~TForm15() override;
 
     QSlider* TrackBar1 = nullptr;
+    QPushButton* Button1 = nullptr;  // "Закрыть"
+    QTimer* Timer1 = nullptr;        // the real-time refresh, 5000 ms
 
     void TrackBar1Change();
+    void Button1Click();
+    void Timer1Timer();
+
+    // The marks and the switch symbols from the state other windows write: on showing,
+    // after every calculation, on every repaint and on a light timer while shown.
+    void refreshFromState();
+
+    QLabel* label(std::string_view name) const;
+    ShapeCanvas* diagram() const { return canvas_; }
+    const distribution::DistributionDisplay& display() const { return *display_; }
+    // How many distribution calculations this window has shown since start-up.
+    int calculationsShown() const { return calculationsShown_; }
+
+    // BalanceView: what the distribution calculation shows, kept by the display.
+    void showGeneration(const GenerationReadout& readout) override;
+    void showDieselLoad(double dieselLoad) override;
+    void showGroupReadouts(Group group, FeedMode mode, double groupLoad) override;
+    void showGroupZero(Group group) override;
+    void endGroup(Group group, FeedMode mode, double groupLoad) override;
+    void showChargingStation(bool fed, double chargingPower) override;
 
 protected:
     void formShow() override;
     void formClose() override;
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    class Controls;
+
+    void createControls();
     void runPendingRecalcs();
+
+    std::unique_ptr<Controls> controls_;
+    std::unique_ptr<distribution::DistributionDisplay> display_;
+    ShapeCanvas* canvas_ = nullptr;
+    QTimer* refreshTimer_ = nullptr;
+    QHash<QString, QLabel*> labels_;
     bool pendingQueued_ = false;
+    int calculationsShown_ = 0;
 };
 
 }  // namespace zaryanka

@@ -1,36 +1,213 @@
 #include "switchgear/dual_cell_window.h"
-#include "common/dialogs.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "common/shape_canvas.h"
+#include "common/ui_helpers.h"
 #include "common/window_host.h"
-#include "plant/project_state.h"
+#include "switchgear/cell_controls_widget.h"
+#include "switchgear/cell_drawing.h"
 
 namespace zaryanka {
 
-DualCellWindow::DualCellWindow(const FormDescription& description, WindowHost& app,
-                               DualCellState& block)
-    : FormWindow(description, app), block_(block) {}
+namespace {
+constexpr const char* kSchematic = "Form1";
+constexpr const char* kDistribution = "Form15";
+constexpr const char* kResidential = "Form3";
+constexpr int kWindDx = cells::kSecondSideOffset;
+}  // namespace
 
-void DualCellWindow::formClose() {
-    block_.recalcPending = 1;
+DualCellWindow::DualCellWindow(const DualCellInstance& instance, WindowHost& host)
+    : FormWindow({instance.className, instance.unit, instance.caption, 603, 515, FrameKind::Tool},
+                 host),
+      instance_(instance),
+      cell_(host.state(), host.dialogs(), instance.cell, host.decimalSeparator()) {
+    using namespace cells::texts;
+    QPalette face = palette();
+    face.setColor(QPalette::Window, toQColor(cell_drawing::kFace));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    canvas = new ShapeCanvas(this);
+    canvas->setObjectName(QStringLiteral("Picture"));
+    canvas->setGeometry(0, 0, 603, 515);
+    canvas->setMouseTracking(true);
+    setMouseTracking(true);
+
+    const wiring::Feeder& diesel = cell_.feeder(Side::Diesel);
+    const wiring::Feeder& wind = cell_.feeder(Side::Wind);
+    Label1 = placeLabel(this, "Label1", QString::fromUtf8(instance.caption), 7, 5, sansFont(19),
+                        colours::green);
+    Label6 = placeLabel(this, "Label6", qs(knifeSwitchName(diesel.knifeSwitch)), 190, 11,
+                        sansFont(16, true));
+    Label7 = placeLabel(this, "Label7", qs(knifeSwitchName(wind.knifeSwitch)), 409, 11,
+                        sansFont(16, true));
+    Label12 =
+        placeLabel(this, "Label12", qs(starterName(diesel.starter)), 190, 275, sansFont(16, true));
+    Label13 =
+        placeLabel(this, "Label13", qs(starterName(wind.starter)), 409, 275, sansFont(16, true));
+    placeMeterName(this, "Label2", "V", 34, 55);
+    placeMeterName(this, "Label3", "A", 33, 160);
+    Label10 = placeMeterReading(this, "Label10", 47, 75);
+    Label11 = placeMeterReading(this, "Label11", 47, 182);
+    Label4 = placePositionLabel(this, "Label4", kOn, 311, 55, palette::red);
+    Label5 = placePositionLabel(this, "Label5", kOff, 311, 160, palette::lime);
+    Label8 = placePositionLabel(this, "Label8", kOn, 535, 55, palette::red);
+    Label9 = placePositionLabel(this, "Label9", kOff, 535, 160, palette::lime);
+    Label14 = placePositionLabel(this, "Label14", kOn, 306, 326, palette::red);
+    Label15 = placePositionLabel(this, "Label15", kOff, 306, 348, palette::lime);
+    Label16 = placePositionLabel(this, "Label16", kOn, 540, 326, palette::red);
+    Label17 = placePositionLabel(this, "Label17", kOff, 540, 348, palette::lime);
+
+    Shape3 = new CircleButton(this, "Shape3", 275, 326, 14, 20, palette::red);
+    Shape4 = new CircleButton(this, "Shape4", 275, 345, 14, 20, palette::white);
+    Shape5 = new CircleButton(this, "Shape5", 506, 326, 14, 20, palette::red);
+    Shape6 = new CircleButton(this, "Shape6", 506, 345, 14, 20, palette::white);
+    Shape7 = new CircleButton(this, "Shape7", 47, 298, 33, 27, palette::red);
+    Shape8 = new CircleButton(this, "Shape8", 47, 400, 33, 27, palette::lime);
+
+    auto caption = [this](const char* name, const char* text, int x, int y) {
+        auto* label = new QLabel(QString::fromUtf8(text), this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(sansFont(13));
+        label->setWordWrap(true);
+        label->setGeometry(x, y, 112, 48);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    Label18 = caption("Label18", kToAutomaticCaption, 13, 339);
+    Label19 = caption("Label19", kToManualCaption, 13, 433);
+    Label20 =
+        placeLabel(this, "Label20", qs(cell_.modeLine()), 143, 466, sansFont(19), colours::green);
+
+    Button7 = new QPushButton(QString::fromUtf8(kClose), this);
+    Button7->setObjectName(QStringLiteral("Button7"));
+    Button7->setGeometry(529, 480, 72, 32);
+    connect(Button7, &QPushButton::clicked, this, &QWidget::close);
+
+    auto starter = [this](CircleButton* shape, Side side, bool on) {
+        connect(shape, &CircleButton::pressed, this, [this, side, on] {
+            cell_.starterButton(side, on);
+            refresh();
+        });
+    };
+    starter(Shape3, Side::Diesel, true);
+    starter(Shape4, Side::Diesel, false);
+    starter(Shape5, Side::Wind, true);
+    starter(Shape6, Side::Wind, false);
+    connect(Shape7, &CircleButton::pressed, this, [this] {
+        cell_.modeButton(false);
+        refresh();
+    });
+    connect(Shape8, &CircleButton::pressed, this, [this] {
+        cell_.modeButton(true);
+        refresh();
+    });
+
+    refresh();
+
+    // Runs from start-up to the end, shown or not (the balance itself runs from the
+    // program's background timer, not from here).
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &DualCellWindow::Timer1Timer);
+    Timer1->start();
 }
 
-Tjch4::Tjch4(WindowHost& app)
-    : DualCellWindow({"Tjch4", "Unit10", "Ячейка №4", 603, 515, FrameKind::Tool}, app,
-                     app.state().Unit10State) {}
+void DualCellWindow::Timer1Timer() {
+    const cells::Meters m = cell_.meters();
+    setTextIfChanged(Label10, m.voltmeter);
+    setTextIfChanged(Label11, m.ammeter);
+    refresh();
+}
 
-Tjch5::Tjch5(WindowHost& app)
-    : DualCellWindow({"Tjch5", "Unit17", "Ячейка №5", 603, 515, FrameKind::Tool}, app,
-                     app.state().Unit17State) {}
+void DualCellWindow::refresh() {
+    Button1Click();
+    Button2Click();
+    Button3Click();
+    Button4Click();
+    Button5Click();
+    Button6Click();
+    setTextIfChanged(Label20, cell_.modeLine());
+    redraw();
+}
 
-Tjch6::Tjch6(WindowHost& app)
-    : DualCellWindow({"Tjch6", "Unit18", "Ячейка №6", 603, 515, FrameKind::Tool}, app,
-                     app.state().Unit18State) {}
+// Both knife switches decide the consumers' marks together, so either refresh writes all
+// of the cell's marks by the one rule.
+void DualCellWindow::knifeSwitchRefresh() {
+    applyMarks(app(), kSchematic, marks::cellPlanMarks(state(), cell_.number()));
+    applyMarks(app(), kDistribution, marks::cellDistributionMarks(state(), cell_.number()));
+    if (instance_.residentialLabel != nullptr) {
+        enableLabelOf(app(), kResidential, instance_.residentialLabel,
+                      cell_.residentialLabelEnabled());
+    }
+}
 
-Tjch9::Tjch9(WindowHost& app)
-    : DualCellWindow({"Tjch9", "Jcheika9", "Ячейка №9", 603, 515, FrameKind::Tool}, app,
-                     app.state().Jcheika9State) {}
+void DualCellWindow::Button1Click() {
+    showPosition(Label4, Label5, block().dieselSwitchOn);
+    knifeSwitchRefresh();
+}
 
-Tjch10::Tjch10(WindowHost& app)
-    : DualCellWindow({"Tjch10", "Jcheika10", "Ячейка №10", 603, 515, FrameKind::Tool}, app,
-                     app.state().Jcheika10State) {}
+void DualCellWindow::Button2Click() {
+    showPosition(Label8, Label9, block().windSwitchOn);
+    knifeSwitchRefresh();
+}
+
+void DualCellWindow::Button3Click() {
+    if (block().dieselStarterOn) showPosition(Label14, Label15, true);
+}
+
+void DualCellWindow::Button4Click() {
+    if (!block().dieselStarterOn) showPosition(Label14, Label15, false);
+}
+
+void DualCellWindow::Button5Click() {
+    if (block().windStarterOn) showPosition(Label16, Label17, true);
+}
+
+void DualCellWindow::Button6Click() {
+    if (!block().windStarterOn) showPosition(Label16, Label17, false);
+}
+
+void DualCellWindow::redraw() {
+    drawing::Shapes shapes = cell_drawing::staticPicture(cell_drawing::Layout::Dual);
+    cell_drawing::addKnifeSwitch(shapes, 0, block().dieselSwitchOn);
+    cell_drawing::addKnifeSwitch(shapes, kWindDx, block().windSwitchOn);
+    cell_drawing::addStarter(shapes, 0, block().dieselStarterOn);
+    cell_drawing::addStarter(shapes, kWindDx, block().windStarterOn);
+    if (shapes != canvas->shapes()) canvas->setShapes(std::move(shapes));
+}
+
+void DualCellWindow::formShow() {
+    refresh();
+}
+
+void DualCellWindow::formClose() {
+    cell_.close();
+}
+
+void DualCellWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    setCursor(cell_.overKnob(p.x(), p.y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void DualCellWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && cell_.press(p.x(), p.y())) refresh();
+}
+
+Tjch4::Tjch4(WindowHost& host) : DualCellWindow(dualCellInstance(4), host) {}
+
+void Tjch4::Obnov() {
+    app().runSilentBalance();
+}
+
+Tjch5::Tjch5(WindowHost& host) : DualCellWindow(dualCellInstance(5), host) {}
+Tjch6::Tjch6(WindowHost& host) : DualCellWindow(dualCellInstance(6), host) {}
+Tjch9::Tjch9(WindowHost& host) : DualCellWindow(dualCellInstance(9), host) {}
+Tjch10::Tjch10(WindowHost& host) : DualCellWindow(dualCellInstance(10), host) {}
 
 }  // namespace zaryanka

@@ -1,38 +1,136 @@
 #include "switchgear/input_cell_window.h"
-#include "common/dialogs.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "common/shape_canvas.h"
+#include "common/ui_helpers.h"
 #include "common/window_host.h"
-#include "plant/project_state.h"
+#include "switchgear/cell_controls_widget.h"
+#include "switchgear/cell_drawing.h"
 
 namespace zaryanka {
 
-InputCellWindow::InputCellWindow(const FormDescription& description, WindowHost& app,
-                                 InputCellState& block)
-    : FormWindow(description, app), block_(block) {}
+namespace {
+constexpr const char* kSchematic = "Form1";
+constexpr const char* kDistribution = "Form15";
+}  // namespace
 
-void InputCellWindow::formClose() {
-    block_.recalcPending = 1;
+InputCellWindow::InputCellWindow(const InputCellInstance& instance, WindowHost& host)
+    : FormWindow({instance.className, instance.unit, instance.caption, 732, 441, FrameKind::Tool},
+                 host),
+      cell_(host.state(), instance.consumer, host.decimalSeparator()) {
+    using namespace cells::texts;
+    QPalette face = palette();
+    face.setColor(QPalette::Window, toQColor(cell_drawing::kFace));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    canvas = new ShapeCanvas(this);
+    canvas->setObjectName(QStringLiteral("Picture"));
+    canvas->setGeometry(0, 0, 732, 441);
+    canvas->setMouseTracking(true);
+    setMouseTracking(true);
+
+    Label1 = placeLabel(this, "Label1", QStringLiteral("f = const"), 55, 5, sansFont(21),
+                        colours::green);
+    Label16 = placeLabel(this, "Label16", QStringLiteral("f = var"), 589, 5, sansFont(21),
+                         colours::green);
+    Label6 =
+        placeLabel(this, "Label6", qs(knifeSwitchName(cell_.input(CircuitKind::Const).inputSwitch)),
+                   190, 11, sansFont(16, true));
+    Label7 =
+        placeLabel(this, "Label7", qs(knifeSwitchName(cell_.input(CircuitKind::Var).inputSwitch)),
+                   409, 11, sansFont(16, true));
+    placeMeterName(this, "Label2", "V", 34, 55);
+    placeMeterName(this, "Label3", "A", 33, 160);
+    Label10 = placeMeterReading(this, "Label10", 47, 75);
+    Label11 = placeMeterReading(this, "Label11", 47, 182);
+    placeMeterName(this, "Label12", "V", 618, 55);
+    placeMeterName(this, "Label13", "A", 617, 160);
+    Label14 = placeMeterReading(this, "Label14", 639, 75);
+    Label15 = placeMeterReading(this, "Label15", 639, 182);
+    Label4 = placePositionLabel(this, "Label4", kOn, 311, 55, palette::red);
+    Label5 = placePositionLabel(this, "Label5", kOff, 311, 160, palette::lime);
+    Label8 = placePositionLabel(this, "Label8", kOn, 535, 55, palette::red);
+    Label9 = placePositionLabel(this, "Label9", kOff, 535, 160, palette::lime);
+
+    Button7 = new QPushButton(QString::fromUtf8(kClose), this);
+    Button7->setObjectName(QStringLiteral("Button7"));
+    Button7->setGeometry(656, 407, 73, 32);
+    connect(Button7, &QPushButton::clicked, this, &QWidget::close);
+
+    refresh();
+
+    // Runs from start-up to the end, shown or not: the marks follow the switches within
+    // 100 ms whoever throws them (this window, the example project).
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &InputCellWindow::Timer1Timer);
+    Timer1->start();
 }
 
-TJchSex::TJchSex(WindowHost& app)
-    : InputCellWindow({"TJchSex", "sexjch", "Ячейка ввода в цеху", 732, 441, FrameKind::Tool}, app,
-                      app.state().sexjchState) {}
+void InputCellWindow::Timer1Timer() {
+    const cells::Meters constSide = cell_.meters(CircuitKind::Const);
+    const cells::Meters varSide = cell_.meters(CircuitKind::Var);
+    setTextIfChanged(Label10, constSide.voltmeter);
+    setTextIfChanged(Label11, constSide.ammeter);
+    setTextIfChanged(Label14, varSide.voltmeter);
+    setTextIfChanged(Label15, varSide.ammeter);
+    refresh();
+}
 
-TjchGar::TjchGar(WindowHost& app)
-    : InputCellWindow({"TjchGar", "garjch", "Ячейка ввода в гараже", 732, 441, FrameKind::Tool},
-                      app, app.state().garjchState) {}
+void InputCellWindow::refresh() {
+    Button1Click();
+    Button2Click();
+    redraw();
+}
 
-TjchTep::TjchTep(WindowHost& app)
-    : InputCellWindow(
-          {"TjchTep", "tepjch", "Ячейка ввода в тепличный комплекс", 732, 441, FrameKind::Tool},
-          app, app.state().tepjchState) {}
+// Each side's refresh writes both of the consumer's marks: a mark depends on the feeding
+// cell as well, and the one rule decides them together.
+void InputCellWindow::Button1Click() {
+    showPosition(Label4, Label5, block().constInputOn);
+    applyMarks(app(), kSchematic, marks::inputCellPlanMarks(state(), cell_.consumer()));
+    applyMarks(app(), kDistribution, marks::inputCellDistributionMarks(state(), cell_.consumer()));
+}
 
-TJchPti::TJchPti(WindowHost& app)
-    : InputCellWindow({"TJchPti", "Ptijch", "Ячейка ввода в птичнике", 732, 441, FrameKind::Tool},
-                      app, app.state().PtijchState) {}
+void InputCellWindow::Button2Click() {
+    showPosition(Label8, Label9, block().varInputOn);
+}
 
-TjchHor::TjchHor(WindowHost& app)
-    : InputCellWindow({"TjchHor", "Horjch", "Ячейка ввода в животноводческом комплексе", 732, 441,
-                       FrameKind::Tool},
-                      app, app.state().HorjchState) {}
+void InputCellWindow::redraw() {
+    drawing::Shapes shapes = cell_drawing::staticPicture(cell_drawing::Layout::Input);
+    cell_drawing::addKnifeSwitch(shapes, 0, block().constInputOn);
+    cell_drawing::addKnifeSwitch(shapes, cells::kSecondSideOffset, block().varInputOn);
+    if (shapes != canvas->shapes()) canvas->setShapes(std::move(shapes));
+}
+
+void InputCellWindow::formShow() {
+    refresh();
+}
+
+void InputCellWindow::formClose() {
+    cell_.close();
+}
+
+void InputCellWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    setCursor(cell_.overKnob(p.x(), p.y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void InputCellWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && cell_.press(p.x(), p.y())) refresh();
+}
+
+TJchSex::TJchSex(WindowHost& host) : InputCellWindow(inputCellInstance(Consumer::Workshop), host) {}
+TjchGar::TjchGar(WindowHost& host) : InputCellWindow(inputCellInstance(Consumer::Garage), host) {}
+TjchTep::TjchTep(WindowHost& host)
+    : InputCellWindow(inputCellInstance(Consumer::Greenhouse), host) {}
+TJchPti::TJchPti(WindowHost& host) : InputCellWindow(inputCellInstance(Consumer::Poultry), host) {}
+TjchHor::TjchHor(WindowHost& host)
+    : InputCellWindow(inputCellInstance(Consumer::Livestock), host) {}
 
 }  // namespace zaryanka

@@ -1,42 +1,185 @@
 #include "switchgear/single_cell_window.h"
-#include "common/dialogs.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "common/shape_canvas.h"
+#include "common/ui_helpers.h"
 #include "common/window_host.h"
-#include "plant/project_state.h"
+#include "switchgear/cell_controls_widget.h"
+#include "switchgear/cell_drawing.h"
 
 namespace zaryanka {
 
-SingleCellWindow::SingleCellWindow(const FormDescription& description, WindowHost& app,
-                                   CellState& block)
-    : FormWindow(description, app), block_(block) {}
+namespace {
+constexpr const char* kSchematic = "Form1";
+constexpr const char* kDistribution = "Form15";
+constexpr const char* kResidential = "Form3";
+}  // namespace
 
-// The turbine cells mark themselves as shown; their own power rule runs while they are.
+SingleCellWindow::SingleCellWindow(const SingleCellInstance& instance, WindowHost& host)
+    : FormWindow({instance.className, instance.unit, instance.caption, 422, 514, FrameKind::Tool},
+                 host),
+      instance_(instance),
+      cell_(host.state(), host.dialogs(), instance.cell, host.decimalSeparator()) {
+    using namespace cells::texts;
+    QPalette face = palette();
+    face.setColor(QPalette::Window, toQColor(cell_drawing::kFace));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    canvas = new ShapeCanvas(this);
+    canvas->setObjectName(QStringLiteral("Picture"));
+    canvas->setGeometry(0, 0, 422, 514);
+    canvas->setMouseTracking(true);
+    setMouseTracking(true);
+
+    Label1 = placeLabel(this, "Label1", QString::fromUtf8(instance.caption), 7, 5, sansFont(19),
+                        colours::green);
+    Label6 = placeLabel(this, "Label6", qs(knifeSwitchName(cell_.knifeSwitch())), 190, 11,
+                        sansFont(16, true));
+    Label12 =
+        placeLabel(this, "Label12", qs(starterName(cell_.starter())), 190, 275, sansFont(16, true));
+    placeMeterName(this, "Label2", "V", 34, 55);
+    placeMeterName(this, "Label3", "A", 33, 160);
+    Label10 = placeMeterReading(this, "Label10", 47, 75);
+    Label11 = placeMeterReading(this, "Label11", 47, 182);
+    Label4 = placePositionLabel(this, "Label4", kOn, 311, 55, palette::red);
+    Label5 = placePositionLabel(this, "Label5", kOff, 311, 160, palette::lime);
+    Label14 = placePositionLabel(this, "Label14", kOn, 306, 326, palette::red);
+    Label15 = placePositionLabel(this, "Label15", kOff, 306, 348, palette::lime);
+
+    Shape3 = new CircleButton(this, "Shape3", 275, 326, 14, 20, palette::red);
+    Shape4 = new CircleButton(this, "Shape4", 275, 345, 14, 20, palette::white);
+    Shape7 = new CircleButton(this, "Shape7", 47, 298, 33, 27, palette::red);
+    Shape8 = new CircleButton(this, "Shape8", 47, 400, 33, 27, palette::lime);
+
+    auto caption = [this](const char* name, const char* text, int x, int y) {
+        auto* label = new QLabel(QString::fromUtf8(text), this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(sansFont(13));
+        label->setWordWrap(true);
+        label->setGeometry(x, y, 112, 48);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    Label18 = caption("Label18", kToAutomaticCaption, 13, 339);
+    Label19 = caption("Label19", kToManualCaption, 13, 433);
+    Label20 =
+        placeLabel(this, "Label20", qs(cell_.modeLine()), 133, 458, sansFont(19), colours::green);
+    Label7 = placeLabel(this, "Label7", QStringLiteral("управление "), 137, 481, sansFont(19),
+                        colours::green);
+
+    Button7 = new QPushButton(QString::fromUtf8(kClose), this);
+    Button7->setObjectName(QStringLiteral("Button7"));
+    Button7->setGeometry(348, 480, 72, 32);
+
+    // Cell 8's controls have no action: it is switched from the distribution device only,
+    // and its window closes through its frame.
+    if (cell_.inert()) {
+        for (CircleButton* s : {Shape3, Shape4, Shape7, Shape8}) s->setCursor(Qt::ArrowCursor);
+    } else {
+        connect(Shape3, &CircleButton::pressed, this, [this] {
+            cell_.starterButton(true);
+            refresh();
+        });
+        connect(Shape4, &CircleButton::pressed, this, [this] {
+            cell_.starterButton(false);
+            refresh();
+        });
+        connect(Shape7, &CircleButton::pressed, this, [this] {
+            cell_.modeButton(false);
+            refresh();
+        });
+        connect(Shape8, &CircleButton::pressed, this, [this] {
+            cell_.modeButton(true);
+            refresh();
+        });
+        connect(Button7, &QPushButton::clicked, this, &QWidget::close);
+    }
+
+    refresh();
+
+    // Runs from start-up to the end, shown or not: the marks on the other windows and the
+    // meters follow the state within 100 ms.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &SingleCellWindow::Timer1Timer);
+    Timer1->start();
+}
+
+void SingleCellWindow::Timer1Timer() {
+    const cells::Meters m = cell_.meters();
+    setTextIfChanged(Label10, m.voltmeter);
+    setTextIfChanged(Label11, m.ammeter);
+    cell_.tick();
+    refresh();
+}
+
+void SingleCellWindow::refresh() {
+    Button1Click();
+    Button3Click();
+    Button4Click();
+    setTextIfChanged(Label20, cell_.modeLine());
+    redraw();
+}
+
+void SingleCellWindow::Button1Click() {
+    if (cell_.inert()) return;
+    showPosition(Label4, Label5, block().switchOn);
+    applyMarks(app(), kSchematic, marks::cellPlanMarks(state(), cell_.number()));
+    applyMarks(app(), kDistribution, marks::cellDistributionMarks(state(), cell_.number()));
+    if (instance_.residentialLabel != nullptr) {
+        enableLabelOf(app(), kResidential, instance_.residentialLabel,
+                      cell_.residentialLabelEnabled());
+    }
+}
+
+void SingleCellWindow::Button3Click() {
+    if (cell_.inert() || !block().starterOn) return;
+    showPosition(Label14, Label15, true);
+}
+
+void SingleCellWindow::Button4Click() {
+    if (cell_.inert() || block().starterOn) return;
+    showPosition(Label14, Label15, false);
+}
+
+void SingleCellWindow::redraw() {
+    drawing::Shapes shapes = cell_drawing::staticPicture(cell_drawing::Layout::Single);
+    // Cell 8 shows its start positions and nothing more.
+    const bool closed = cell_.inert() ? true : block().switchOn;
+    const bool starterOn = cell_.inert() ? false : block().starterOn;
+    cell_drawing::addKnifeSwitch(shapes, 0, closed);
+    cell_drawing::addStarter(shapes, 0, starterOn);
+    if (shapes != canvas->shapes()) canvas->setShapes(std::move(shapes));
+}
+
 void SingleCellWindow::formShow() {
-    if (&block_ == &state().Unit20State || &block_ == &state().Unit21State)
-        block_.recalcPending = 2;
+    cell_.show();
+    refresh();
 }
 
 void SingleCellWindow::formClose() {
-    block_.recalcPending = 1;
+    cell_.close();
 }
 
-Tjch1::Tjch1(WindowHost& app)
-    : SingleCellWindow({"Tjch1", "Unit20", "Ячейка №1", 422, 514, FrameKind::Tool}, app,
-                       app.state().Unit20State) {}
+void SingleCellWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    setCursor(cell_.overKnob(p.x(), p.y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
 
-Tjch2::Tjch2(WindowHost& app)
-    : SingleCellWindow({"Tjch2", "Unit21", "Ячейка №2", 422, 514, FrameKind::Tool}, app,
-                       app.state().Unit21State) {}
+void SingleCellWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && cell_.press(p.x(), p.y())) refresh();
+}
 
-Tjch3::Tjch3(WindowHost& app)
-    : SingleCellWindow({"Tjch3", "Unit22", "Ячейка №3", 422, 514, FrameKind::Tool}, app,
-                       app.state().Unit22State) {}
-
-Tjch7::Tjch7(WindowHost& app)
-    : SingleCellWindow({"Tjch7", "Unit19", "Ячейка №7", 422, 514, FrameKind::Tool}, app,
-                       app.state().Unit19State) {}
-
-Tjch8::Tjch8(WindowHost& app)
-    : SingleCellWindow({"Tjch8", "Unit23", "Ячейка №8", 422, 514, FrameKind::Tool}, app,
-                       app.state().Unit23State) {}
+Tjch1::Tjch1(WindowHost& host) : SingleCellWindow(singleCellInstance(1), host) {}
+Tjch2::Tjch2(WindowHost& host) : SingleCellWindow(singleCellInstance(2), host) {}
+Tjch3::Tjch3(WindowHost& host) : SingleCellWindow(singleCellInstance(3), host) {}
+Tjch7::Tjch7(WindowHost& host) : SingleCellWindow(singleCellInstance(7), host) {}
+Tjch8::Tjch8(WindowHost& host) : SingleCellWindow(singleCellInstance(8), host) {}
 
 }  // namespace zaryanka

@@ -1,4 +1,5 @@
 #include "app/real_time.h"
+#include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "app/schematic_display.h"
+#include "support/recording_dialogs.h"
 #include "support/simulated_controls.h"
 
 #include <gtest/gtest.h>
@@ -111,10 +112,12 @@ protected:
     void run() { balance.run(BalanceVariant::Main, display); }
 
     // The colouring's shapes that cover a pixel, last drawn last.
-    std::vector<Shape> shapesAt(Point p) const {
-        std::vector<Shape> found;
-        for (const Shape& s : display.colouring()) {
-            if (s.kind == ShapeKind::Rect && s.box.contains(p)) found.push_back(s);
+    drawing::Shapes shapesAt(Point p) const {
+        drawing::Shapes found;
+        for (const drawing::Shape& s : display.colouring()) {
+            if (s.kind != drawing::ShapeKind::Rectangle) continue;
+            const Rect box{s.points[0].x, s.points[0].y, s.points[1].x, s.points[1].y};
+            if (box.contains(p)) found.push_back(s);
         }
         return found;
     }
@@ -160,9 +163,9 @@ TEST_F(SchematicDisplayRun, RemovedCircuitDrawsNoLineButItsBuildings) {
     state.liniay3State.constCircuit.circuitStatus = CircuitStatus::Removed;
     run();
     const GroupDrawing& group3 = groupDrawing(3);
-    for (const Shape& s : display.colouring()) {
-        if (s.kind != ShapeKind::Polyline) continue;
-        for (const Polyline& line : group3.line) EXPECT_NE(s.points.data(), line.points.data());
+    for (const drawing::Shape& s : display.colouring()) {
+        if (s.kind != drawing::ShapeKind::Polyline) continue;
+        for (const Polyline& line : group3.line) EXPECT_NE(s.points, line.points);
     }
     EXPECT_EQ(shapesAt({715, 190}).back().fill, palette::white);
 }

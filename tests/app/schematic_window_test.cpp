@@ -1,6 +1,7 @@
 // The schematic window as the student sees it: the plan's pixels, the readouts and marks
 // after a run, the navigation captions, the repaint's pending runs, the real-time button and
 // the rotors.
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -14,6 +15,7 @@
 #include "app/window_set.h"
 #include "common/picture_widget.h"
 #include "consumers/equipment_window.h"
+#include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 
@@ -391,11 +393,17 @@ void SchematicWindowTest::closingAWindowRunsTheBalanceOnceOnTheNextRepaint() {
     closed->close();
     w->repaint();
     settle();
-    QCOMPARE(static_cast<int>(t.dialogs.messages.size()), runs);
+    // The trip warnings count the runs; a close may also tell what is left unchosen.
+    const auto warnings = [&t] {
+        return static_cast<int>(std::count_if(
+            t.dialogs.messages.begin(), t.dialogs.messages.end(),
+            [](const RecordedMessage& m) { return m.kind != MessageKind::Information; }));
+    };
+    QCOMPARE(warnings(), runs);
     // The flag is consumed: a second repaint runs nothing.
     w->repaint();
     settle();
-    QCOMPARE(static_cast<int>(t.dialogs.messages.size()), runs);
+    QCOMPARE(warnings(), runs);
 }
 
 void SchematicWindowTest::navigationCaptionsOpenTheirWindows() {

@@ -12,6 +12,7 @@
 #include "consumers/residential_window.h"
 #include "generation/diesel_window.h"
 #include "generation/turbine_window.h"
+#include "support/sample_plant.h"
 #include "support/test_app.h"
 
 using namespace zaryanka;
@@ -89,6 +90,9 @@ void WholeProgramTest::chosenTurbinesDriveTheSchematicReadouts() {
 
 void WholeProgramTest::loadsTypedInTheirWindowsAreFedOnTheSchematic() {
     TestApp t;
+    // The lines are built first: a line window that recomputes a circuit without wires takes
+    // it out of service.
+    zaryanka::testing::designLines(t.state());
     t.app->showMainWindow();
     TForm1* w = t.windows().Form1;
     chooseGeneration(t);

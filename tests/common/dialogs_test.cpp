@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/dialogs.h"
+#include "support/recording_dialogs.h"
 
 namespace zaryanka {
 namespace {

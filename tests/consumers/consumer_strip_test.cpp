@@ -8,28 +8,30 @@
 #include "consumers/farm_instances.h"
 
 using namespace zaryanka;
-using Kind = StripShape::Kind;
+using drawing::Shape;
+using drawing::ShapeKind;
 
 namespace {
-bool has(const std::vector<StripShape>& shapes, const StripShape& wanted) {
+bool has(const drawing::Shapes& shapes, const Shape& wanted) {
     return std::find(shapes.begin(), shapes.end(), wanted) != shapes.end();
 }
-StripShape blade(int x, int y) {
-    return {Kind::Line, x + 6, y, x, y + 10, 2};
+Shape blade(int x, int y) {
+    return drawing::line(x + 6, y, x, y + 10, 2);
 }
-StripShape line(int x1, int y1, int x2, int y2) {
-    return {Kind::Line, x1, y1, x2, y2};
+Shape line(int x1, int y1, int x2, int y2) {
+    return drawing::line(x1, y1, x2, y2);
 }
-int rectanglesBetween(const std::vector<StripShape>& shapes, int left, int right) {
-    return static_cast<int>(std::count_if(shapes.begin(), shapes.end(), [&](const StripShape& s) {
-        return s.kind == Kind::Rectangle && s.x1 >= left && s.x2 <= right && s.y1 >= 110;
+int rectanglesBetween(const drawing::Shapes& shapes, int left, int right) {
+    return static_cast<int>(std::count_if(shapes.begin(), shapes.end(), [&](const Shape& s) {
+        return s.kind == ShapeKind::Rectangle && s.points[0].x >= left && s.points[1].x <= right &&
+               s.points[0].y >= 110;
     }));
 }
 }  // namespace
 
 TEST(ConsumerStrip, InputSwitchSitsOnTheConsumersOwnDrop) {
     struct Case {
-        std::vector<StripShape> (*strip)(int);
+        drawing::Shapes (*strip)(int);
         std::vector<int> drops;  // left block; the right block is 550 px further
     };
     const Case cases[] = {{lineOneStrip, {31, 71, 111}}, {lineThreeStrip, {41, 101}}};
@@ -59,8 +61,8 @@ TEST(ConsumerStrip, OnlyTheFconstCellHasARectifierInverter) {
 
 TEST(ConsumerStrip, ResidentialStripFeedsOneConsumerPerCell) {
     const auto shapes = lineTwoStrip();
-    EXPECT_TRUE(has(shapes, {Kind::Rectangle, 600, 26, 700, 38, 1, StripColour::Yellow}));
-    EXPECT_TRUE(has(shapes, {Kind::Rectangle, 600, 292, 700, 304, 1, StripColour::Fuchsia}));
+    EXPECT_TRUE(has(shapes, drawing::rectangle(600, 26, 700, 38, palette::yellow)));
+    EXPECT_TRUE(has(shapes, drawing::rectangle(600, 292, 700, 304, palette::fuchsia)));
     EXPECT_TRUE(has(shapes, line(680, 190, 623, 190)));
     EXPECT_TRUE(has(shapes, line(651, 190, 651, 230)));
     EXPECT_TRUE(has(shapes, line(672, 135, 688, 119)));
@@ -68,8 +70,8 @@ TEST(ConsumerStrip, ResidentialStripFeedsOneConsumerPerCell) {
     EXPECT_TRUE(has(shapes, blade(650, 320)));
     EXPECT_TRUE(has(shapes, line(650, 420, 650, 460)));
     // No distribution bar: nothing is drawn across at y = 210.
-    EXPECT_FALSE(std::any_of(shapes.begin(), shapes.end(), [](const StripShape& s) {
-        return s.kind == Kind::Line && s.y1 == 210 && s.y2 == 210;
+    EXPECT_FALSE(std::any_of(shapes.begin(), shapes.end(), [](const Shape& s) {
+        return s.kind == ShapeKind::Line && s.points[0].y == 210 && s.points[1].y == 210;
     }));
 }
 
@@ -86,10 +88,9 @@ TEST(FarmInstances, OnlyTheWindowsOwnConsumerNameOpensItsInputCell) {
             const std::string caption = l.caption;
             if (caption != "Птичник" && caption != "Жив. комплекс") continue;
             if (caption == c.ownName) {
-                ASSERT_NE(l.opens, nullptr) << l.name;
-                EXPECT_STREQ(l.opens, c.inputCell) << l.name;
+                EXPECT_EQ(l.opens, c.inputCell) << l.name;
             } else {
-                EXPECT_EQ(l.opens, nullptr) << l.name;
+                EXPECT_EQ(l.opens, "") << l.name;
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "consumers/industrial_window.h"
 #include "consumers/residential_window.h"
 #include "protection/line_window.h"
+#include "support/recording_dialogs.h"
 #include "support/test_app.h"
 
 using namespace zaryanka;
@@ -201,8 +202,12 @@ void ConsumerWindowsTest::typedFractionsFollowTheLocaleSeparator_data() {
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("rejected");
-    QTest::newRow("Russian, comma") << ',' << "1,5" << "4,5" << "1.5";
-    QTest::newRow("English, point") << '.' << "1.5" << "4.5" << "1,5";
+    QTest::newRow("Russian, comma") << ',' << "1,5"
+                                    << "4,5"
+                                    << "1.5";
+    QTest::newRow("English, point") << '.' << "1.5"
+                                    << "4.5"
+                                    << "1,5";
 }
 
 void ConsumerWindowsTest::typedFractionsFollowTheLocaleSeparator() {

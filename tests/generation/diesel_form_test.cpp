@@ -1,13 +1,14 @@
 // The diesel set window's decisions, driven through a view that behaves like its controls.
 #include "generation/diesel_form.h"
+#include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "plant/project_state.h"
 #include "common/dialogs.h"
 #include "common/number_text.h"
+#include "plant/project_state.h"
 
 using namespace zaryanka;
 

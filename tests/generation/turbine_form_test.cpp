@@ -1,14 +1,15 @@
 // The turbine windows' decisions, driven through a view that behaves like the window's
 // controls: setting a field's text raises its change handling when the text changes.
 #include "generation/turbine_form.h"
+#include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
-#include "plant/project_state.h"
 #include "common/dialogs.h"
+#include "plant/project_state.h"
 
 using namespace zaryanka;
 using C = TurbineControl;

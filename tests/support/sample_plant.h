@@ -3,9 +3,33 @@
 // carries all six groups; at 6 m/s the diesel carries most of them.
 #pragma once
 
+#include <cmath>
+
 #include "plant/project_state.h"
+#include "protection/line_design.h"
 
 namespace zaryanka::testing {
+
+// Every line circuit built as a student would leave it: 100 m of А95 phase and neutral wire,
+// cos φ 1, switched on, its design current that of the loads now in the blocks. A line window
+// that recomputes such a circuit keeps it in service and finds nothing changed.
+inline void designLines(ProjectState& s) {
+    for (int n = 1; n <= 3; ++n) {
+        LineState* l = &wiring::line(s, n);
+        for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
+            LineCircuitState* c = kind == CircuitKind::Const ? &l->constCircuit : &l->varCircuit;
+            c->designCurrent = lineInstance(n).designLoad(s, kind) * 1000 / (std::sqrt(3.0) * 380);
+            c->lineLength = 100;
+            c->cosPhi = 1;
+            c->phaseSection = c->neutralSection = 95;
+            c->permissibleCurrent = 320;
+            c->phaseR0 = c->neutralR0 = 0.329;
+            c->phaseX0 = c->neutralX0 = 0.297;
+            c->circuitStatus = CircuitStatus::On;
+        }
+        l->lineMark = LineMark::Hidden;
+    }
+}
 
 inline void configureExamplePlant(ProjectState& s) {
     for (WindTurbineState* t : {static_cast<WindTurbineState*>(&s.Unit12State),
@@ -34,11 +58,7 @@ inline void configureExamplePlant(ProjectState& s) {
     s.Unit3State.houseVarLoad = 2;
     s.Unit3State.adminBuildingLoad = 10;
     s.Unit3State.streetLightingLoad = 6;
-    for (LineState* l : {&s.liniay1State, &s.liniay2State, &s.liniay3State}) {
-        l->constCircuit.circuitStatus = CircuitStatus::On;
-        l->varCircuit.circuitStatus = CircuitStatus::On;
-        l->lineMark = LineMark::Hidden;
-    }
+    designLines(s);
 }
 
 }  // namespace zaryanka::testing

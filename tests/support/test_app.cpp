@@ -1,4 +1,5 @@
 #include "support/test_app.h"
+#include "support/recording_dialogs.h"
 
 namespace zaryanka::testing {
 

@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/window_set.h"
 #include "common/dialogs.h"
+#include "support/recording_dialogs.h"
 
 namespace zaryanka::testing {
 

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "plant/power_balance.h"
-#include "support/simulated_controls.h"
 #include "common/number_text.h"
+#include "plant/power_balance.h"
+#include "support/recording_dialogs.h"
+#include "support/simulated_controls.h"
 
 namespace zaryanka {
 namespace {

@@ -1,0 +1,34 @@
+#include "plant/display_rules.h"
+
+namespace zaryanka {
+
+Rgb feedColour(FeedMode mode) {
+    switch (mode) {
+        case FeedMode::Diesel:
+            return palette::fuchsia;
+        case FeedMode::WindConverted:
+            return palette::red;
+        case FeedMode::WindDirect:
+            return palette::yellow;
+        case FeedMode::NotFed:
+        case FeedMode::Unset:
+            break;
+    }
+    return palette::white;
+}
+
+std::optional<std::string> lineMarkText(LineMark mark) {
+    switch (mark) {
+        case LineMark::Hidden:
+            break;
+        case LineMark::NotSelected:
+            return "НЕ ВЫБ.";
+        case LineMark::Removed:
+            return "ДЕМОНТ.";
+        case LineMark::Overloaded:
+            return "ПЕРЕГ.";
+    }
+    return std::nullopt;
+}
+
+}  // namespace zaryanka

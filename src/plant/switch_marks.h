@@ -1,0 +1,39 @@
+// Which "Отк." marks of the switchgear are shown, decided once from the state. The schematic,
+// the distribution device diagram, the cells and the input cells all ask here, so the marks
+// written by a calculation, by a cell's 100 ms refresh and by a repaint never disagree and
+// never flicker between two rules.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "plant/project_state.h"
+#include "plant/wiring.h"
+
+namespace zaryanka::marks {
+
+struct Mark {
+    std::string_view label;
+    bool shown;
+    bool operator==(const Mark&) const = default;
+};
+
+// A consumer's mark on the plan for one circuit: shown while its input switch is open or
+// while no knife switch of the cell feeding that circuit is closed.
+bool consumerPlanMark(const ProjectState& state, Consumer consumer, CircuitKind kind);
+
+// The plan marks that follow a switchgear cell's knife switches (1 ... 10): the generator
+// cells' own, line 2's group marks, and the consumers of a two-starter cell's circuit.
+std::vector<Mark> cellPlanMarks(const ProjectState& state, int cellNumber);
+// The diagram's marks beside the cell's knife switches. Cell 8 sets none.
+std::vector<Mark> cellDistributionMarks(const ProjectState& state, int cellNumber);
+
+// An input cell's marks: the consumer's two plan marks and the two beside its input switches
+// on the diagram.
+std::vector<Mark> inputCellPlanMarks(const ProjectState& state, Consumer consumer);
+std::vector<Mark> inputCellDistributionMarks(const ProjectState& state, Consumer consumer);
+
+// Every switch mark of the plan, for a full refresh of the schematic.
+std::vector<Mark> allPlanMarks(const ProjectState& state);
+
+}  // namespace zaryanka::marks

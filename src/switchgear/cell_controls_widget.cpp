@@ -1,0 +1,87 @@
+#include "switchgear/cell_controls_widget.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "common/form_window.h"
+#include "common/ui_helpers.h"
+#include "common/window_host.h"
+
+namespace zaryanka {
+
+CircleButton::CircleButton(QWidget* parent, const char* objectName, int x, int y, int width,
+                           int height, Rgb fill)
+    : QWidget(parent), fill_(fill) {
+    setObjectName(QString::fromLatin1(objectName));
+    setGeometry(x, y, width, height);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void CircleButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colours::black, 1));
+    painter.setBrush(toQColor(fill_));
+    painter.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
+}
+
+void CircleButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit pressed();
+    event->accept();
+}
+
+QLabel* placePositionLabel(QWidget* parent, const char* objectName, const char* text, int x, int y,
+                           Rgb colour) {
+    QLabel* label = placeLabel(parent, objectName, QString::fromUtf8(text), x, y,
+                               sansFont(16, true), toQColor(colour));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    label->setPalette(palette);
+    return label;
+}
+
+void showPosition(QLabel* onLabel, QLabel* offLabel, bool on) {
+    onLabel->setEnabled(on);
+    offLabel->setEnabled(!on);
+}
+
+QLabel* placeMeterName(QWidget* parent, const char* objectName, const char* text, int x, int y) {
+    QLabel* label =
+        placeLabel(parent, objectName, QString::fromUtf8(text), x, y, sansFont(16, true));
+    setLabelBackground(label, colours::white);
+    return label;
+}
+
+QLabel* placeMeterReading(QWidget* parent, const char* objectName, int x, int y) {
+    QLabel* label = placeLabel(parent, objectName, QStringLiteral("0 "), x, y, sansFont(16, true));
+    setLabelBackground(label, colours::white);
+    return label;
+}
+
+void setTextIfChanged(QLabel* label, const std::string& text) {
+    const QString q = qs(text);
+    if (label->text() != q) setLabelText(label, q);
+}
+
+void applyMarks(WindowHost& host, std::string_view windowReference,
+                const std::vector<marks::Mark>& marks) {
+    FormWindow* window = host.window(windowReference);
+    if (window == nullptr) return;
+    for (const marks::Mark& m : marks) {
+        auto* label = window->findChild<QLabel*>(
+            QString::fromUtf8(m.label.data(), static_cast<qsizetype>(m.label.size())));
+        if (label != nullptr && label->isHidden() == m.shown) label->setVisible(m.shown);
+    }
+}
+
+void enableLabelOf(WindowHost& host, std::string_view windowReference, const char* label,
+                   bool enabled) {
+    FormWindow* window = host.window(windowReference);
+    if (window == nullptr) return;
+    if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(label))) {
+        if (l->isEnabled() != enabled) l->setEnabled(enabled);
+    }
+}
+
+}  // namespace zaryanka

@@ -1,0 +1,57 @@
+// The controls the cell windows share: the round push buttons of the starters and of the
+// control mode, the position labels that grey out, and the writing of the marks that a cell
+// shows on other windows (by their reference names and the marks' system names).
+#pragma once
+
+#include <QWidget>
+
+#include <string_view>
+#include <vector>
+
+#include "common/palette.h"
+#include "plant/switch_marks.h"
+
+class QLabel;
+
+namespace zaryanka {
+
+class WindowHost;
+
+// A circle shape that reacts to a mouse press, with the hand cursor.
+class CircleButton : public QWidget {
+    Q_OBJECT
+public:
+    CircleButton(QWidget* parent, const char* objectName, int x, int y, int width, int height,
+                 Rgb fill);
+    Rgb fill() const { return fill_; }
+
+signals:
+    void pressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Rgb fill_;
+};
+
+// A "ВКЛ."/"ОТКЛ." label that shows greyed while disabled.
+QLabel* placePositionLabel(QWidget* parent, const char* objectName, const char* text, int x, int y,
+                           Rgb colour);
+// The current position's label enabled, the other one greyed.
+void showPosition(QLabel* onLabel, QLabel* offLabel, bool on);
+// A meter's name ("V", "A") in bold on white, and its reading.
+QLabel* placeMeterName(QWidget* parent, const char* objectName, const char* text, int x, int y);
+QLabel* placeMeterReading(QWidget* parent, const char* objectName, int x, int y);
+// Sets a text only when it changed, so an unchanged tick repaints nothing.
+void setTextIfChanged(QLabel* label, const std::string& text);
+
+// Shows or hides the named labels of another window; a label the window lacks is skipped.
+void applyMarks(WindowHost& host, std::string_view windowReference,
+                const std::vector<marks::Mark>& marks);
+// Enables or greys a named label of another window.
+void enableLabelOf(WindowHost& host, std::string_view windowReference, const char* label,
+                   bool enabled);
+
+}  // namespace zaryanka
