@@ -12,6 +12,7 @@
 #include "app/application.h"
 #include "app/schematic_window.h"
 #include "app/window_set.h"
+#include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
 
 int main(int argc, char* argv[]) {
