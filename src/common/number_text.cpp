@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -26,6 +27,25 @@ std::string_view trimBlanks(std::string_view text) {
 double strtodC(const char* text, char** end) {
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return strtod_l(text, end, cLocale);
+}
+
+// The digits and decimal exponent of magnitude (> 0) when it is the double nearest to a
+// decimal n / 10^k of at most 15 digits with k < 10: the division is exact to the nearest
+// double, so the test is exact.
+bool shortDecimal(double magnitude, char* digits, std::size_t& count, int& exponent) {
+    static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (!(magnitude < 1e15)) return false;
+    for (int k = 0; k < 10; ++k) {
+        const double n = std::round(magnitude * kScales[k]);
+        if (n >= 1e15) return false;
+        if (n / kScales[k] != magnitude) continue;
+        const char* end =
+            std::to_chars(digits, digits + 16, static_cast<unsigned long long>(n)).ptr;
+        count = static_cast<std::size_t>(end - digits);
+        exponent = static_cast<int>(count) - 1 - k;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -101,27 +121,31 @@ std::string formatGeneral(double value, char decimalSeparator) {
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     if (value == 0) return "0";  // also for -0
 
-    // 15 significant digits, correctly rounded: [-]d.dddddddddddddde±x. std::to_chars gives
-    // the digits printf would, without its locale and format parsing: the readouts are
-    // formatted on every run of the balance.
-    char scientific[32];
-    const char* end =
-        std::to_chars(scientific, scientific + sizeof scientific, value,
-                      std::chars_format::scientific, 14)
-            .ptr;
-    const char* p = scientific;
-    const bool negative = *p == '-';
-    if (negative) ++p;
-    char digits[15];
+    // 15 significant digits, correctly rounded. Most figures shown are cut or rounded to a
+    // few decimals: when the value is the double nearest to n / 10^k with n of at most 15
+    // digits, that decimal is also its 15-digit rounding (a double lies within half an ulp
+    // of it, far less than half a unit of the 15th digit), and its digits are n's. Others
+    // take std::to_chars' rounding, the digits printf would give, without its locale and
+    // format parsing: the readouts are formatted on every run of the balance.
+    const bool negative = value < 0;
+    char digits[24];
     std::size_t count = 0;
-    for (; p != end && *p != 'e'; ++p) {
-        if (isDigit(*p)) digits[count++] = *p;
-    }
-    ++p;  // past the 'e'
-    const bool negativeExponent = *p == '-';
     int exponent = 0;
-    for (++p; p != end; ++p) exponent = exponent * 10 + (*p - '0');
-    if (negativeExponent) exponent = -exponent;
+    if (!shortDecimal(std::fabs(value), digits, count, exponent)) {
+        char scientific[32];
+        const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                        std::chars_format::scientific, 14)
+                              .ptr;
+        const char* p = scientific;
+        if (negative) ++p;
+        for (; p != end && *p != 'e'; ++p) {
+            if (isDigit(*p)) digits[count++] = *p;
+        }
+        ++p;  // past the 'e'
+        const bool negativeExponent = *p == '-';
+        for (++p; p != end; ++p) exponent = exponent * 10 + (*p - '0');
+        if (negativeExponent) exponent = -exponent;
+    }
     while (count > 1 && digits[count - 1] == '0') --count;
 
     char out[48];
@@ -158,7 +182,20 @@ std::string formatGeneral(double value, char decimalSeparator) {
 }
 
 double cutDecimals(double value, int decimals) {
-    const long double scale = std::pow(10.0L, decimals);
+    // The powers of ten up to 10^18 are exact in extended precision, as powl gives them; the
+    // table spares the call on every run of the balance.
+    static constexpr auto kPowers = [] {
+        std::array<long double, 19> p{};
+        long double x = 1;
+        for (long double& e : p) {
+            e = x;
+            x *= 10;
+        }
+        return p;
+    }();
+    const long double scale = decimals >= 0 && decimals < static_cast<int>(kPowers.size())
+                                  ? kPowers[static_cast<std::size_t>(decimals)]
+                                  : std::pow(10.0L, decimals);
     const long double x = value;
     const long double whole = std::trunc(x);
     return static_cast<double>(whole + std::trunc((x - whole) * scale) / scale);

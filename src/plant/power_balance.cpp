@@ -14,8 +14,10 @@ constexpr double kOverloadFactor = 1.5;
 constexpr long double kLineVoltage = 380.0L;  // V
 constexpr long double kLineKilovolts = 0.38L;
 
+// √3 in extended precision, taken once: the root is slow on every current.
+const long double kSqrt3 = std::sqrt(3.0L);
 long double sqrt3() {
-    return std::sqrt(3.0L);
+    return kSqrt3;
 }
 
 // The power of the wind formula in W. Intermediates are kept in extended precision and only
@@ -86,7 +88,26 @@ struct PowerBalance::RunContext {
 
 PowerBalance::PowerBalance(ProjectState& state, Dialogs& dialogs, BalanceControls& controls,
                            char decimalSeparator)
-    : state_(state), dialogs_(dialogs), controls_(controls), separator_(decimalSeparator) {}
+    : state_(state), dialogs_(dialogs), controls_(controls), separator_(decimalSeparator) {
+    Art1per1State& a = state_.art1per1State;
+    for (const wiring::GroupWiring& w : wiring::groups()) {
+        GroupBlocks& b = blocks(w.group);
+        b.wiring = &w;
+        b.dualCell = wiring::dualCell(state_, w.group);
+        if (b.dualCell == nullptr) b.singleCell = wiring::singleCell(state_, w.cell);
+        b.circuit = &wiring::circuit(state_, w.group);
+        if (w.dieselSide) b.dieselPath = &wiring::manualPath(a, w.dieselSide->starter);
+        b.windPath = &wiring::manualPath(a, w.windSide.starter);
+        for (const wiring::ConsumerInput& input : w.consumers) {
+            b.inputs.at(b.inputCount++) = {&wiring::inputOn(state_, input.consumer, w.kind),
+                                           &wiring::consumerLoad(a, input.consumer, w.kind)};
+        }
+        if (w.consumers.empty()) {
+            b.residentialLoad =
+                w.kind == CircuitKind::Const ? &a.residentialConstLoad : &a.residentialVarLoad;
+        }
+    }
+}
 
 bool PowerBalance::run(BalanceVariant variant, BalanceView& view) {
     if (boxDepth_ > 0) return false;
@@ -229,20 +250,16 @@ void PowerBalance::runSteps(RunContext& run) {
         return c.circuitStatus == CircuitStatus::NotSelected ||
                c.circuitStatus == CircuitStatus::Removed;
     };
-    for (const wiring::GroupWiring& w : wiring::groups()) {
-        double& load = run.load(w.group);
-        if (!w.consumers.empty()) {
-            for (const wiring::ConsumerInput& input : w.consumers) {
-                if (wiring::inputOn(state_, input.consumer, w.kind)) {
-                    load += wiring::consumerLoad(a, input.consumer, w.kind);
-                }
+    for (const GroupBlocks& b : blocks_) {
+        double& load = run.load(b.wiring->group);
+        if (b.inputCount > 0) {
+            for (std::size_t i = 0; i < b.inputCount; ++i) {
+                if (*b.inputs[i].on) load += *b.inputs[i].load;
             }
         } else {
-            const double residential =
-                w.kind == CircuitKind::Const ? a.residentialConstLoad : a.residentialVarLoad;
-            load = wiring::anyKnifeSwitchOn(state_, w.group) ? residential : 0;
+            load = b.anyKnifeSwitchOn() ? *b.residentialLoad : 0;
         }
-        if (unusable(wiring::circuit(state_, w.group))) load = 0;
+        if (unusable(*b.circuit)) load = 0;
     }
 
     // 11. Generation readouts.
@@ -260,16 +277,13 @@ void PowerBalance::runSteps(RunContext& run) {
 
     // 12. Manual paths: a starter's path is closed under manual control when both the
     // starter and its knife switch are on.
-    for (const wiring::GroupWiring& w : wiring::groups()) {
-        if (const DualCellState* c = wiring::dualCell(state_, w.group)) {
-            wiring::manualPath(a, w.dieselSide->starter) =
-                c->manualControl && c->dieselSwitchOn && c->dieselStarterOn;
-            wiring::manualPath(a, w.windSide.starter) =
-                c->manualControl && c->windSwitchOn && c->windStarterOn;
+    for (GroupBlocks& b : blocks_) {
+        if (const DualCellState* c = b.dualCell) {
+            *b.dieselPath = c->manualControl && c->dieselSwitchOn && c->dieselStarterOn;
+            *b.windPath = c->manualControl && c->windSwitchOn && c->windStarterOn;
         } else {
-            const CellState& single = *wiring::singleCell(state_, w.cell);
-            wiring::manualPath(a, w.windSide.starter) =
-                single.manualControl && single.switchOn && single.starterOn;
+            const CellState& single = *b.singleCell;
+            *b.windPath = single.manualControl && single.switchOn && single.starterOn;
         }
     }
 
@@ -299,13 +313,14 @@ void PowerBalance::runSteps(RunContext& run) {
 
 void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
     Art1per1State& a = state_.art1per1State;
-    const wiring::GroupWiring& w = wiring::group(group);
-    DualCellState& cell = *wiring::dualCell(state_, group);
-    LineCircuitState& circuit = wiring::circuit(state_, group);
+    const GroupBlocks& b = blocks(group);
+    const wiring::GroupWiring& w = *b.wiring;
+    DualCellState& cell = *b.dualCell;
+    LineCircuitState& circuit = *b.circuit;
     const int dieselStarter = w.dieselSide->starter;
     const int windStarter = w.windSide.starter;
-    const bool& dieselPath = wiring::manualPath(a, dieselStarter);
-    const bool& windPath = wiring::manualPath(a, windStarter);
+    const bool& dieselPath = *b.dieselPath;
+    const bool& windPath = *b.windPath;
     const double L = run.load(group);
     double& reserve = *run.dieselReserve;
     bool tookDiesel = false;
@@ -432,11 +447,11 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
 void PowerBalance::windOnlyGroup(RunContext& run) {
     Art1per1State& a = state_.art1per1State;
     constexpr Group group = Group::Line2Var;
-    const wiring::GroupWiring& w = wiring::group(group);
-    CellState& cell = *wiring::singleCell(state_, w.cell);
-    LineCircuitState& circuit = wiring::circuit(state_, group);
-    const int starter = w.windSide.starter;
-    const bool& path = wiring::manualPath(a, starter);
+    const GroupBlocks& b = blocks(group);
+    CellState& cell = *b.singleCell;
+    LineCircuitState& circuit = *b.circuit;
+    const int starter = b.wiring->windSide.starter;
+    const bool& path = *b.windPath;
     const double L = run.load(group);
 
     auto feed = [&](FeedMode mode, double current) {

@@ -5,6 +5,8 @@
 // silent background run; the variant only selects the branches where they differ.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "common/dialogs.h"
@@ -95,6 +97,31 @@ public:
     char decimalSeparator() const { return separator_; }
 
 private:
+    // The blocks one group's steps read and write, looked up in the wiring table once when
+    // the engine is made: the state's blocks never move, and a run, ten times a second and
+    // on every slider step, should not search the table for each figure again.
+    struct GroupBlocks {
+        const wiring::GroupWiring* wiring = nullptr;
+        DualCellState* dualCell = nullptr;  // groups 1 to 5
+        CellState* singleCell = nullptr;    // group 6
+        LineCircuitState* circuit = nullptr;
+        bool* dieselPath = nullptr;  // the manual-path flags of its diesel-side and wind-side
+        bool* windPath = nullptr;    // starters (groups 1 to 5 have both, group 6 the wind one)
+        struct Input {
+            const bool* on;      // the consumer's input switch of the group's circuit kind
+            const double* load;  // the consumer's load in the run
+        };
+        std::array<Input, 3> inputs{};  // groups 1 to 4; line 2 feeds the residential sector
+        std::size_t inputCount = 0;
+        const double* residentialLoad = nullptr;  // groups 5 and 6
+
+        bool anyKnifeSwitchOn() const {
+            return dualCell ? dualCell->dieselSwitchOn || dualCell->windSwitchOn
+                            : singleCell->switchOn;
+        }
+    };
+    GroupBlocks& blocks(Group g) { return blocks_[static_cast<std::size_t>(g) - 1]; }
+
     struct RunContext;
     void runSteps(RunContext& run);
     void twoSourceGroup(RunContext& run, Group group);
@@ -106,6 +133,7 @@ private:
     BalanceControls& controls_;
     char separator_;
     int boxDepth_ = 0;
+    std::array<GroupBlocks, 6> blocks_;
 };
 
 }  // namespace zaryanka

@@ -276,12 +276,12 @@ const InputCellState& inputCellState(const ProjectState& state, Consumer consume
     return inputCellOf(state, consumer);
 }
 
-bool inputOn(const ProjectState& state, Consumer consumer, CircuitKind kind) {
+const bool& inputOn(const ProjectState& state, Consumer consumer, CircuitKind kind) {
     const InputCellState& c = inputCellState(state, consumer);
     return kind == CircuitKind::Const ? c.constInputOn : c.varInputOn;
 }
 
-double consumerLoad(const Art1per1State& a, Consumer consumer, CircuitKind kind) {
+const double& consumerLoad(const Art1per1State& a, Consumer consumer, CircuitKind kind) {
     const bool k = kind == CircuitKind::Const;
     switch (consumer) {
         case Workshop:

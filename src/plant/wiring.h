@@ -136,11 +136,12 @@ const FuseSetState& fuseSet(const ProjectState& state, Group g);
 
 InputCellState& inputCellState(ProjectState& state, Consumer consumer);
 const InputCellState& inputCellState(const ProjectState& state, Consumer consumer);
-// Whether the consumer's input switch of this circuit kind is on.
-bool inputOn(const ProjectState& state, Consumer consumer, CircuitKind kind);
+// Whether the consumer's input switch of this circuit kind is on (the block's own flag, so
+// the engine can keep where it lives).
+const bool& inputOn(const ProjectState& state, Consumer consumer, CircuitKind kind);
 
-// A consumer's load as the last run took it (art1per1State's fields).
-double consumerLoad(const Art1per1State& a, Consumer consumer, CircuitKind kind);
+// A consumer's load as the last run took it (art1per1State's field).
+const double& consumerLoad(const Art1per1State& a, Consumer consumer, CircuitKind kind);
 
 // Whether any knife switch of the group's cell is closed (line 2's groups carry nothing on
 // the plan when none is).

@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayCase{0.1 + 0.2, "0,3"}, DisplayCase{2.675, "2,675"},
                       DisplayCase{1e300, "1E300"}, DisplayCase{1.7976931348623157e308, "1,79769313486232E308"},
                       DisplayCase{5e-324, "4,94065645841247E-324"},
-                      DisplayCase{1e-100, "1E-100"}, DisplayCase{0.00012, "0,00012"}));
+                      DisplayCase{1e-100, "1E-100"}, DisplayCase{0.00012, "0,00012"},
+                      // more decimals than a short decimal has: rounded from the binary value
+                      DisplayCase{0.0012345678901234567, "0,00123456789012346"},
+                      DisplayCase{99999.99999999999, "100000"}));
 
 TEST(GeneralFormat, UsesThePointInAPointLocale) {
     EXPECT_EQ(formatGeneral(12.5, '.'), "12.5");
