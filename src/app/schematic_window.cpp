@@ -358,11 +358,15 @@ void TForm1::paintEvent(QPaintEvent* event) {
         refreshMarks();
     }
 
+    // A rotor frame shows the picture as it is: any change of the colouring comes with a
+    // repaint of the whole window.
+    if (!rotorsOnly || planPicture_.isNull()) updatePlanPicture();
     QPainter painter(this);
-    const QRect clip = event->rect();
-    painter.fillRect(clip, colours::teal);
-    paintShapes(painter, staticPlan(), clip);
-    paintShapes(painter, display_->colouring(), clip);
+    const qreal ratio = planPicture_.devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        painter.drawImage(QRectF(r), planPicture_,
+                          QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    }
     paintRotors(painter, state().art1per1State);
 
     // A calculation may open a warning box, which Qt does not allow inside a paint event:
@@ -371,6 +375,23 @@ void TForm1::paintEvent(QPaintEvent* event) {
         pendingQueued_ = true;
         QTimer::singleShot(0, this, [this] { runPendingRecalcs(); });
     }
+}
+
+void TForm1::updatePlanPicture() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (planPicture_.size() == pixels && planPicture_.devicePixelRatio() == ratio &&
+        pictureColouring_ == display_->colouring()) {
+        return;
+    }
+    // The window's own pixel format, so that the copy is a plain copy of pixels.
+    planPicture_ = QImage(pixels, QImage::Format_RGB32);
+    planPicture_.setDevicePixelRatio(ratio);
+    pictureColouring_ = display_->colouring();
+    QPainter painter(&planPicture_);
+    painter.fillRect(rect(), colours::teal);
+    paintShapes(painter, staticPlan());
+    paintShapes(painter, pictureColouring_);
 }
 
 void TForm1::runPendingRecalcs() {

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -92,6 +93,7 @@ private:
     void repaintRotors();
     std::int64_t nowMs() const { return clock_.elapsed(); }
     void runPendingRecalcs();
+    void updatePlanPicture();
     bool distributionShown() const;
     MainPendingScope pendingScope() const;
 
@@ -103,6 +105,11 @@ private:
     QHash<QString, QLabel*> labels_;
     bool pendingQueued_ = false;
     bool rotorOnlyUpdate_ = false;  // the next paint only turns the rotors
+    // The static plan with the last calculation's colouring, painted once and copied on every
+    // paint: a rotor frame then only copies the blades' squares and draws the blades, instead
+    // of painting the plan's thick round-capped wires again.
+    QImage planPicture_;
+    drawing::Shapes pictureColouring_;  // the colouring the picture shows
 };
 
 }  // namespace zaryanka
