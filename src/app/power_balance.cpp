@@ -1,7 +1,9 @@
 #include "app/power_balance.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "common/finite.h"
 #include "common/number_text.h"
 
 namespace zaryanka {
@@ -22,6 +24,17 @@ long double sqrt3() {
 long double windFormula(const WindTurbineState& turbine, long double speed) {
     return kWindCoefficient * turbine.powerCoefficient * turbine.sweptArea * speed * speed * speed /
            2.0L;
+}
+
+// The slider counts tenths of m/s in an int, and a maximum wind speed typed by hand may be any
+// double. So the range is worked out in doubles and held between 0 (a negative top speed gives
+// the slider that cannot move, as an empty range does) and a ceiling that keeps a huge top
+// speed's slider movable, with room below the int limit for the slider's own steps.
+constexpr double kSliderMaximumCeiling = 1e9;  // tenths of m/s
+
+int sliderMaximum(double topWindSpeed) {
+    const double tenths = roundHalfEven(topWindSpeed + 2) * 10;
+    return static_cast<int>(std::clamp(tenths, 0.0, kSliderMaximumCeiling));
 }
 
 // Which consumer labels a group shows, which cell, circuit and starters it uses.
@@ -84,8 +97,14 @@ void SimulatedControls::setMainSliderPosition(int position) {
 
 double computeTurbineOutput(const WindTurbineState& turbine, CellState& cell, double windSpeed,
                             double& startPower) {
-    startPower = static_cast<double>(windFormula(turbine, turbine.minWindSpeed));
-    double power = static_cast<double>((windFormula(turbine, windSpeed) - startPower) / 1000.0L);
+    const long double start = windFormula(turbine, turbine.minWindSpeed);
+    startPower = static_cast<double>(start);
+    // A start power beyond a double still counts at its true size: it only makes the output
+    // negative. The named results keep to finite figures (common/finite.h).
+    const long double subtracted = std::isfinite(startPower) ? startPower : start;
+    startPower = finiteOrZero(startPower);
+    double power =
+        finiteOrZero(static_cast<double>((windFormula(turbine, windSpeed) - subtracted) / 1000.0L));
     power = cutDecimals(power, 1);
     if (power < 0) power = 0;
     if (power > 0) {
@@ -100,7 +119,7 @@ double computeTurbineOutput(const WindTurbineState& turbine, CellState& cell, do
 
 double lineCurrent(double loadKw, double cosPhi) {
     if (cosPhi == 0) return 0;
-    return static_cast<double>(loadKw * 1000.0L / (sqrt3() * cosPhi * kLineVoltage));
+    return finiteOrZero(static_cast<double>(loadKw * 1000.0L / (sqrt3() * cosPhi * kLineVoltage)));
 }
 
 struct PowerBalance::RunContext {
@@ -155,7 +174,7 @@ void PowerBalance::runSteps(RunContext& run) {
         const WindTurbineState& t1 = state_.Unit12State;
         const WindTurbineState& t2 = state_.Unit13State;
         a.topWindSpeed = t1.maxWindSpeed >= t2.maxWindSpeed ? t1.maxWindSpeed : t2.maxWindSpeed;
-        const int maximum = static_cast<int>(roundToInt(a.topWindSpeed + 2) * 10);
+        const int maximum = sliderMaximum(a.topWindSpeed);
         if (distribution) {
             controls_.setDistributionSliderMaximum(maximum);
             controls_.setMainSliderMaximum(maximum);
@@ -204,7 +223,7 @@ void PowerBalance::runSteps(RunContext& run) {
     }
 
     // 7. Wind power.
-    a.windPower = a.turbine1Power + a.turbine2Power;
+    a.windPower = finiteSum(a.turbine1Power, a.turbine2Power);
 
     // 8. Consumer loads.
     const ResidentialState& home = state_.Unit3State;
@@ -249,18 +268,18 @@ void PowerBalance::runSteps(RunContext& run) {
         return c.circuitStatus == CircuitStatus::NotSelected ||
                c.circuitStatus == CircuitStatus::Removed;
     };
-    if (state_.sexjchState.constInputOn) line1Const += a.workshopConstLoad;
-    if (state_.garjchState.constInputOn) line1Const += a.garageConstLoad;
-    if (state_.tepjchState.constInputOn) line1Const += a.greenhouseConstLoad;
-    if (state_.sexjchState.varInputOn) line1Var += a.workshopVarLoad;
-    if (state_.garjchState.varInputOn) line1Var += a.garageVarLoad;
-    if (state_.tepjchState.varInputOn) line1Var += a.greenhouseVarLoad;
+    if (state_.sexjchState.constInputOn) line1Const = finiteSum(line1Const, a.workshopConstLoad);
+    if (state_.garjchState.constInputOn) line1Const = finiteSum(line1Const, a.garageConstLoad);
+    if (state_.tepjchState.constInputOn) line1Const = finiteSum(line1Const, a.greenhouseConstLoad);
+    if (state_.sexjchState.varInputOn) line1Var = finiteSum(line1Var, a.workshopVarLoad);
+    if (state_.garjchState.varInputOn) line1Var = finiteSum(line1Var, a.garageVarLoad);
+    if (state_.tepjchState.varInputOn) line1Var = finiteSum(line1Var, a.greenhouseVarLoad);
     if (unusable(state_.liniay1State.constCircuit)) line1Const = 0;
     if (unusable(state_.liniay1State.varCircuit)) line1Var = 0;
-    if (state_.PtijchState.constInputOn) line3Const += a.poultryConstLoad;
-    if (state_.HorjchState.constInputOn) line3Const += a.livestockConstLoad;
-    if (state_.PtijchState.varInputOn) line3Var += a.poultryVarLoad;
-    if (state_.HorjchState.varInputOn) line3Var += a.livestockVarLoad;
+    if (state_.PtijchState.constInputOn) line3Const = finiteSum(line3Const, a.poultryConstLoad);
+    if (state_.HorjchState.constInputOn) line3Const = finiteSum(line3Const, a.livestockConstLoad);
+    if (state_.PtijchState.varInputOn) line3Var = finiteSum(line3Var, a.poultryVarLoad);
+    if (state_.HorjchState.varInputOn) line3Var = finiteSum(line3Var, a.livestockVarLoad);
     if (unusable(state_.liniay3State.constCircuit)) line3Const = 0;
     if (unusable(state_.liniay3State.varCircuit)) line3Var = 0;
     const DualCellState& cell6 = state_.Unit18State;
@@ -275,7 +294,7 @@ void PowerBalance::runSteps(RunContext& run) {
     generation.turbine2Power = a.turbine2Power;
     generation.windPower = a.windPower;
     generation.windGaugeMaximum =
-        roundToInt(state_.Unit12State.ratedPower + state_.Unit13State.ratedPower);
+        roundToInt(finiteSum(state_.Unit12State.ratedPower, state_.Unit13State.ratedPower));
     generation.windGaugePosition = roundToInt(a.windPower);
     generation.dieselGaugeMaximum = roundToInt(*run.dieselReserve);
     generation.sliderPosition = position;
@@ -305,7 +324,10 @@ void PowerBalance::runSteps(RunContext& run) {
     // 15. Charging station.
     a.chargingPower = a.windPower;
     const bool fed = a.chargingPower > 0;
-    if (fed) a.chargingPower = roundHalfEven(a.chargingPower * 1000.0) / 1000.0;
+    // Beyond 2^53 every double is whole, so a power too large to scale is already rounded.
+    if (fed && std::isfinite(a.chargingPower * 1000.0)) {
+        a.chargingPower = roundHalfEven(a.chargingPower * 1000.0) / 1000.0;
+    }
     if (!run.silent()) {
         if (fed) {
             controls_.setChargingStationReadout(formatGeneral(a.chargingPower, separator_) +
@@ -436,8 +458,9 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
                 break;
             case Step::D:
                 run.view.showDieselLoad(run.dieselLoad);
-                a.windPower -= L;
-                a.dieselCurrent = static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts));
+                a.windPower = finiteSum(a.windPower, -L);
+                a.dieselCurrent =
+                    finiteOrZero(static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts)));
                 step = Step::G;
                 break;
             case Step::E:
@@ -470,11 +493,11 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
                 }
                 break;
             case Step::E1:
-                a.windPower += L;
+                a.windPower = finiteSum(a.windPower, L);
                 a.dieselTookLoad = 1;
                 tookDiesel = true;
-                run.dieselLoad += L;
-                reserve -= L;
+                run.dieselLoad = finiteSum(run.dieselLoad, L);
+                reserve = finiteSum(reserve, -L);
                 // windPower now covers L (it was at least 0 before), so B leads to C.
                 step = Step::C;
                 break;
@@ -549,7 +572,7 @@ void PowerBalance::windOnlyGroup(RunContext& run) {
                 }
                 break;
             case Step::D:
-                a.windPower -= L;
+                a.windPower = finiteSum(a.windPower, -L);
                 step = Step::G;
                 break;
             case Step::E:

@@ -1,5 +1,6 @@
 #include "app/schematic_display.h"
 
+#include "common/finite.h"
 #include "common/number_text.h"
 
 namespace zaryanka::schematic {
@@ -76,7 +77,7 @@ std::vector<GroupReadout> groupReadouts(const ProjectState& state, Group group) 
         case Group::Line3Var:
             return {{"Label58", a.poultryVarLoad, true}, {"Label63", a.livestockVarLoad, false}};
         case Group::Line2Const:
-            return {{"Label2", a.residentialConstLoad - a.adminBuildingLoad, false},
+            return {{"Label2", finiteSum(a.residentialConstLoad, -a.adminBuildingLoad), false},
                     {"Label29", a.adminBuildingLoad, false}};
         case Group::Line2Var:
             return {{"Label3", a.residentialVarLoad, false}};

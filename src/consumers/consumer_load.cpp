@@ -1,12 +1,13 @@
 #include "consumers/consumer_load.h"
 
+#include "common/finite.h"
 #include "common/number_text.h"
 #include "consumers/consumer_messages.h"
 
 namespace zaryanka {
 
 double switchedOnTotal(double constLoad, double varLoad, bool constInputOn, bool varInputOn) {
-    if (constInputOn && varInputOn) return constLoad + varLoad;
+    if (constInputOn && varInputOn) return finiteSum(constLoad, varLoad);
     if (constInputOn) return constLoad;
     if (varInputOn) return varLoad;
     return 0;
