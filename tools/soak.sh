@@ -114,23 +114,28 @@ send() {
   note "$action	$title${1:+	$1}${2:+	$2}"
 }
 
-# Whether the program still answers: a close request to a box or window other than the
-# schematic must change what is shown within 15 s (the window goes, or a box comes up), or,
-# with the schematic alone, About must open.
+# Whether the program still answers: a close request must change what is shown (the window
+# goes, or a box comes up). A window behind a modal one ignores the request, so the boxes and
+# the modal windows are tried first, then the others; with the schematic alone, About must
+# open. Only when nothing changes for any of them does the program count as hung.
 responsive() {
-  local before other
+  local before candidates other
   before=$("$xwin" list 2>/dev/null | sort)
-  other=$(echo "$before" | grep -v -x "Зарянка" | head -1)
-  if [ -z "$other" ]; then
+  candidates=$( (echo "$before" | grep -x -E 'Information|Warning|Error'
+    echo "$before" | grep -x -F -e "About" -e "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО." -e "ПРОМЫШЛЕННЫЙ СЕКТОР"
+    echo "$before" | grep -v -x -E 'Зарянка|Information|Warning|Error') | awk '!seen[$0]++')
+  if [ -z "$candidates" ]; then
     send click "Зарянка" 651 16
-  else
-    "$xwin" close "$other" >/dev/null 2>&1
+    candidates="-"
   fi
-  for _ in $(seq 1 150); do
-    kill -0 "$pid" 2>/dev/null || return 0
-    [ "$("$xwin" list 2>/dev/null | sort)" != "$before" ] && return 0
-    sleep 0.1
-  done
+  while IFS= read -r other; do
+    [ "$other" != "-" ] && "$xwin" close "$other" >/dev/null 2>&1
+    for _ in $(seq 1 50); do
+      kill -0 "$pid" 2>/dev/null || return 0
+      [ "$("$xwin" list 2>/dev/null | sort)" != "$before" ] && return 0
+      sleep 0.1
+    done
+  done <<<"$candidates"
   return 1
 }
 
