@@ -232,5 +232,6 @@ for status in "${!exits[@]}"; do
   [ "$status" -ne 0 ] && bad_exits=$(( bad_exits + ${exits[$status]} ))
 done
 echo "soak: seed $seed, $events events sent, exits:${summary:- none;} hangs: $hangs, sanitizer reports: $reports"
-echo "soak: log $log${reports:+, reports in $out/sanitizer.*}"
+echo "soak: log $log"
+[ "$reports" -gt 0 ] && echo "soak: the reports are in $out/sanitizer.*"
 [ "$reports" -eq 0 ] && [ "$hangs" -eq 0 ] && [ "$bad_exits" -eq 0 ]
