@@ -408,9 +408,11 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Closing the schematic ends the program, whatever else is open.
+    // Closing the schematic ends the program, whatever else is open. Not quit(): Qt 6 answers
+    // it by closing every window first, which runs each window's close check and brings up
+    // its box ("не выбрана") on the way out. exit() only ends the event loops.
     event->accept();
-    QApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace zaryanka

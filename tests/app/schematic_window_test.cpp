@@ -554,7 +554,8 @@ void SchematicWindowTest::timersSleepWhileTheirTicksWouldChangeNothing() {
 
     QTest::mouseClick(w->Button3, Qt::LeftButton);  // "Real": the 5 s tick runs in the mode
     QVERIFY(w->Timer3->isActive());
-    QVERIFY(w->Timer3->remainingTime() <= 5000);
+    // At most one 5 s period away; a coarse timer may be up to 5 % late.
+    QVERIFY(w->Timer3->remainingTime() <= 5250);
     QTest::mouseClick(w->Button3, Qt::LeftButton);
     QVERIFY(!w->Timer3->isActive());
 }
