@@ -30,16 +30,20 @@ namespace {
 // stays whole, can be shortened, and still counts as acceptable for Enter.
 class TypedLengthValidator : public QValidator {
 public:
-    TypedLengthValidator(QLineEdit* box, int maxLength)
-        : QValidator(box), box_(box), maxLength_(maxLength) {}
+    TypedLengthValidator(QLineEdit* box, int maxLength) : QValidator(box), maxLength_(maxLength) {
+        // The box's text is already the edited one while a keystroke is validated: the
+        // length to compare with is the one of the last text it took.
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { takenLength_ = text.size(); });
+    }
     State validate(QString& input, int&) const override {
-        if (input.size() <= maxLength_ || input.size() <= box_->text().size()) return Acceptable;
+        if (input.size() <= maxLength_ || input.size() <= takenLength_) return Acceptable;
         return Invalid;
     }
 
 private:
-    QLineEdit* box_;
     int maxLength_;
+    qsizetype takenLength_ = 0;
 };
 
 QLineEdit* placeBox(QWidget* parent, const QString& objectName, int x, int y, int width,

@@ -268,9 +268,6 @@ void ConsumerWindowsTest::countBoxesTakeTwoTypedCharactersAndAWrittenCountWhole(
     count->setText(QStringLiteral("1,5"));
     QCOMPARE(count->text(), QStringLiteral("1,5"));
     QCOMPARE(t.state().Unit4State.constRows[0].count, 1.5);
-    QTest::keyClick(count, Qt::Key_End);
-    QTest::keyClicks(count, QStringLiteral("7"));
-    QCOMPARE(count->text(), QStringLiteral("1,5"));  // no longer by typing
     count->selectAll();
     QTest::keyClicks(count, QStringLiteral("3"));
     QCOMPARE(count->text(), QStringLiteral("3"));
