@@ -18,7 +18,8 @@ packages=(
   libbenchmark-dev     # bench/
   xvfb                 # xvfb-run: the smoke tests start the real program on a virtual display
   xauth                # xvfb-run needs it; xvfb only recommends it
-  libx11-dev           # tests/smoke/close_window.cpp
+  libx11-dev           # the small X clients of tests/smoke/ (close a window, read pixels)
+  xdotool              # the real-X tests click and type into the real program
   desktop-file-utils   # desktop-file-validate: the install test checks the menu entry
   fonts-liberation2    # the Arial- and Times-compatible faces the windows ask for
   fonts-dejavu-core    # DejaVu Sans

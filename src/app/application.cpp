@@ -89,15 +89,18 @@ void Application::refreshSilently(std::string_view referenceName) {
 
 void Application::runMainBalance() {
     balance_.run(BalanceVariant::Main, *windows_->Form1);
+    windows_->Form1->rotorsMayTurn();
 }
 
 void Application::runDistributionBalance() {
     balance_.run(BalanceVariant::Distribution, *windows_->Form15);
+    windows_->Form1->rotorsMayTurn();
 }
 
 void Application::runSilentBalance() {
     BalanceView nothing;
     balance_.run(BalanceVariant::Silent, nothing);
+    windows_->Form1->rotorsMayTurn();
 }
 
 void Application::requestRepaint() {

@@ -1,5 +1,6 @@
 #include "app/rotor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,6 +40,52 @@ std::optional<int> rotorTick(Art1per1State& a, int turbine, double minWindSpeed)
     return s.intervalMs;
 }
 
+bool RotorClock::tick(Art1per1State& a, int turbine, double minWindSpeed) {
+    const int before = turbine == 1 ? a.rotor1Angle : a.rotor2Angle;
+    if (const auto interval = rotorTick(a, turbine, minWindSpeed)) rotor(turbine).intervalMs = *interval;
+    return (turbine == 1 ? a.rotor1Angle : a.rotor2Angle) != before;
+}
+
+bool RotorClock::advance(Art1per1State& a, double minWind1, double minWind2, std::int64_t nowMs) {
+    lastWakeMs_ = nowMs;
+    for (Rotor& r : rotors_) {
+        if (r.dueMs < nowMs - 1000) r.dueMs = nowMs;
+    }
+    bool moved = false;
+    for (;;) {
+        const int turbine = rotors_[1].dueMs < rotors_[0].dueMs ? 2 : 1;
+        Rotor& r = rotor(turbine);
+        if (r.dueMs > nowMs) break;
+        moved = tick(a, turbine, turbine == 1 ? minWind1 : minWind2) || moved;
+        // A timer given a new interval starts it from its tick.
+        r.dueMs += r.intervalMs;
+    }
+    return moved;
+}
+
+int RotorClock::wakeIn(std::int64_t nowMs) const {
+    const std::int64_t due = std::max(std::min(rotors_[0].dueMs, rotors_[1].dueMs),
+                                      lastWakeMs_ + kFrameMs);
+    return static_cast<int>(std::max<std::int64_t>(0, due - nowMs));
+}
+
+bool RotorClock::atRest(const Art1per1State& a) {
+    return a.turbine1Power == 0 && a.turbine2Power == 0 && a.rotor1Angle == 0 &&
+           a.rotor2Angle == 0;
+}
+
+void RotorClock::resume(const Art1per1State& a, double minWind1, double minWind2,
+                        std::int64_t nowMs) {
+    for (int turbine = 1; turbine <= 2; ++turbine) {
+        const bool tripped = (turbine == 1 ? a.turbine1Tripped : a.turbine2Tripped) == 1;
+        const RotorSpeed s =
+            rotorSpeed(a.windSpeed, turbine == 1 ? minWind1 : minWind2, tripped);
+        Rotor& r = rotor(turbine);
+        if (s.intervalMs) r.intervalMs = *s.intervalMs;
+        r.dueMs = nowMs + r.intervalMs;
+    }
+}
+
 RotorPlacement placement(int turbine) {
     if (turbine == 2) return {{95, 110}, std::numbers::pi / 4};
     return {{95, 30}, 0.0};
@@ -72,6 +119,12 @@ schematic::Rect rotorArea(int turbine) {
     const schematic::Point c = placement(turbine).centre;
     return {c.x - kBladeLength - 1, c.y - kBladeLength - 1, c.x + kBladeLength + 2,
             c.y + kTowerHeight + 2};
+}
+
+schematic::Rect bladeArea(int turbine) {
+    const schematic::Point c = placement(turbine).centre;
+    return {c.x - kBladeLength - 1, c.y - kBladeLength - 1, c.x + kBladeLength + 2,
+            c.y + kBladeLength + 2};
 }
 
 }  // namespace zaryanka::rotor

@@ -2,6 +2,8 @@
 // minimum working wind speed, and the geometry of its tower and blades.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -29,6 +31,51 @@ inline constexpr int kCountsPerTurn = 60;
 // interval, if it changes.
 std::optional<int> rotorTick(Art1per1State& a, int turbine, double minWindSpeed);
 
+// Both rotors on one clock. Each rotor keeps the interval its own timer would have (the speed
+// table's) and the time its next tick is due; the window wakes once for every tick that has
+// come due, no more often than once a frame, and repaints the rotors once. A 40 ms frame
+// (25 pictures a second) is smooth to the eye and divides the fastest tick, 20 ms, so every
+// picture shows the angles the rotors have at that moment.
+class RotorClock {
+public:
+    static constexpr int kFrameMs = 40;
+
+    // The rotor's tick interval (turbine 1 or 2).
+    int interval(int turbine) const { return rotor(turbine).intervalMs; }
+
+    // One tick of one rotor (the Timer1Timer / Timer2Timer step), keeping its new interval.
+    // Returns whether its angle changed.
+    bool tick(Art1per1State& a, int turbine, double minWindSpeed);
+
+    // Runs, in time order, every tick due by nowMs (turbine 1 first at the same moment) and
+    // returns whether an angle changed. A clock held up for more than a second does not
+    // catch up: the rotors go on from now.
+    bool advance(Art1per1State& a, double minWind1, double minWind2, std::int64_t nowMs);
+
+    // Milliseconds from nowMs to the next wake-up: the earliest due tick, but not within a
+    // frame of the last wake-up.
+    int wakeIn(std::int64_t nowMs) const;
+
+    // Both rotors at rest with no power: a tick would change nothing on the screen, so the
+    // clock need not run.
+    static bool atRest(const Art1per1State& a);
+
+    // Starts the clock again after a rest: the intervals become those the skipped ticks would
+    // have set, the next ticks are due one interval from nowMs.
+    void resume(const Art1per1State& a, double minWind1, double minWind2, std::int64_t nowMs);
+
+private:
+    struct Rotor {
+        int intervalMs;
+        std::int64_t dueMs;
+    };
+    Rotor& rotor(int turbine) { return rotors_[turbine == 2 ? 1 : 0]; }
+    const Rotor& rotor(int turbine) const { return rotors_[turbine == 2 ? 1 : 0]; }
+
+    std::array<Rotor, 2> rotors_{{{200, 200}, {1000, 1000}}};  // the timers' first intervals
+    std::int64_t lastWakeMs_ = -kFrameMs;
+};
+
 // Where a rotor is drawn and how far its blades are turned from straight up.
 struct RotorPlacement {
     schematic::Point centre;
@@ -47,5 +94,8 @@ RotorDrawing drawRotor(schematic::Point centre, int angleCount, double angleOffs
 // The client area a rotor with its tower can cover (turbine 1 or 2), for a cheap repaint of
 // just that part.
 schematic::Rect rotorArea(int turbine);
+// The part of it the blades sweep: all that changes when the rotor turns (the tower stands
+// still), and all a turn repaints, clear of the readouts just below the rotors.
+schematic::Rect bladeArea(int turbine);
 
 }  // namespace zaryanka::rotor

@@ -29,8 +29,11 @@
 namespace zaryanka {
 
 using namespace schematic;
+using rotor::RotorClock;
 
 namespace {
+
+constexpr int kRealTimeTickMs = 5000;
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -194,12 +197,22 @@ void TForm1::createControls() {
         t->start();
         return t;
     };
-    Timer1 = timer("Timer1", 200);
-    Timer2 = timer("Timer2", 1000);
-    Timer3 = timer("Timer3", 5000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
-    connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
+    // The rotors rest without power at start; their timer starts with the first run that
+    // gives a turbine power. The real-time tick does nothing outside the mode and starts
+    // with it.
+    clock_.start();
+    RotorTimer = timer("RotorTimer", RotorClock::kFrameMs);
+    RotorTimer->setSingleShot(true);
+    RotorTimer->setTimerType(Qt::PreciseTimer);
+    RotorTimer->stop();
+    Timer3 = timer("Timer3", kRealTimeTickMs);
+    Timer3->stop();
+    connect(RotorTimer, &QTimer::timeout, this, [this] { rotorTimerFired(); });
+    connect(Timer3, &QTimer::timeout, this, [this] {
+        // Started within a period to keep the 5 s rhythm from the program's start.
+        if (Timer3->interval() != kRealTimeTickMs) Timer3->setInterval(kRealTimeTickMs);
+        Timer3Timer();
+    });
 }
 
 QLabel* TForm1::label(std::string_view name) const {
@@ -237,6 +250,13 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
     const RealTimeMode::Toggle toggle = RealTimeMode::toggle(state().art1per1State);
     Button3->setText(toQString(toggle.caption));
+    if (state().art1per1State.realMode == 1) {
+        // The next tick comes where the 5 s rhythm since the start puts it, as if the timer had
+        // run all along.
+        Timer3->start(kRealTimeTickMs - static_cast<int>(nowMs() % kRealTimeTickMs));
+    } else {
+        Timer3->stop();
+    }
     TrackBar1->setFocus();
     if (toggle.runBalance) TrackBar1Change();
 }
@@ -264,28 +284,44 @@ void TForm1::Timer3Timer() {
 }
 
 void TForm1::Timer1Timer() {
-    rotorTimer(1, Timer1, state().Unit12State.minWindSpeed);
+    if (rotorClock_.tick(state().art1per1State, 1, state().Unit12State.minWindSpeed)) {
+        repaintRotors();
+    }
 }
 void TForm1::Timer2Timer() {
-    rotorTimer(2, Timer2, state().Unit13State.minWindSpeed);
+    if (rotorClock_.tick(state().art1per1State, 2, state().Unit13State.minWindSpeed)) {
+        repaintRotors();
+    }
 }
 
-void TForm1::rotorTimer(int turbine, QTimer* timer, double minWindSpeed) {
-    Art1per1State& a = state().art1per1State;
-    const int before1 = a.rotor1Angle;
-    const int before2 = a.rotor2Angle;
-    const auto interval = rotor::rotorTick(a, turbine, minWindSpeed);
-    if (interval && *interval != timer->interval()) timer->setInterval(*interval);
-    // The rotors are drawn from the counters on every paint; a rotor that did not move needs
-    // no paint.
-    if (a.rotor1Angle != before1) {
-        rotorOnlyUpdate_ = true;
-        update(toQRect(rotor::rotorArea(1)));
+void TForm1::rotorTimerFired() {
+    if (rotorClock_.advance(state().art1per1State, state().Unit12State.minWindSpeed,
+                            state().Unit13State.minWindSpeed, nowMs())) {
+        repaintRotors();
     }
-    if (a.rotor2Angle != before2) {
-        rotorOnlyUpdate_ = true;
-        update(toQRect(rotor::rotorArea(2)));
+    scheduleRotors();
+}
+
+void TForm1::scheduleRotors() {
+    if (RotorClock::atRest(state().art1per1State)) {
+        RotorTimer->stop();
+        return;
     }
+    RotorTimer->start(rotorClock_.wakeIn(nowMs()));
+}
+
+void TForm1::rotorsMayTurn() {
+    if (RotorTimer->isActive() || RotorClock::atRest(state().art1per1State)) return;
+    rotorClock_.resume(state().art1per1State, state().Unit12State.minWindSpeed,
+                       state().Unit13State.minWindSpeed, nowMs());
+    scheduleRotors();
+}
+
+void TForm1::repaintRotors() {
+    // The rotors are drawn from the counters on every paint; one paint of their corner
+    // shows both.
+    rotorOnlyUpdate_ = true;
+    update(QRegion(toQRect(rotor::bladeArea(1))) + QRegion(toQRect(rotor::bladeArea(2))));
 }
 
 void TForm1::refreshMarks() {

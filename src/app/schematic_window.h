@@ -3,13 +3,16 @@
 // power balance, the real-time mode and the turning rotors.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "app/real_time.h"
+#include "app/rotor.h"
 #include "app/schematic_display.h"
 #include "common/form_window.h"
 #include "plant/pending_recalcs.h"
@@ -38,18 +41,23 @@ public:
     QPushButton* Button4 = nullptr;  // example project / reset
     GaugeWidget* Gauge1 = nullptr;   // wind power
     GaugeWidget* Gauge2 = nullptr;   // diesel load
-    QTimer* Timer1 = nullptr;        // rotor of turbine 1
-    QTimer* Timer2 = nullptr;        // rotor of turbine 2
-    QTimer* Timer3 = nullptr;        // real-time mode
+    QTimer* RotorTimer = nullptr;    // both rotors, on rotorClock_
+    QTimer* Timer3 = nullptr;        // real-time mode, running only in the mode
 
     // The slider's change handler: one run of the power balance with this window's display.
     void TrackBar1Change();
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    // One tick of the rotor of turbine 1 / 2 (the rotor timer runs them when they are due).
     void Timer1Timer();
     void Timer2Timer();
     void Timer3Timer();
+    // The tick interval a rotor's timer has now (turbine 1 or 2).
+    int rotorInterval(int turbine) const { return rotorClock_.interval(turbine); }
+    // After a run: the wind or the turbines' power may have changed, so rotors at rest may
+    // have to turn again. The rotor timer does not run while both rest without power.
+    void rotorsMayTurn();
 
     // Shows the marks that other windows decide through the state (turbines and diesel set
     // not chosen, line marks, Р1 to Р3 open). Runs on every repaint and after every run.
@@ -79,7 +87,10 @@ private:
 
     void createControls();
     void openWindow(const schematic::NavigationSpec& target);
-    void rotorTimer(int turbine, QTimer* timer, double minWindSpeed);
+    void rotorTimerFired();
+    void scheduleRotors();
+    void repaintRotors();
+    std::int64_t nowMs() const { return clock_.elapsed(); }
     void runPendingRecalcs();
     bool distributionShown() const;
     MainPendingScope pendingScope() const;
@@ -87,6 +98,8 @@ private:
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<schematic::SchematicDisplay> display_;
     RealTimeMode realTime_;
+    rotor::RotorClock rotorClock_;
+    QElapsedTimer clock_;  // the rotor clock's time and the phase of the 5 s real-time tick
     QHash<QString, QLabel*> labels_;
     bool pendingQueued_ = false;
     bool rotorOnlyUpdate_ = false;  // the next paint only turns the rotors

@@ -3,8 +3,8 @@
 #include <locale.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace zaryanka {
@@ -101,47 +101,60 @@ std::string formatGeneral(double value, char decimalSeparator) {
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     if (value == 0) return "0";  // also for -0
 
-    // 15 significant digits: d.dddddddddddddde±x
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    std::string text(buffer);
-    const std::size_t ePos = text.find('e');
-    const int exponent = std::atoi(text.c_str() + ePos + 1);
-    std::string digits;
-    const bool negative = text[0] == '-';
-    for (std::size_t k = negative ? 1 : 0; k < ePos; ++k) {
-        if (isDigit(text[k])) digits.push_back(text[k]);
+    // 15 significant digits, correctly rounded: [-]d.dddddddddddddde±x. std::to_chars gives
+    // the digits printf would, without its locale and format parsing: the readouts are
+    // formatted on every run of the balance.
+    char scientific[32];
+    const char* end =
+        std::to_chars(scientific, scientific + sizeof scientific, value,
+                      std::chars_format::scientific, 14)
+            .ptr;
+    const char* p = scientific;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[15];
+    std::size_t count = 0;
+    for (; p != end && *p != 'e'; ++p) {
+        if (isDigit(*p)) digits[count++] = *p;
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    ++p;  // past the 'e'
+    const bool negativeExponent = *p == '-';
+    int exponent = 0;
+    for (++p; p != end; ++p) exponent = exponent * 10 + (*p - '0');
+    if (negativeExponent) exponent = -exponent;
+    while (count > 1 && digits[count - 1] == '0') --count;
 
-    std::string out = negative ? "-" : "";
+    char out[48];
+    char* o = out;
+    if (negative) *o++ = '-';
+    auto put = [&o](const char* from, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) *o++ = from[k];
+    };
     if (exponent < -5 || exponent >= 15) {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += decimalSeparator;
-            out += digits.substr(1);
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = decimalSeparator;
+            put(digits + 1, count - 1);
         }
-        out += 'E';
-        out += std::to_string(exponent);
-        return out;
-    }
-    if (exponent < 0) {
-        out += '0';
-        out += decimalSeparator;
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
-        return out;
-    }
-    const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integerDigits) {
-        out += digits;
-        out.append(integerDigits - digits.size(), '0');
+        *o++ = 'E';
+        o = std::to_chars(o, out + sizeof out, exponent).ptr;
+    } else if (exponent < 0) {
+        *o++ = '0';
+        *o++ = decimalSeparator;
+        for (int k = 0; k < -exponent - 1; ++k) *o++ = '0';
+        put(digits, count);
     } else {
-        out += digits.substr(0, integerDigits);
-        out += decimalSeparator;
-        out += digits.substr(integerDigits);
+        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (count <= integerDigits) {
+            put(digits, count);
+            for (std::size_t k = count; k < integerDigits; ++k) *o++ = '0';
+        } else {
+            put(digits, integerDigits);
+            *o++ = decimalSeparator;
+            put(digits + integerDigits, count - integerDigits);
+        }
     }
-    return out;
+    return std::string(out, static_cast<std::size_t>(o - out));
 }
 
 double cutDecimals(double value, int decimals) {

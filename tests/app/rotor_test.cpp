@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace zaryanka::rotor {
 namespace {
 
@@ -101,11 +103,79 @@ TEST(RotorDrawing, AreaHoldsTheRotorAndItsTowerAtEveryAngle) {
         for (int angle = 0; angle < kCountsPerTurn; ++angle) {
             const RotorDrawing d = drawRotor(p.centre, angle, p.angleOffset);
             for (const auto& line : d.blades) {
-                for (const auto& point : line) EXPECT_TRUE(area.contains(point));
+                for (const auto& point : line) {
+                    EXPECT_TRUE(area.contains(point));
+                    EXPECT_TRUE(bladeArea(turbine).contains(point));
+                }
             }
             for (const auto& point : d.tower) EXPECT_TRUE(area.contains(point));
         }
     }
+}
+
+// Both turbines powered at 11.1 m/s (m + 7.1: step 4 every 20 ms) for the clock cases.
+Art1per1State windyPlant() {
+    Art1per1State a;
+    a.windSpeed = 11.1;
+    a.turbine1Power = 50;
+    a.turbine2Power = 50;
+    return a;
+}
+
+TEST(RotorClock, RunsEveryDueTickOncePerFrameAtTheRotorsOwnRates) {
+    Art1per1State a = windyPlant();
+    RotorClock clock;
+    // The first ticks come at the timers' first intervals: rotor 1 at 200 ms, rotor 2 at 1 s.
+    EXPECT_EQ(clock.wakeIn(0), 200);
+    EXPECT_TRUE(clock.advance(a, 4.0, 4.0, 200));
+    EXPECT_EQ(a.rotor1Angle, 4);
+    EXPECT_EQ(a.rotor2Angle, 0);
+    EXPECT_EQ(clock.interval(1), 20);
+    // Ticks every 20 ms, pictures every 40 ms: two ticks per wake-up, none lost.
+    EXPECT_EQ(clock.wakeIn(200), RotorClock::kFrameMs);
+    for (std::int64_t now = 240; now <= 1000; now += RotorClock::kFrameMs) {
+        clock.advance(a, 4.0, 4.0, now);
+    }
+    EXPECT_EQ(a.rotor1Angle, (4 + 40 * 4) % kCountsPerTurn);  // 41 ticks by 1 s
+    EXPECT_EQ(a.rotor2Angle, 4);
+    EXPECT_EQ(clock.interval(2), 20);
+}
+
+TEST(RotorClock, SlowTicksWakeAtTheirOwnTimeAndRestNeedsNoClock) {
+    Art1per1State a = windyPlant();
+    a.windSpeed = 7.1;  // m + 3.1: every 50 ms, slower than the frame
+    RotorClock clock;
+    clock.resume(a, 4.0, 4.0, 0);
+    EXPECT_EQ(clock.interval(1), 50);
+    EXPECT_EQ(clock.wakeIn(0), 50);
+    clock.advance(a, 4.0, 4.0, 50);
+    EXPECT_EQ(clock.wakeIn(50), 50);
+    EXPECT_FALSE(RotorClock::atRest(a));
+
+    // No power: the next tick puts the rotors at rest, after which ticks change nothing.
+    a.turbine1Power = 0;
+    a.turbine2Power = 0;
+    EXPECT_FALSE(RotorClock::atRest(a));
+    clock.advance(a, 4.0, 4.0, 100);
+    EXPECT_EQ(a.rotor1Angle, 0);
+    EXPECT_EQ(a.rotor2Angle, 0);
+    EXPECT_TRUE(RotorClock::atRest(a));
+
+    // Resumed later, the intervals are those the skipped ticks would have set.
+    a.windSpeed = 14.1;
+    a.turbine1Tripped = 1;
+    clock.resume(a, 4.0, 4.0, 5000);
+    EXPECT_EQ(clock.interval(1), 900);
+    EXPECT_EQ(clock.interval(2), 20);
+    EXPECT_EQ(clock.wakeIn(5000), 20);
+}
+
+TEST(RotorClock, AClockHeldUpDoesNotCatchUpInABurst) {
+    Art1per1State a = windyPlant();
+    RotorClock clock;
+    clock.resume(a, 4.0, 4.0, 0);
+    clock.advance(a, 4.0, 4.0, 60000);  // a minute without the event loop
+    EXPECT_EQ(a.rotor1Angle, 4);         // one tick, not three thousand
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ private slots:
     void realButtonTogglesTheModeAndStopRecomputes();
     void realTimeTickDividesTheLoadsOnlyWhileTheSchematicIsTheWorkingView();
     void rotorsTurnWithTheWindAndRestWithoutPower();
+    void timersSleepWhileTheirTicksWouldChangeNothing();
     void turningRotorsLeaveTheWorkingViewAndThePendingRuns();
     void aboutWindowLoadsItsPicturesAndClosingAsksForARun();
 };
@@ -517,12 +518,12 @@ void SchematicWindowTest::rotorsTurnWithTheWindAndRestWithoutPower() {
     runAt(w, 141);  // 14.1 m/s: beyond 1.5 × 150 kW, both turbines trip
     QCOMPARE(a.turbine1Tripped, 1);
     w->Timer1Timer();
-    QCOMPARE(w->Timer1->interval(), 900);
+    QCOMPARE(w->rotorInterval(1), 900);
     QCOMPARE(a.rotor1Angle, 0);
 
     runAt(w, 111);  // 11.1 m/s = m + 7.1: step 4 at 20 ms
     for (int tick = 0; tick < 4; ++tick) w->Timer1Timer();
-    QCOMPARE(w->Timer1->interval(), 20);
+    QCOMPARE(w->rotorInterval(1), 20);
     QCOMPARE(a.rotor1Angle, 16);
     a.rotor1Angle = 15;  // a quarter turn: the first blade points right
     w->update();
@@ -532,7 +533,30 @@ void SchematicWindowTest::rotorsTurnWithTheWindAndRestWithoutPower() {
     runAt(w, 30);  // below the minimum: no power, the rotor goes to rest
     w->Timer1Timer();
     QCOMPARE(a.rotor1Angle, 0);
-    QCOMPARE(w->Timer1->interval(), 20);  // the interval stays as it was
+    QCOMPARE(w->rotorInterval(1), 20);  // the interval stays as it was
+}
+
+void SchematicWindowTest::timersSleepWhileTheirTicksWouldChangeNothing() {
+    TestApp t;
+    t.app->showMainWindow();
+    TForm1* w = t.windows().Form1;
+    // No plant: both rotors rest without power, the real-time mode is off.
+    QVERIFY(!w->RotorTimer->isActive());
+    QVERIFY(!w->Timer3->isActive());
+
+    zaryanka::testing::configureExamplePlant(t.state());
+    runAt(w, 80);  // the turbines give power: the rotors turn
+    QVERIFY(w->RotorTimer->isActive());
+    QCOMPARE(w->rotorInterval(1), 50);  // 8 m/s = m + 4: a tick every 50 ms
+    runAt(w, 30);  // below the minimum: one more tick puts them at rest, then the clock stops
+    QTRY_VERIFY(!w->RotorTimer->isActive());
+    QCOMPARE(t.state().art1per1State.rotor1Angle, 0);
+
+    QTest::mouseClick(w->Button3, Qt::LeftButton);  // "Real": the 5 s tick runs in the mode
+    QVERIFY(w->Timer3->isActive());
+    QVERIFY(w->Timer3->remainingTime() <= 5000);
+    QTest::mouseClick(w->Button3, Qt::LeftButton);
+    QVERIFY(!w->Timer3->isActive());
 }
 
 void SchematicWindowTest::turningRotorsLeaveTheWorkingViewAndThePendingRuns() {
