@@ -103,6 +103,7 @@ private:
     QHash<QString, QLabel*> labels_;
     bool pendingQueued_ = false;
     bool rotorOnlyUpdate_ = false;  // the next paint only turns the rotors
+    bool exampleRunning_ = false;   // a load or reset of the example is under way
 };
 
 }  // namespace zaryanka

@@ -1,6 +1,7 @@
 #include "consumers/entry_box_widget.h"
 
 #include <QLabel>
+#include <QValidator>
 
 #include "common/dialogs.h"
 #include "common/ui_helpers.h"
@@ -22,6 +23,29 @@ QLabel* placeWrappedLabel(QWidget* parent, const char* objectName, const char* u
 }
 
 namespace {
+
+// A limit on what is typed, not on what the program writes: QLineEdit's maxLength would cut
+// a longer text that the program sets (the example project's figures) as well. A keystroke
+// or a paste that makes the text longer than the limit is refused; a text already longer
+// stays whole, can be shortened, and still counts as acceptable for Enter.
+class TypedLengthValidator : public QValidator {
+public:
+    TypedLengthValidator(QLineEdit* box, int maxLength) : QValidator(box), maxLength_(maxLength) {
+        // The box's text is already the edited one while a keystroke is validated: the
+        // length to compare with is the one of the last text it took.
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { takenLength_ = text.size(); });
+    }
+    State validate(QString& input, int&) const override {
+        if (input.size() <= maxLength_ || input.size() <= takenLength_) return Acceptable;
+        return Invalid;
+    }
+
+private:
+    int maxLength_;
+    qsizetype takenLength_ = 0;
+};
+
 QLineEdit* placeBox(QWidget* parent, const QString& objectName, int x, int y, int width,
                     int height) {
     auto* box = new QLineEdit(parent);
@@ -36,7 +60,7 @@ QLineEdit* placeBox(QWidget* parent, const QString& objectName, int x, int y, in
 QLineEdit* placeEntryBox(QWidget* parent, const QString& objectName, int x, int y, int width,
                          int height, int maxLength) {
     QLineEdit* box = placeBox(parent, objectName, x, y, width, height);
-    box->setMaxLength(maxLength);
+    box->setValidator(new TypedLengthValidator(box, maxLength));
     return box;
 }
 
