@@ -268,6 +268,10 @@ void ConsumerWindowsTest::countBoxesTakeTwoTypedCharactersAndAWrittenCountWhole(
     count->setText(QStringLiteral("1,5"));
     QCOMPARE(count->text(), QStringLiteral("1,5"));
     QCOMPARE(t.state().Unit4State.constRows[0].count, 1.5);
+    // A written text longer than the limit takes no further typed character.
+    count->end(false);
+    QTest::keyClicks(count, QStringLiteral("7"));
+    QCOMPARE(count->text(), QStringLiteral("1,5"));
     count->selectAll();
     QTest::keyClicks(count, QStringLiteral("3"));
     QCOMPARE(count->text(), QStringLiteral("3"));
