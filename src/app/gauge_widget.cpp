@@ -23,8 +23,11 @@ void GaugeWidget::setPosition(long long position) {
 int GaugeWidget::filledHeight() const {
     const int inner = height() - 2;
     if (maximum_ <= 0 || position_ <= 0 || inner <= 0) return 0;
-    const long long clamped = std::min(position_, maximum_);
-    return static_cast<int>(clamped * inner / maximum_);
+    if (position_ >= maximum_) return inner;
+    // In doubles: in integers, position × height overflows from a position of about 10^17 kW,
+    // which a typed rated power reaches easily. The result lies in 0 … inner.
+    const double filled = static_cast<double>(position_) * inner / static_cast<double>(maximum_);
+    return std::min(inner, static_cast<int>(filled));
 }
 
 void GaugeWidget::paintEvent(QPaintEvent*) {

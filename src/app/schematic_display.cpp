@@ -1,5 +1,6 @@
 #include "app/schematic_display.h"
 
+#include "common/finite.h"
 #include "common/number_text.h"
 #include "plant/switch_marks.h"
 
@@ -41,7 +42,8 @@ std::vector<GroupReadout> groupReadouts(const ProjectState& state, Group group) 
     }
     // The residential sector has no input cells: its readouts are the plan's own.
     if (group == Group::Line2Const) {
-        readouts.push_back({"Label2", a.residentialConstLoad - a.adminBuildingLoad, false});
+        readouts.push_back(
+            {"Label2", finiteSum(a.residentialConstLoad, -a.adminBuildingLoad), false});
         readouts.push_back({"Label29", a.adminBuildingLoad, false});
     } else if (group == Group::Line2Var) {
         readouts.push_back({"Label3", a.residentialVarLoad, false});

@@ -13,6 +13,8 @@
 
 #include "app/about_window.h"
 #include "app/application.h"
+#include "app/example_loader.h"
+#include "app/example_project.h"
 #include "app/gauge_widget.h"
 #include "app/hidden_window.h"
 #include "app/rotor.h"
@@ -181,7 +183,7 @@ void TForm1::createControls() {
         b->setFont(sansFont(11));
         return b;
     };
-    Button4 = button("Button4", "Пр. проекта", 488, 7, 89, 18);
+    Button4 = button("Button4", example::kStartCaption, 488, 7, 89, 18);
     Button3 = button("Button3", "Real", 583, 7, 40, 18);
     Button2 = button("Button2", "About", 629, 7, 44, 18);
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -260,7 +262,19 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    // The example project and its reset are not wired yet.
+    // A message box of a load or a reset runs its own event loop, in which the button can be
+    // pressed again; that press must not start a second run on top of the first.
+    if (exampleRunning_) return;
+    exampleRunning_ = true;
+    const example::Toggle toggle = example::toggle(state().art1per1State);
+    Button4->setText(QString::fromUtf8(toggle.caption));
+    TrackBar1->setFocus();
+    if (toggle.load) {
+        loadExampleProject(application_);
+    } else {
+        resetProject(application_);
+    }
+    exampleRunning_ = false;
 }
 
 void TForm1::Timer3Timer() {
@@ -429,9 +443,11 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Closing the schematic ends the program, whatever else is open.
+    // Closing the schematic ends the program, whatever else is open. Not quit(): Qt 6 answers
+    // it by closing every window first, which runs each window's close check and brings up
+    // its box ("не выбрана") on the way out. exit() only ends the event loops.
     event->accept();
-    QApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace zaryanka

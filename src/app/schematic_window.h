@@ -110,6 +110,7 @@ private:
     // of painting the plan's thick round-capped wires again.
     QImage planPicture_;
     drawing::Shapes pictureColouring_;  // the colouring the picture shows
+    bool exampleRunning_ = false;       // a load or reset of the example is under way
 };
 
 }  // namespace zaryanka

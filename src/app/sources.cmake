@@ -3,6 +3,7 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   app/schematic_display.cpp
   app/rotor.cpp
   app/real_time.cpp
+  app/example_project.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   app/window_set.cpp
@@ -11,4 +12,5 @@ list(APPEND ZARYANKA_UI_SOURCES
   app/schematic_window.cpp
   app/about_window.cpp
   app/hidden_window.cpp
+  app/example_loader.cpp
 )

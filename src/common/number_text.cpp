@@ -211,9 +211,11 @@ double roundHalfEven(double value) {
 
 std::int64_t roundToInt(double value) {
     if (!std::isfinite(value)) return 0;
+    // Held to the 64-bit range: 2^63 itself is the first double beyond it, -2^63 the last in it.
+    constexpr double kTwoTo63 = 9223372036854775808.0;
     const double r = roundHalfEven(value);
-    if (r >= 9.2e18) return INT64_MAX;
-    if (r <= -9.2e18) return INT64_MIN;
+    if (r >= kTwoTo63) return INT64_MAX;
+    if (r < -kTwoTo63) return INT64_MIN;
     return static_cast<std::int64_t>(r);
 }
 

@@ -3,8 +3,11 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <jpeglib.h>
@@ -24,7 +27,12 @@ void onError(j_common_ptr info) {
     std::longjmp(manager->jump, 1);
 }
 
-void onMessage(j_common_ptr, int) {}  // warnings (corrupt data) are not printed
+// libjpeg reports a file that ends too early, or corrupt data, as a warning and goes on with
+// grey rows. A warning is a failure here: a half-drawn picture is worse than the placeholder.
+// Trace messages (level 1 and up) are ignored.
+void onMessage(j_common_ptr info, int level) {
+    if (level < 0) onError(info);
+}
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -38,14 +46,163 @@ bool isBareName(const QString& name) {
            name != QLatin1String("..");
 }
 
-// Kept apart from decodeJpegFile so that no object with a destructor lives across setjmp.
-bool decodeInto(std::FILE* file, QImage& image) {
+// The weights that make one output line of `to` samples from `from` samples: for output i,
+// taps count[i] source samples from first[i] with weights w[offset[i] ...]. A reduction
+// averages the area each output sample covers; an enlargement interpolates linearly.
+struct Taps {
+    int* first;
+    int* count;
+    int* offset;
+    float* weight;
+};
+
+void buildTaps(int from, int to, const Taps& t) {
+    const double scale = static_cast<double>(from) / to;
+    int used = 0;
+    for (int i = 0; i < to; ++i) {
+        t.offset[i] = used;
+        if (scale >= 1) {
+            const double start = i * scale, end = (i + 1) * scale;
+            const int a = static_cast<int>(start);
+            const int b = std::min(from, static_cast<int>(std::ceil(end)));
+            t.first[i] = a;
+            t.count[i] = b - a;
+            for (int k = a; k < b; ++k) {
+                const double overlap = std::min<double>(end, k + 1) - std::max<double>(start, k);
+                t.weight[used++] = static_cast<float>(overlap / scale);
+            }
+        } else {
+            const double position = std::clamp((i + 0.5) * scale - 0.5, 0.0, from - 1.0);
+            const int a = static_cast<int>(position);
+            const int b = std::min(a + 1, from - 1);
+            const float fraction = static_cast<float>(position - a);
+            t.first[i] = a;
+            t.count[i] = b > a ? 2 : 1;
+            t.weight[used++] = b > a ? 1 - fraction : 1;
+            if (b > a) t.weight[used++] = fraction;
+        }
+    }
+}
+
+// Upper bound of the weights buildTaps writes.
+int tapCapacity(int from, int to) {
+    return from + 2 * to + 2;
+}
+
+template <class T>
+T* poolArray(j_decompress_ptr info, std::size_t count) {
+    return static_cast<T*>((*info->mem->alloc_large)(reinterpret_cast<j_common_ptr>(info),
+                                                     JPOOL_IMAGE,
+                                                     std::max<std::size_t>(1, count) * sizeof(T)));
+}
+
+// One source row resampled across: rgb bytes in, `to` × 3 floats out.
+void resampleRow(const JSAMPLE* row, const Taps& t, int to, float* out) {
+    for (int i = 0; i < to; ++i) {
+        float r = 0, g = 0, b = 0;
+        const float* w = t.weight + t.offset[i];
+        const JSAMPLE* p = row + 3 * t.first[i];
+        for (int k = 0; k < t.count[i]; ++k, p += 3) {
+            r += w[k] * p[0];
+            g += w[k] * p[1];
+            b += w[k] * p[2];
+        }
+        out[3 * i] = r;
+        out[3 * i + 1] = g;
+        out[3 * i + 2] = b;
+    }
+}
+
+void storeRow(const float* values, int count, uchar* line) {
+    for (int i = 0; i < count; ++i) {
+        line[i] = static_cast<uchar>(std::clamp(std::lround(values[i]), 0L, 255L));
+    }
+}
+
+// Reads the scanlines of a started decompression and scales them to the image's size in one
+// pass: each row is resampled across as it arrives and added into the output rows it covers
+// (or interpolated between the two nearest rows when enlarging), so only a few rows are held.
+void scaleScanlines(j_decompress_ptr info, QImage& image) {
+    const int srcW = static_cast<int>(info->output_width);
+    const int srcH = static_cast<int>(info->output_height);
+    const int dstW = image.width(), dstH = image.height();
+    const int channels = 3 * dstW;
+
+    Taps across{poolArray<int>(info, dstW), poolArray<int>(info, dstW), poolArray<int>(info, dstW),
+                poolArray<float>(info, tapCapacity(srcW, dstW))};
+    buildTaps(srcW, dstW, across);
+    JSAMPARRAY row = (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE,
+                                                info->output_width * 3, 1);
+    float* lines[2] = {poolArray<float>(info, channels), poolArray<float>(info, channels)};
+    float* sum = poolArray<float>(info, channels);
+
+    if (srcH >= dstH) {
+        // Reduction: output row y covers the source rows from y·s to (y + 1)·s.
+        const double scale = static_cast<double>(srcH) / dstH;
+        int y = 0;
+        double rowEnd = scale;
+        std::fill(sum, sum + channels, 0.0f);
+        for (int r = 0; r < srcH; ++r) {
+            jpeg_read_scanlines(info, row, 1);
+            resampleRow(row[0], across, dstW, lines[0]);
+            double start = r;
+            while (start < r + 1 && y < dstH) {
+                const double end = std::min<double>(r + 1, rowEnd);
+                const auto weight = static_cast<float>((end - start) / scale);
+                for (int i = 0; i < channels; ++i) sum[i] += weight * lines[0][i];
+                start = end;
+                if (end >= rowEnd) {
+                    storeRow(sum, channels, image.scanLine(y));
+                    std::fill(sum, sum + channels, 0.0f);
+                    ++y;
+                    rowEnd = static_cast<double>(y + 1) * srcH / dstH;
+                }
+            }
+        }
+        return;
+    }
+
+    // Enlargement: output row y lies between source rows a and a + 1.
+    const double scale = static_cast<double>(srcH) / dstH;
+    int y = 0;
+    for (int r = 0; r < srcH; ++r) {
+        jpeg_read_scanlines(info, row, 1);
+        resampleRow(row[0], across, dstW, lines[r % 2]);
+        for (; y < dstH; ++y) {
+            const double position = std::clamp((y + 0.5) * scale - 0.5, 0.0, srcH - 1.0);
+            const int a = static_cast<int>(position);
+            const int b = std::min(a + 1, srcH - 1);
+            if (b > r) break;
+            const auto fraction = static_cast<float>(position - a);
+            const float* top = lines[a % 2];
+            const float* bottom = lines[b % 2];
+            for (int i = 0; i < channels; ++i) sum[i] = top[i] + fraction * (bottom[i] - top[i]);
+            storeRow(sum, channels, image.scanLine(y));
+        }
+    }
+}
+
+// The libjpeg scale (n / 8) that decodes a picture no smaller than the shown size, where it
+// can: the smooth scale then only reduces.
+unsigned int scaleEighths(JDIMENSION width, JDIMENSION height, QSize shown) {
+    for (unsigned int n = 1; n < 8; ++n) {
+        const auto w = static_cast<long long>((width * n + 7) / 8);
+        const auto h = static_cast<long long>((height * n + 7) / 8);
+        if (w >= shown.width() && h >= shown.height()) return n;
+    }
+    return 8;
+}
+
+// Kept apart from decodeJpegFile so that no object with a destructor lives across setjmp;
+// every buffer comes from libjpeg's pool, which jpeg_destroy_decompress frees on every path.
+// An empty `shown` decodes the natural size.
+bool decodeInto(std::FILE* file, QImage& image, QSize shown, PictureFit fit) {
     jpeg_decompress_struct info;
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = onError;
     errors.base.emit_message = onMessage;
-    // volatile: the row buffer pointer must survive a longjmp back here
+    // volatile: the target pointer must survive a longjmp back here
     QImage* volatile target = &image;
     if (setjmp(errors.jump) != 0) {
         jpeg_destroy_decompress(&info);
@@ -61,36 +218,69 @@ bool decodeInto(std::FILE* file, QImage& image) {
         return false;
     }
     info.out_color_space = JCS_RGB;
+    const bool natural = shown.isEmpty();
+    const bool stretch = !natural && fit == PictureFit::Stretch;
+    if (stretch) {
+        info.scale_num = scaleEighths(info.image_width, info.image_height, shown);
+        info.scale_denom = 8;
+    }
     jpeg_start_decompress(&info);
     if (info.output_components != 3) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    *target = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                     QImage::Format_RGB888);
+    QSize size(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    if (stretch) {
+        size = shown;
+    } else if (!natural) {
+        size = size.boundedTo(shown);
+    }
+    *target = QImage(size, QImage::Format_RGB888);
     if (target->isNull()) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = target->scanLine(static_cast<int>(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
+    if (stretch) {
+        scaleScanlines(&info, *target);
+    } else {
+        // Only the columns and rows that are seen are converted; the rest of the file is still
+        // read through, so a file cut short below the seen part is found out all the same.
+        JDIMENSION left = 0, width = static_cast<JDIMENSION>(size.width());
+        if (width < info.output_width) jpeg_crop_scanline(&info, &left, &width);
+        JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
+                                                   JPOOL_IMAGE, info.output_width * 3, 1);
+        const std::size_t bytes = static_cast<std::size_t>(size.width()) * 3;
+        for (int y = 0; y < size.height(); ++y) {
+            jpeg_read_scanlines(&info, row, 1);
+            std::memcpy(target->scanLine(y), row[0], bytes);
+        }
+        // jpeg_skip_scanlines would be quicker but does not always read the skipped data.
+        while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return true;
 }
 
-}  // namespace
-
-QImage decodeJpegFile(const QString& bareFileName) {
+QImage decode(const QString& bareFileName, QSize shown, PictureFit fit) {
     if (!isBareName(bareFileName)) return {};
     const QByteArray path = QFile::encodeName(bareFileName);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.constData(), "rb"));
     if (!file) return {};
     QImage image;
-    if (!decodeInto(file.get(), image)) return {};
+    if (!decodeInto(file.get(), image, shown, fit)) return {};
     return image;
+}
+
+}  // namespace
+
+QImage decodeJpegFile(const QString& bareFileName) {
+    return decode(bareFileName, QSize(), PictureFit::Crop);
+}
+
+QImage decodeJpegFile(const QString& bareFileName, QSize shown, PictureFit fit) {
+    if (shown.width() < 1 || shown.height() < 1) return {};
+    return decode(bareFileName, shown, fit);
 }
 
 QImage picturePlaceholder(const QString& bareFileName, QSize size) {

@@ -1,5 +1,6 @@
 #include "consumers/consumer_load.h"
 
+#include "common/finite.h"
 #include "plant/wiring.h"
 
 #include "common/number_text.h"
@@ -8,7 +9,7 @@
 namespace zaryanka {
 
 double switchedOnTotal(double constLoad, double varLoad, bool constInputOn, bool varInputOn) {
-    if (constInputOn && varInputOn) return constLoad + varLoad;
+    if (constInputOn && varInputOn) return finiteSum(constLoad, varLoad);
     if (constInputOn) return constLoad;
     if (varInputOn) return varLoad;
     return 0;

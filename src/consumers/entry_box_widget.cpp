@@ -1,5 +1,12 @@
 #include "consumers/entry_box_widget.h"
 
+#include <algorithm>
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "common/dialogs.h"
@@ -22,6 +29,76 @@ QLabel* placeWrappedLabel(QWidget* parent, const char* objectName, const char* u
 }
 
 namespace {
+
+// A limit on what is typed, not on what the program writes: QLineEdit's maxLength would cut
+// a longer text that the program sets (the example project's figures) as well. An edit by the
+// user (a key, an input method, a paste or a drop) that makes the text longer than the limit,
+// and longer than it was, is taken back; a written text already longer stays whole and can
+// be shortened. The text before an edit is taken when the event that makes it arrives, since
+// by the time the edit is reported the box already holds the new text.
+class TypedLengthLimit : public QObject {
+public:
+    TypedLengthLimit(QLineEdit* box, int maxLength) : QObject(box), box_(box), max_(maxLength) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (text.size() <= max_ || text.size() <= before_.size()) return;
+            const QString restored = before_;
+            box_->setText(restored);
+            box_->setCursorPosition(static_cast<int>(std::min(cursorBefore_, restored.size())));
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_) return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+            case QEvent::KeyPress: {
+                // A typed character or a paste that would pass the limit is refused before
+                // the box takes it, so the entry rule never sees the longer text.
+                auto* key = static_cast<QKeyEvent*>(event);
+                QString inserted = key->text();
+                if (key->matches(QKeySequence::Paste)) {
+                    inserted = QGuiApplication::clipboard()->text();
+                } else if (inserted.isEmpty() || !inserted.at(0).isPrint()) {
+                    inserted.clear();
+                }
+                if (!inserted.isEmpty() && wouldPassLimit(inserted.size())) return true;
+                remember();
+                break;
+            }
+            case QEvent::InputMethod: {
+                const auto* im = static_cast<QInputMethodEvent*>(event);
+                if (wouldPassLimit(im->commitString().size())) return true;
+                remember();
+                break;
+            }
+            case QEvent::ContextMenu:  // the menu's paste: taken back after the edit
+            case QEvent::Drop:
+                remember();
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool wouldPassLimit(qsizetype insertedLength) const {
+        const qsizetype now = box_->text().size();
+        const qsizetype after = now - box_->selectedText().size() + insertedLength;
+        return after > max_ && after > now;
+    }
+    void remember() {
+        before_ = box_->text();
+        cursorBefore_ = box_->cursorPosition();
+    }
+
+    QLineEdit* box_;
+    int max_;
+    QString before_;
+    qsizetype cursorBefore_ = 0;
+};
+
 QLineEdit* placeBox(QWidget* parent, const QString& objectName, int x, int y, int width,
                     int height) {
     auto* box = new QLineEdit(parent);
@@ -36,7 +113,7 @@ QLineEdit* placeBox(QWidget* parent, const QString& objectName, int x, int y, in
 QLineEdit* placeEntryBox(QWidget* parent, const QString& objectName, int x, int y, int width,
                          int height, int maxLength) {
     QLineEdit* box = placeBox(parent, objectName, x, y, width, height);
-    box->setMaxLength(maxLength);
+    new TypedLengthLimit(box, maxLength);
     return box;
 }
 

@@ -21,7 +21,8 @@ QFont consumerFont();
 QLabel* placeWrappedLabel(QWidget* parent, const char* objectName, const char* utf8Text, int x,
                           int y, int width, int height);
 
-// A free-text entry box (no keystroke filter) of at most maxLength characters.
+// A free-text entry box (no keystroke filter) that takes at most maxLength typed characters;
+// a longer text the program writes into it stands whole.
 QLineEdit* placeEntryBox(QWidget* parent, const QString& objectName, int x, int y, int width,
                          int height, int maxLength);
 // A box the window writes and the user only reads.

@@ -1,12 +1,17 @@
 #include "consumers/equipment_load.h"
 
+#include "common/finite.h"
 #include "common/number_text.h"
 
 namespace zaryanka {
 
+double installedPower(const EquipmentRow& row) {
+    return finiteProduct(row.ratedPower, row.count);
+}
+
 double groupLoad(const std::vector<EquipmentRow>& rows) {
     double sum = 0;
-    for (const EquipmentRow& row : rows) sum += row.ratedPower * row.count;
+    for (const EquipmentRow& row : rows) sum = finiteSum(sum, installedPower(row));
     return sum;
 }
 
@@ -51,8 +56,7 @@ bool EquipmentLoad::close(FeedingLine feeding) {
 }
 
 std::string EquipmentLoad::installedPowerText(LoadGroup group, std::size_t row) const {
-    const EquipmentRow& r = rows(group).at(row);
-    return formatGeneral(r.ratedPower * r.count, separator_);
+    return formatGeneral(installedPower(rows(group).at(row)), separator_);
 }
 
 std::string EquipmentLoad::groupLoadText(LoadGroup group) const {

@@ -51,6 +51,9 @@ private:
     char separator_;
 };
 
+// Pуст of a row: rated power times count (0 when the product is beyond a double).
+double installedPower(const EquipmentRow& row);
+
 // The sum of rated power times count over the rows, added in row order from 0 so that the
 // total is the same number every reader of the block would get.
 double groupLoad(const std::vector<EquipmentRow>& rows);

@@ -23,9 +23,9 @@ namespace {
 
 constexpr int kRowPitch = 17;
 constexpr int kRatedPowerLength = 4;
-// Counts are real numbers and fractions are taken; with two characters only ",5" could be
-// typed, so the box takes three: "1,5", "0,5", and up to 999 units.
-constexpr int kCountLength = 3;
+// Counts take two typed characters (up to 99 units). Fractions are still read: a count such
+// as "1,5" that the program writes into the box stands whole and converts.
+constexpr int kCountLength = 2;
 constexpr int kRowHeight = 17;
 constexpr int kTotalBoxWidth = 56;
 constexpr int kTotalBoxHeight = 21;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 
 #include "common/dialogs.h"
@@ -17,6 +18,18 @@
 #include "switchgear/single_cell_window.h"
 
 namespace zaryanka {
+
+namespace {
+class ScrollingComboStyle : public QProxyStyle {
+public:
+    explicit ScrollingComboStyle(QObject* owner) : QProxyStyle() { setParent(owner); }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+}  // namespace
 
 namespace {
 
@@ -58,6 +71,10 @@ void DieselWindow::buildControls() {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFont(font);
     ComboBox1->setGeometry(8, 24, 273, 22);
+    // Seven lines at a time. Styles that open a non-editable list as a menu over the box
+    // (Fusion among them) ignore maxVisibleItems and show all eight; this list keeps the
+    // scrolling popup under every style.
+    ComboBox1->setStyle(new ScrollingComboStyle(ComboBox1));
     ComboBox1->setMaxVisibleItems(7);
     for (const DieselSetModel& model : dieselSetCatalog()) {
         ComboBox1->addItem(QString::fromUtf8(model.itemText));

@@ -89,22 +89,10 @@ void TurbineForm::modelSelected() {
         }
         view_.setListEnabled(!following);
     }
+    // A turbine 1 entered by hand carries no catalog data: turbine 2 keeps the values it
+    // shows and they become editable, as for any manual entry. Closing turbine 1 copies its
+    // key values into turbine 2's block.
     applyModel(index);
-    if (following && index == wind_turbine_catalog::kManualEntry) takeLeadersEntry();
-}
-
-// A turbine 1 entered by hand: a catalog index alone does not carry its data, so turbine 2
-// takes turbine 1's texts, and keeps them locked like its list while it follows.
-void TurbineForm::takeLeadersEntry() {
-    const TurbineFormView* leader = leaderView();
-    if (leader == nullptr) return;
-    const auto take = [&](C field) {
-        const std::string text = leader->text(field);
-        if (text != kNoValueText) view_.setText(field, text);
-    };
-    for (C field : kEditableFields) take(field);
-    for (C field : kLockedFields) take(field);
-    for (C field : kEditableFields) view_.setLook(field, FieldLook::BorderedLocked);
 }
 
 void TurbineForm::applyModel(int index) {

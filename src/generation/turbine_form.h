@@ -78,7 +78,6 @@ public:
 
 private:
     void applyModel(int index);
-    void takeLeadersEntry();
     const TurbineFormView* leaderView() const;
     void storeValue(TurbineControl field, double value);
 

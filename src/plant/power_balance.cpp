@@ -1,8 +1,10 @@
 #include "plant/power_balance.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "common/finite.h"
 #include "common/number_text.h"
 
 namespace zaryanka {
@@ -25,6 +27,17 @@ long double sqrt3() {
 long double windFormula(const WindTurbineState& turbine, long double speed) {
     return kWindCoefficient * turbine.powerCoefficient * turbine.sweptArea * speed * speed * speed /
            2.0L;
+}
+
+// The slider counts tenths of m/s in an int, and a maximum wind speed typed by hand may be any
+// double. So the range is worked out in doubles and held between 0 (a negative top speed gives
+// the slider that cannot move, as an empty range does) and a ceiling that keeps a huge top
+// speed's slider movable, with room below the int limit for the slider's own steps.
+constexpr double kSliderMaximumCeiling = 1e9;  // tenths of m/s
+
+int sliderMaximum(double topWindSpeed) {
+    const double tenths = roundHalfEven(topWindSpeed + 2) * 10;
+    return static_cast<int>(std::clamp(tenths, 0.0, kSliderMaximumCeiling));
 }
 
 }  // namespace
@@ -55,8 +68,14 @@ std::string windBusUndervoltage(int starter) {
 
 double computeTurbineOutput(const WindTurbineState& turbine, CellState& cell, double windSpeed,
                             double& startPower) {
-    startPower = static_cast<double>(windFormula(turbine, turbine.minWindSpeed));
-    double power = static_cast<double>((windFormula(turbine, windSpeed) - startPower) / 1000.0L);
+    const long double start = windFormula(turbine, turbine.minWindSpeed);
+    startPower = static_cast<double>(start);
+    // A start power beyond a double still counts at its true size: it only makes the output
+    // negative. The named results keep to finite figures (common/finite.h).
+    const long double subtracted = std::isfinite(startPower) ? startPower : start;
+    startPower = finiteOrZero(startPower);
+    double power =
+        finiteOrZero(static_cast<double>((windFormula(turbine, windSpeed) - subtracted) / 1000.0L));
     power = cutDecimals(power, 1);
     if (power < 0) power = 0;
     if (power > 0) {
@@ -71,7 +90,7 @@ double computeTurbineOutput(const WindTurbineState& turbine, CellState& cell, do
 
 double lineCurrent(double loadKw, double cosPhi) {
     if (cosPhi == 0) return 0;
-    return static_cast<double>(loadKw * 1000.0L / (sqrt3() * cosPhi * kLineVoltage));
+    return finiteOrZero(static_cast<double>(loadKw * 1000.0L / (sqrt3() * cosPhi * kLineVoltage)));
 }
 
 struct PowerBalance::RunContext {
@@ -157,7 +176,7 @@ void PowerBalance::runSteps(RunContext& run) {
         const WindTurbineState& t1 = state_.Unit12State;
         const WindTurbineState& t2 = state_.Unit13State;
         a.topWindSpeed = t1.maxWindSpeed >= t2.maxWindSpeed ? t1.maxWindSpeed : t2.maxWindSpeed;
-        const int maximum = static_cast<int>(roundToInt(a.topWindSpeed + 2) * 10);
+        const int maximum = sliderMaximum(a.topWindSpeed);
         if (distribution) {
             controls_.setDistributionSliderMaximum(maximum);
             controls_.setMainSliderMaximum(maximum);
@@ -208,7 +227,7 @@ void PowerBalance::runSteps(RunContext& run) {
     }
 
     // 7. Wind power.
-    a.windPower = a.turbine1Power + a.turbine2Power;
+    a.windPower = finiteSum(a.turbine1Power, a.turbine2Power);
 
     // 8. Consumer loads.
     const ResidentialState& home = state_.Unit3State;
@@ -254,7 +273,7 @@ void PowerBalance::runSteps(RunContext& run) {
         double& load = run.load(b.wiring->group);
         if (b.inputCount > 0) {
             for (std::size_t i = 0; i < b.inputCount; ++i) {
-                if (*b.inputs[i].on) load += *b.inputs[i].load;
+                if (*b.inputs[i].on) load = finiteSum(load, *b.inputs[i].load);
             }
         } else {
             load = b.anyKnifeSwitchOn() ? *b.residentialLoad : 0;
@@ -268,7 +287,7 @@ void PowerBalance::runSteps(RunContext& run) {
     generation.turbine2Power = a.turbine2Power;
     generation.windPower = a.windPower;
     generation.windGaugeMaximum =
-        roundToInt(state_.Unit12State.ratedPower + state_.Unit13State.ratedPower);
+        roundToInt(finiteSum(state_.Unit12State.ratedPower, state_.Unit13State.ratedPower));
     generation.windGaugePosition = roundToInt(a.windPower);
     generation.dieselGaugeMaximum = roundToInt(*run.dieselReserve);
     generation.sliderPosition = position;
@@ -297,7 +316,10 @@ void PowerBalance::runSteps(RunContext& run) {
     // 15. Charging station.
     a.chargingPower = a.windPower;
     const bool fed = a.chargingPower > 0;
-    if (fed) a.chargingPower = roundHalfEven(a.chargingPower * 1000.0) / 1000.0;
+    // Beyond 2^53 every double is whole, so a power too large to scale is already rounded.
+    if (fed && std::isfinite(a.chargingPower * 1000.0)) {
+        a.chargingPower = roundHalfEven(a.chargingPower * 1000.0) / 1000.0;
+    }
     if (!run.silent()) {
         if (fed) {
             controls_.setChargingStationReadout(formatGeneral(a.chargingPower, separator_) +
@@ -375,8 +397,9 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
                 break;
             case Step::D:
                 run.view.showDieselLoad(run.dieselLoad);
-                a.windPower -= L;
-                a.dieselCurrent = static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts));
+                a.windPower = finiteSum(a.windPower, -L);
+                a.dieselCurrent =
+                    finiteOrZero(static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts)));
                 step = Step::G;
                 break;
             case Step::E:
@@ -409,11 +432,11 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
                 }
                 break;
             case Step::E1:
-                a.windPower += L;
+                a.windPower = finiteSum(a.windPower, L);
                 a.dieselTookLoad = 1;
                 tookDiesel = true;
-                run.dieselLoad += L;
-                reserve -= L;
+                run.dieselLoad = finiteSum(run.dieselLoad, L);
+                reserve = finiteSum(reserve, -L);
                 // windPower now covers L (it was at least 0 before), so B leads to C.
                 step = Step::C;
                 break;
@@ -491,7 +514,7 @@ void PowerBalance::windOnlyGroup(RunContext& run) {
                 }
                 break;
             case Step::D:
-                a.windPower -= L;
+                a.windPower = finiteSum(a.windPower, -L);
                 step = Step::G;
                 break;
             case Step::E:

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/finite.h"
+
 namespace zaryanka {
 
 // How a consumer group is fed. The code letter is what the line windows store as the colour
@@ -165,9 +167,13 @@ struct ResidentialState {
     double constLoadAtShow = 0, varLoadAtShow = 0;
     int recalcPending = 0;
 
-    // The residential group loads are derived, never stored.
-    double constGroupLoad() const { return houseCount * houseConstLoad + adminBuildingLoad; }
-    double varGroupLoad() const { return houseCount * houseVarLoad + streetLightingLoad; }
+    // The residential group loads are derived, never stored; a figure beyond a double is 0.
+    double constGroupLoad() const {
+        return finiteSum(finiteProduct(houseCount, houseConstLoad), adminBuildingLoad);
+    }
+    double varGroupLoad() const {
+        return finiteSum(finiteProduct(houseCount, houseVarLoad), streetLightingLoad);
+    }
 };
 
 struct FarmLoadState {

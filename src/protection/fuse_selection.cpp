@@ -94,8 +94,24 @@ void FuseSelection::linkChanged(int listIndex) {
 
 void FuseSelection::showLists(int typeIndex, int linkIndex) {
     typeIndex_ = typeIndex;
-    if (const fuses::FuseType* t = fuses::typeAt(typeIndex)) linkItems_ = fuses::linkItems(*t);
-    linkIndex_ = linkIndex;
+    if (const fuses::FuseType* t = fuses::typeAt(typeIndex)) {
+        linkItems_ = fuses::linkItems(*t);
+        fuses_.linkValues = t->links;
+    } else {
+        fuses_.linkValues = {};
+    }
+    linkIndex_ = linkIndex >= 0 && linkIndex < fuses::kLinkCount ? linkIndex : -1;
+}
+
+void FuseSelection::showUnchosen() {
+    FuseDisplay& d = display_;
+    d.descriptionShown = {false, false, true, false};
+    d.descriptions[2] = std::string("    ") + fuses::kNoFuseDescription;
+    fuses_.linkValues = {};
+    d.ratedText = d.linkText = "0 A";
+    d.manualShown = false;
+    d.linkListEnabled = true;
+    showEmptyPictures();
 }
 
 void FuseSelection::showEmptyPictures() {

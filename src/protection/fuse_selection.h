@@ -71,7 +71,11 @@ public:
     void typeChanged(int listIndex);  // ComboBox1Change
     void linkChanged(int listIndex);  // ComboBox3Change
     // Puts the lists on these entries without running their selection (the example project).
+    // The link list then holds the type's links, and linkValues with it: the values the
+    // checks and the automatic choice step through are the ones the list shows.
     void showLists(int typeIndex, int linkIndex);
+    // What the reset shows: no type, no link, the empty pictures, both currents "0 A".
+    void showUnchosen();
 
     // --- the manual entry; false when the text was rejected (message shown, value 0)
     bool enterRated(std::string_view text);

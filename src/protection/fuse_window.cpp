@@ -108,11 +108,13 @@ FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
     ComboBox3->setGeometry(rx, 129, 356, 22);
 
     int y = 164;
-    int captionIndex = 40;
+    // The condition captions have no system name; named "Label40" on they took the names of
+    // the descriptions (Label41 ... Label43) and hid them from a lookup by name.
+    int captionIndex = 1;
     for (int i = 0; i < kConditionCount; ++i, y += 42) {
         const Row& r = kRows[i];
         const auto caption = [&](const char* text, int x) {
-            const std::string name = "Label" + std::to_string(captionIndex++);
+            const std::string name = "conditionCaption" + std::to_string(captionIndex++);
             placeLabel(this, name.c_str(), QString::fromUtf8(text), x, y, smallFont());
         };
         caption(r.leftCaption, rx);
@@ -221,6 +223,16 @@ QLabel* FuseWindow::label(const char* name) const {
 
 void FuseWindow::showLists(int typeIndex, int linkIndex) {
     selection_.showLists(typeIndex, linkIndex);
+    present();
+}
+
+void FuseWindow::setAutoSelect(bool ticked) {
+    selection_.setAutoSelect(ticked);
+    present();
+}
+
+void FuseWindow::showUnchosen() {
+    selection_.showUnchosen();
     present();
 }
 

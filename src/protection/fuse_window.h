@@ -39,6 +39,10 @@ public:
 
     // Puts the lists on these entries without running their selection (the example project).
     void showLists(int typeIndex, int linkIndex);
+    // The automatic box set from the program as a click would; the checks run either way.
+    void setAutoSelect(bool ticked);
+    // The reset's look: no type, no link, empty pictures.
+    void showUnchosen();
 
 protected:
     SilentRefresh& life() override { return selection_.refresh(); }

@@ -254,6 +254,13 @@ void LineDesign::setAutoSelect(CircuitKind kind, bool ticked) {
     runChecks(kind);
 }
 
+void LineDesign::showLists(CircuitKind kind, int phaseIndex, int neutralIndex) {
+    phaseIndex_[slot(kind)] = phaseIndex;
+    neutralIndex_[slot(kind)] = neutralIndex;
+    const wires::Wire* w = wires::wireAt(phaseIndex);
+    display_[slot(kind)].sectionText = w != nullptr ? w->sectionText : "S=";
+}
+
 // ------------------------------------------------------------------ checks
 
 bool LineDesign::complete(CircuitKind kind) const {

@@ -97,6 +97,9 @@ public:
     void enterPressed(CircuitKind kind);
     // The "Автоматический выбор сечения" box.
     void setAutoSelect(CircuitKind kind, bool ticked);
+    // Puts the lists on these entries without running their selection (the example project
+    // and its reset write the wires into the block themselves).
+    void showLists(CircuitKind kind, int phaseIndex, int neutralIndex);
 
     // --- the charts
     // One 100 ms step of both charts (only while the charts run): live voltage loss, axis

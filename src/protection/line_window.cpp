@@ -300,6 +300,16 @@ void LineWindow::showCircuit(CircuitKind kind) {
     app().requestRepaint();
 }
 
+void LineWindow::showLists(CircuitKind kind, int phaseIndex, int neutralIndex) {
+    design_.showLists(kind, phaseIndex, neutralIndex);
+    showCircuit(kind);
+}
+
+void LineWindow::setAutoSelect(CircuitKind kind, bool ticked) {
+    design_.setAutoSelect(kind, ticked);
+    showCircuit(kind);
+}
+
 void LineWindow::showBoth() {
     showCircuit(CircuitKind::Const);
     showCircuit(CircuitKind::Var);

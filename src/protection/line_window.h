@@ -62,6 +62,12 @@ public:
     }
     QPushButton* Button1 = nullptr;
 
+    // What the example project and its reset do to a circuit's controls: the lists put on
+    // entries without running their selection, and the automatic box set as a click would,
+    // with the circuit's checks run whether or not the box changes.
+    void showLists(CircuitKind kind, int phaseIndex, int neutralIndex);
+    void setAutoSelect(CircuitKind kind, bool ticked);
+
     // One 100 ms chart tick (Timer1 runs it while the charts run).
     void chartTick();
 

@@ -1,5 +1,11 @@
 #include "switchgear/cell_controls_widget.h"
 
+#include "switchgear/cell_rules.h"
+
+#include "switchgear/cell_drawing.h"
+
+#include "common/shape_canvas.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,6 +88,45 @@ void enableLabelOf(WindowHost& host, std::string_view windowReference, const cha
     if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(label))) {
         if (l->isEnabled() != enabled) l->setEnabled(enabled);
     }
+}
+
+ShapeCanvas* placeCellFace(QWidget* window) {
+    QPalette face = window->palette();
+    face.setColor(QPalette::Window, toQColor(cell_drawing::kFace));
+    window->setPalette(face);
+    window->setAutoFillBackground(true);
+    auto* canvas = new ShapeCanvas(window);
+    canvas->setObjectName(QStringLiteral("Picture"));
+    canvas->setGeometry(0, 0, window->width(), window->height());
+    canvas->setMouseTracking(true);
+    window->setMouseTracking(true);
+    return canvas;
+}
+
+Meters placeMeters(QWidget* window, int dx, const char* voltName, const char* ampName,
+                   const char* voltReading, const char* ampReading) {
+    placeMeterName(window, voltName, "V", 34 + dx, 55);
+    placeMeterName(window, ampName, "A", 33 + dx, 160);
+    return {placeMeterReading(window, voltReading, 47 + dx, 75),
+            placeMeterReading(window, ampReading, 47 + dx, 182)};
+}
+
+ModeButtons placeModeButtons(QWidget* window) {
+    auto caption = [window](const char* name, const char* text, int x, int y) {
+        auto* label = new QLabel(QString::fromUtf8(text), window);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(sansFont(13));
+        label->setWordWrap(true);
+        label->setGeometry(x, y, 112, 48);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    ModeButtons b;
+    b.toAutomatic = new CircleButton(window, "Shape7", 47, 298, 33, 27, palette::red);
+    b.toManual = new CircleButton(window, "Shape8", 47, 400, 33, 27, palette::lime);
+    b.toAutomaticCaption = caption("Label18", cells::texts::kToAutomaticCaption, 13, 339);
+    b.toManualCaption = caption("Label19", cells::texts::kToManualCaption, 13, 433);
+    return b;
 }
 
 }  // namespace zaryanka

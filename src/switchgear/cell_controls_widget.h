@@ -15,6 +15,7 @@ class QLabel;
 
 namespace zaryanka {
 
+class ShapeCanvas;
 class WindowHost;
 
 // A circle shape that reacts to a mouse press, with the hand cursor.
@@ -46,6 +47,25 @@ QLabel* placeMeterName(QWidget* parent, const char* objectName, const char* text
 QLabel* placeMeterReading(QWidget* parent, const char* objectName, int x, int y);
 // Sets a text only when it changed, so an unchanged tick repaints nothing.
 void setTextIfChanged(QLabel* label, const std::string& text);
+
+// The cubicle face every cell window has: the face colour and, over the whole window, the
+// canvas its drawings go on (mouse moves reach the window for the knob's cursor).
+ShapeCanvas* placeCellFace(QWidget* window);
+// A voltmeter and an ammeter with their names; the readings are returned, voltmeter first.
+struct Meters {
+    QLabel* voltmeter;
+    QLabel* ammeter;
+};
+Meters placeMeters(QWidget* window, int dx, const char* voltName, const char* ampName,
+                   const char* voltReading, const char* ampReading);
+// The two control mode buttons of a switchgear cell with their captions.
+struct ModeButtons {
+    CircleButton* toAutomatic;   // Shape7
+    CircleButton* toManual;      // Shape8
+    QLabel* toAutomaticCaption;  // Label18
+    QLabel* toManualCaption;     // Label19
+};
+ModeButtons placeModeButtons(QWidget* window);
 
 // Shows or hides the named labels of another window; a label the window lacks is skipped.
 void applyMarks(WindowHost& host, std::string_view windowReference,

@@ -22,16 +22,7 @@ InputCellWindow::InputCellWindow(const InputCellInstance& instance, WindowHost& 
                  host),
       cell_(host.state(), instance.consumer, host.decimalSeparator()) {
     using namespace cells::texts;
-    QPalette face = palette();
-    face.setColor(QPalette::Window, toQColor(cell_drawing::kFace));
-    setPalette(face);
-    setAutoFillBackground(true);
-
-    canvas = new ShapeCanvas(this);
-    canvas->setObjectName(QStringLiteral("Picture"));
-    canvas->setGeometry(0, 0, 732, 441);
-    canvas->setMouseTracking(true);
-    setMouseTracking(true);
+    canvas = placeCellFace(this);
 
     Label1 = placeLabel(this, "Label1", QStringLiteral("f = const"), 55, 5, sansFont(21),
                         colours::green);
@@ -43,10 +34,10 @@ InputCellWindow::InputCellWindow(const InputCellInstance& instance, WindowHost& 
     Label7 =
         placeLabel(this, "Label7", qs(knifeSwitchName(cell_.input(CircuitKind::Var).inputSwitch)),
                    409, 11, sansFont(16, true));
-    placeMeterName(this, "Label2", "V", 34, 55);
-    placeMeterName(this, "Label3", "A", 33, 160);
-    Label10 = placeMeterReading(this, "Label10", 47, 75);
-    Label11 = placeMeterReading(this, "Label11", 47, 182);
+    const Meters meters = placeMeters(this, 0, "Label2", "Label3", "Label10", "Label11");
+    Label10 = meters.voltmeter;
+    Label11 = meters.ammeter;
+    // The f=var meters' readings stand 8 px further right than their names would put them.
     placeMeterName(this, "Label12", "V", 618, 55);
     placeMeterName(this, "Label13", "A", 617, 160);
     Label14 = placeMeterReading(this, "Label14", 639, 75);

@@ -24,16 +24,7 @@ SingleCellWindow::SingleCellWindow(const SingleCellInstance& instance, WindowHos
       instance_(instance),
       cell_(host.state(), host.dialogs(), instance.cell, host.decimalSeparator()) {
     using namespace cells::texts;
-    QPalette face = palette();
-    face.setColor(QPalette::Window, toQColor(cell_drawing::kFace));
-    setPalette(face);
-    setAutoFillBackground(true);
-
-    canvas = new ShapeCanvas(this);
-    canvas->setObjectName(QStringLiteral("Picture"));
-    canvas->setGeometry(0, 0, 422, 514);
-    canvas->setMouseTracking(true);
-    setMouseTracking(true);
+    canvas = placeCellFace(this);
 
     Label1 = placeLabel(this, "Label1", QString::fromUtf8(instance.caption), 7, 5, sansFont(19),
                         colours::green);
@@ -41,10 +32,9 @@ SingleCellWindow::SingleCellWindow(const SingleCellInstance& instance, WindowHos
                         sansFont(16, true));
     Label12 =
         placeLabel(this, "Label12", qs(starterName(cell_.starter())), 190, 275, sansFont(16, true));
-    placeMeterName(this, "Label2", "V", 34, 55);
-    placeMeterName(this, "Label3", "A", 33, 160);
-    Label10 = placeMeterReading(this, "Label10", 47, 75);
-    Label11 = placeMeterReading(this, "Label11", 47, 182);
+    const Meters meters = placeMeters(this, 0, "Label2", "Label3", "Label10", "Label11");
+    Label10 = meters.voltmeter;
+    Label11 = meters.ammeter;
     Label4 = placePositionLabel(this, "Label4", kOn, 311, 55, palette::red);
     Label5 = placePositionLabel(this, "Label5", kOff, 311, 160, palette::lime);
     Label14 = placePositionLabel(this, "Label14", kOn, 306, 326, palette::red);
@@ -52,20 +42,11 @@ SingleCellWindow::SingleCellWindow(const SingleCellInstance& instance, WindowHos
 
     Shape3 = new CircleButton(this, "Shape3", 275, 326, 14, 20, palette::red);
     Shape4 = new CircleButton(this, "Shape4", 275, 345, 14, 20, palette::white);
-    Shape7 = new CircleButton(this, "Shape7", 47, 298, 33, 27, palette::red);
-    Shape8 = new CircleButton(this, "Shape8", 47, 400, 33, 27, palette::lime);
-
-    auto caption = [this](const char* name, const char* text, int x, int y) {
-        auto* label = new QLabel(QString::fromUtf8(text), this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setFont(sansFont(13));
-        label->setWordWrap(true);
-        label->setGeometry(x, y, 112, 48);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    };
-    Label18 = caption("Label18", kToAutomaticCaption, 13, 339);
-    Label19 = caption("Label19", kToManualCaption, 13, 433);
+    const ModeButtons mode = placeModeButtons(this);
+    Shape7 = mode.toAutomatic;
+    Shape8 = mode.toManual;
+    Label18 = mode.toAutomaticCaption;
+    Label19 = mode.toManualCaption;
     Label20 =
         placeLabel(this, "Label20", qs(cell_.modeLine()), 133, 458, sansFont(19), colours::green);
     Label7 = placeLabel(this, "Label7", QStringLiteral("управление "), 137, 481, sansFont(19),

@@ -1,12 +1,12 @@
 // The schematic window as the student sees it: the plan's pixels, the readouts and marks
 // after a run, the navigation captions, the repaint's pending runs, the real-time button and
 // the rotors.
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 
 #include "app/about_window.h"
 #include "app/gauge_widget.h"
@@ -554,9 +554,8 @@ void SchematicWindowTest::timersSleepWhileTheirTicksWouldChangeNothing() {
 
     QTest::mouseClick(w->Button3, Qt::LeftButton);  // "Real": the 5 s tick runs in the mode
     QVERIFY(w->Timer3->isActive());
-    // Within one period of the 5 s rhythm; a coarse timer may be set up to 5 % later.
-    QVERIFY2(w->Timer3->remainingTime() <= 5250,
-             qPrintable(QString::number(w->Timer3->remainingTime())));
+    // At most one 5 s period away; a coarse timer may be up to 5 % late.
+    QVERIFY(w->Timer3->remainingTime() <= 5250);
     QTest::mouseClick(w->Button3, Qt::LeftButton);
     QVERIFY(!w->Timer3->isActive());
 }

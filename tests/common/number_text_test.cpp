@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "common/number_text.h"
@@ -114,6 +115,24 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     }
     EXPECT_EQ(roundToInt(259.5), 260);
     EXPECT_EQ(roundToInt(std::nan("")), 0);
+}
+
+TEST(Rounding, ToIntegerHoldsToTheExact64BitRange) {
+    const double below2To63 = std::nextafter(9223372036854775808.0, 0.0);
+    const struct {
+        double value;
+        std::int64_t expected;
+    } cases[] = {
+        {below2To63, static_cast<std::int64_t>(below2To63)},  // the largest double in range
+        {9.2e18, 9200000000000000000},
+        {9223372036854775808.0, INT64_MAX},
+        {1e300, INT64_MAX},
+        {-9223372036854775808.0, INT64_MIN},
+        {-1e300, INT64_MIN},
+        {HUGE_VAL, 0},
+        {-HUGE_VAL, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(roundToInt(c.value), c.expected) << c.value;
 }
 
 TEST(TextCutting, CountsCharactersNotBytes) {

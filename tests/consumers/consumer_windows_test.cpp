@@ -90,6 +90,7 @@ private slots:
     void typedFractionsFollowTheLocaleSeparator_data();
     void typedFractionsFollowTheLocaleSeparator();
     void fractionalCountAndNegativePowerAreTaken();
+    void countBoxesTakeTwoTypedCharactersAndAWrittenCountWhole();
     void aChangeRedrawsOnlyItsOwnGroup();
     void enterKeyMovesTheFocus_data();
     void enterKeyMovesTheFocus();
@@ -249,6 +250,31 @@ void ConsumerWindowsTest::fractionalCountAndNegativePowerAreTaken() {
     child<QLineEdit>(w, "Edit5")->clear();
     QCOMPARE(text(w, "Edit11"), QStringLiteral("0"));
     QCOMPARE(text(w, "Edit2"), QStringLiteral("3"));
+    QCOMPARE(t.dialogs.messages.size(), std::size_t{0});
+}
+
+// Typing stops at two characters; a count the program writes (the example project) stands
+// whole, converts, and can be typed over.
+void ConsumerWindowsTest::countBoxesTakeTwoTypedCharactersAndAWrittenCountWhole() {
+    TestApp t;
+    TForm4* w = t.windows().Form4;
+    showAndActivate(w);
+    QLineEdit* count = w->countBox(LoadGroup::Const, 0);
+    w->ratedPowerBox(LoadGroup::Const, 0)->setText(QStringLiteral("2"));
+    QTest::keyClicks(count, QStringLiteral("123"));
+    QCOMPARE(count->text(), QStringLiteral("12"));
+    QCOMPARE(t.state().Unit4State.constRows[0].count, 12.0);
+
+    count->setText(QStringLiteral("1,5"));
+    QCOMPARE(count->text(), QStringLiteral("1,5"));
+    QCOMPARE(t.state().Unit4State.constRows[0].count, 1.5);
+    // A written text longer than the limit takes no further typed character.
+    count->end(false);
+    QTest::keyClicks(count, QStringLiteral("7"));
+    QCOMPARE(count->text(), QStringLiteral("1,5"));
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("3"));
+    QCOMPARE(count->text(), QStringLiteral("3"));
     QCOMPARE(t.dialogs.messages.size(), std::size_t{0});
 }
 

@@ -1,12 +1,16 @@
 // The generator windows on screen: the lists, the texts a choice writes, the boxes raised,
 // the Enter chain, the links to the cells, the sketches, and the balance they feed.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "app/schematic_window.h"
@@ -31,6 +35,7 @@ private slots:
     void exampleProjectTextsReachTheTurbineBlock();
     void dieselListAndChoiceShowTheSetsData();
     void dieselManualEntryTakesAWholeNumberOfThreeCharacters();
+    void dieselListScrollsAfterSevenLinesUnderFusion();
     void linksOpenTheSwitchgearCells();
     void feederSketchesAreDrawnInTheirColours();
     void balanceUsesTheTurbinesChosenInTheWindows();
@@ -240,6 +245,33 @@ void GenerationWindowsTest::exampleProjectTextsReachTheTurbineBlock() {
     QCOMPARE(s.powerCoefficient, 0.265);
     QCOMPARE(w->Edit1->text(), QStringLiteral("150"));
     QVERIFY(t.dialogs.messages.empty());
+}
+
+// Fusion opens a non-editable list as a menu of all its lines; this one scrolls after seven.
+void GenerationWindowsTest::dieselListScrollsAfterSevenLinesUnderFusion() {
+    QStyle* before = QApplication::style();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    {
+        TestApp t;
+        TForm14* w = t.windows().Form14;
+        showActive(w);
+        QStyleOptionComboBox option;
+        option.initFrom(w->ComboBox1);
+        QCOMPARE(w->ComboBox1->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, w->ComboBox1),
+                 0);
+        w->ComboBox1->showPopup();
+        QAbstractItemView* view = w->ComboBox1->view();
+        QTRY_VERIFY(view->isVisible());
+        const int row = view->sizeHintForRow(0);
+        QVERIFY2(view->viewport()->height() < 8 * row,
+                 qPrintable(QStringLiteral("popup %1 px for rows of %2 px")
+                                .arg(view->viewport()->height())
+                                .arg(row)));
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        w->ComboBox1->hidePopup();
+        w->close();
+    }
+    if (before != nullptr) QApplication::setStyle(QStyleFactory::create(before->name()));
 }
 
 void GenerationWindowsTest::dieselListAndChoiceShowTheSetsData() {

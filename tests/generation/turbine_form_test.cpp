@@ -410,8 +410,11 @@ TEST(TurbineFollow, TickingTakesTurbine1sEntryAndLocksTheList) {
     EXPECT_EQ(plant.view2.index, 2);
 }
 
-TEST(TurbineFollow, ATurbine1EnteredByHandGivesTurbine2ItsData) {
+// A turbine 1 entered by hand carries no catalog data: turbine 2 keeps what it shows, now
+// editable; closing turbine 1 copies its key values into turbine 2's block.
+TEST(TurbineFollow, ATurbine1EnteredByHandLeavesTurbine2sValuesEditable) {
     Plant plant;
+    Plant::choose(plant.turbine2, plant.view2, kBonus100);
     plant.choose1(wind_turbine_catalog::kManualEntry);
     const std::pair<C, const char*> typed[] = {{C::Edit2, "150"},  {C::Edit17, "0,265"},
                                                {C::Edit7, "4"},    {C::Edit9, "25"},
@@ -419,14 +422,19 @@ TEST(TurbineFollow, ATurbine1EnteredByHandGivesTurbine2ItsData) {
     for (const auto& [field, text] : typed) plant.view1.type(field, text);
 
     plant.turbine2.sameAsTurbine1Changed(true);
-    for (const auto& [field, text] : typed) EXPECT_EQ(plant.view2.texts.at(field), text);
-    EXPECT_EQ(plant.view2.texts.at(C::Edit1), "150");
-    EXPECT_EQ(plant.view2.looks.at(C::Edit2), FieldLook::BorderedLocked);
-    EXPECT_DOUBLE_EQ(plant.project.Unit13State.powerCoefficient, 0.265);
+    EXPECT_EQ(plant.view2.index, wind_turbine_catalog::kManualEntry);
+    EXPECT_FALSE(plant.view2.listEnabled);
+    EXPECT_EQ(plant.view2.title, "Неизвестная ветроустановка");
+    EXPECT_EQ(plant.view2.texts.at(C::Edit2), "100") << "turbine 2's own values stay";
+    EXPECT_EQ(plant.view2.texts.at(C::Edit17), "0,3");
+    EXPECT_EQ(plant.view2.looks.at(C::Edit2), FieldLook::Editable);
+    EXPECT_EQ(plant.view2.looks.at(C::Edit10), FieldLook::BorderedLocked);
+    EXPECT_DOUBLE_EQ(plant.project.Unit13State.ratedPower, 100);
 
-    plant.turbine2.formClose();
-    EXPECT_TRUE(plant.dialogs.messages.empty());
-    EXPECT_FALSE(plant.project.Unit13State.notSelected);
+    plant.turbine1.formClose();
+    EXPECT_DOUBLE_EQ(plant.project.Unit13State.ratedPower, 150);
+    EXPECT_DOUBLE_EQ(plant.project.Unit13State.powerCoefficient, 0.265);
+    EXPECT_DOUBLE_EQ(plant.project.Unit13State.sweptArea, 583);
 }
 
 TEST(TurbineFollow, Turbine1IgnoresTheFollowBox) {
