@@ -48,7 +48,9 @@ Application::Application(std::unique_ptr<Dialogs> dialogs, char decimalSeparator
       controls_(std::make_unique<Controls>(*this)),
       balance_(state_, *dialogs_, *controls_, decimalSeparator) {
     background_.setInterval(100);
-    connect(&background_, &QTimer::timeout, this, [this] { runSilentBalance(); });
+    connect(&background_, &QTimer::timeout, this, [this] {
+        if (backgroundRuns_) runSilentBalance();
+    });
 }
 
 Application::~Application() {

@@ -44,8 +44,11 @@ public:
     void runDistributionBalance() override;
     void runSilentBalance() override;
     void requestRepaint() override;
+    QTimer& sharedTick() override { return background_; }
 
-    QTimer& backgroundTimer() { return background_; }
+    // Whether the 100 ms tick runs the silent balance. Tests that drive the balance step by
+    // step turn it off; the cells' refresh on the same tick goes on.
+    void setBackgroundRuns(bool on) { backgroundRuns_ = on; }
 
 private:
     class Controls;
@@ -56,7 +59,8 @@ private:
     std::unique_ptr<Controls> controls_;
     PowerBalance balance_;
     std::unique_ptr<WindowSet> windows_;
-    QTimer background_;  // the silent background run, every 100 ms for the whole run
+    QTimer background_;  // the one 100 ms tick for the whole run: silent run, then the cells
+    bool backgroundRuns_ = true;
 };
 
 // The decimal separator of the user's locale (a comma in the Russian locale).

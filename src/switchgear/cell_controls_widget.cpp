@@ -1,5 +1,11 @@
 #include "switchgear/cell_controls_widget.h"
 
+#include <string>
+
+#include <map>
+
+#include <QPointer>
+
 #include "switchgear/cell_rules.h"
 
 #include "switchgear/cell_drawing.h"
@@ -70,13 +76,32 @@ void setTextIfChanged(QLabel* label, const std::string& text) {
     if (label->text() != q) setLabelText(label, q);
 }
 
+namespace {
+
+// The labels of other windows the cells write every 100 ms, found once by name. A window's
+// labels live as long as it does; the guarded pointers notice a window that has gone (the
+// tests create many programs in one process).
+QLabel* labelOf(FormWindow* window, std::string_view name) {
+    static std::map<std::pair<const QObject*, std::string>, QPointer<QLabel>> found;
+    auto key = std::make_pair(static_cast<const QObject*>(window), std::string(name));
+    auto it = found.find(key);
+    if (it != found.end() && !it->second.isNull() && it->second->window() == window) {
+        return it->second;
+    }
+    QLabel* label = window->findChild<QLabel*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    found[key] = label;
+    return label;
+}
+
+}  // namespace
+
 void applyMarks(WindowHost& host, std::string_view windowReference,
                 const std::vector<marks::Mark>& marks) {
     FormWindow* window = host.window(windowReference);
     if (window == nullptr) return;
     for (const marks::Mark& m : marks) {
-        auto* label = window->findChild<QLabel*>(
-            QString::fromUtf8(m.label.data(), static_cast<qsizetype>(m.label.size())));
+        QLabel* label = labelOf(window, m.label);
         if (label != nullptr && label->isHidden() == m.shown) label->setVisible(m.shown);
     }
 }
@@ -85,7 +110,7 @@ void enableLabelOf(WindowHost& host, std::string_view windowReference, const cha
                    bool enabled) {
     FormWindow* window = host.window(windowReference);
     if (window == nullptr) return;
-    if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(label))) {
+    if (QLabel* l = labelOf(window, label)) {
         if (l->isEnabled() != enabled) l->setEnabled(enabled);
     }
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
@@ -89,13 +90,9 @@ DualCellWindow::DualCellWindow(const DualCellInstance& instance, WindowHost& hos
 
     refresh();
 
-    // Runs from start-up to the end, shown or not (the balance itself runs from the
-    // program's background timer, not from here).
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &DualCellWindow::Timer1Timer);
-    Timer1->start();
+    // The cell's 100 ms refresh runs from start-up to the end, shown or not, on the program's
+    // one tick, right after that tick's background run.
+    connect(&host.sharedTick(), &QTimer::timeout, this, &DualCellWindow::Timer1Timer);
 }
 
 void DualCellWindow::Timer1Timer() {

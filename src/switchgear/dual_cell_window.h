@@ -48,10 +48,9 @@ public:
     CircleButton* Shape7 = nullptr;
     CircleButton* Shape8 = nullptr;
     QPushButton* Button7 = nullptr;
-    QTimer* Timer1 = nullptr;
     ShapeCanvas* canvas = nullptr;
 
-    void Timer1Timer();
+    void Timer1Timer();  // every 100 ms, on the program's one tick
     // The six refresh routines: the two knife switches, then each starter closed and open.
     void Button1Click();
     void Button2Click();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
@@ -54,13 +55,9 @@ InputCellWindow::InputCellWindow(const InputCellInstance& instance, WindowHost& 
 
     refresh();
 
-    // Runs from start-up to the end, shown or not: the marks follow the switches within
-    // 100 ms whoever throws them (this window, the example project).
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &InputCellWindow::Timer1Timer);
-    Timer1->start();
+    // The cell's 100 ms refresh runs from start-up to the end, shown or not, on the program's
+    // one tick, right after that tick's background run.
+    connect(&host.sharedTick(), &QTimer::timeout, this, &InputCellWindow::Timer1Timer);
 }
 
 void InputCellWindow::Timer1Timer() {

@@ -35,10 +35,9 @@ public:
     QLabel* Label8 = nullptr;  // f=var "ВКЛ." / "ОТКЛ."
     QLabel* Label9 = nullptr;
     QPushButton* Button7 = nullptr;
-    QTimer* Timer1 = nullptr;
     ShapeCanvas* canvas = nullptr;
 
-    void Timer1Timer();
+    void Timer1Timer();  // every 100 ms, on the program's one tick
     // The two refresh routines, f=const side and f=var side.
     void Button1Click();
     void Button2Click();

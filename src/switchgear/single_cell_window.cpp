@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
@@ -82,13 +83,9 @@ SingleCellWindow::SingleCellWindow(const SingleCellInstance& instance, WindowHos
 
     refresh();
 
-    // Runs from start-up to the end, shown or not: the marks on the other windows and the
-    // meters follow the state within 100 ms.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &SingleCellWindow::Timer1Timer);
-    Timer1->start();
+    // The cell's 100 ms refresh runs from start-up to the end, shown or not, on the program's
+    // one tick, right after that tick's background run.
+    connect(&host.sharedTick(), &QTimer::timeout, this, &SingleCellWindow::Timer1Timer);
 }
 
 void SingleCellWindow::Timer1Timer() {

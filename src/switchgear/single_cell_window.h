@@ -41,10 +41,9 @@ public:
     CircleButton* Shape7 = nullptr;
     CircleButton* Shape8 = nullptr;
     QPushButton* Button7 = nullptr;
-    QTimer* Timer1 = nullptr;
     ShapeCanvas* canvas = nullptr;
 
-    void Timer1Timer();
+    void Timer1Timer();  // every 100 ms, on the program's one tick
     // The three refresh routines: knife switch, closed starter, open starter. Each draws and
     // shows what the state says; none raises a box.
     void Button1Click();

@@ -11,8 +11,8 @@ TestApp::TestApp(std::unique_ptr<RecordingDialogs> recorder, char decimalSeparat
     app = std::make_unique<Application>(std::move(recorder), decimalSeparator);
     app->createWindows();
     // The background run would interleave with what a test drives step by step; tests that
-    // need it start it again.
-    app->backgroundTimer().stop();
+    // need it turn it on again. The cells still refresh on the tick.
+    app->setBackgroundRuns(false);
 }
 
 TestApp::~TestApp() = default;

@@ -170,7 +170,8 @@ TEST(DistributionMarks, EveryMarkFollowsTheState) {
         SCOPED_TRACE(c.name);
         ProjectState s;
         c.change(s);
-        const Mark& m = markOf(diagramMarks(s), c.label);
+        const std::vector<Mark> marks = diagramMarks(s);
+        const Mark& m = markOf(marks, c.label);
         EXPECT_EQ(m.visible, c.visible);
         EXPECT_EQ(m.caption, c.caption);
         EXPECT_EQ(m.background, c.background);
