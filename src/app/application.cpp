@@ -1,9 +1,11 @@
 #include "app/application.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <functional>
 
 #include "app/schematic_window.h"
 #include "app/window_set.h"
@@ -60,7 +62,46 @@ Application::~Application() {
 
 void Application::createWindows() {
     windows_ = std::make_unique<WindowSet>(*this);
-    background_.start();
+    ensureAllWindows();
+}
+
+void Application::ensureAllWindows() const {
+    if (!windows_ || windows_->complete()) return;
+    auto& self = const_cast<Application&>(*this);
+    windows_->createRest(self);
+    self.background_.start();
+}
+
+namespace {
+// Runs a function once, after the first paint of a window has been handled.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), [then = std::move(then_)] { then(); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+}  // namespace
+
+void Application::createAndShowMainWindowFirst() {
+    windows_ = std::make_unique<WindowSet>(*this);
+    new AfterFirstPaint(windows_->Form1, [this] { ensureAllWindows(); });
+    // If the window is never painted (no display to paint on), the rest comes anyway.
+    QTimer::singleShot(2000, this, [this] { ensureAllWindows(); });
+    windows_->Form1->showNonModal();
 }
 
 void Application::showMainWindow() {
@@ -68,6 +109,7 @@ void Application::showMainWindow() {
 }
 
 FormWindow* Application::window(std::string_view referenceName) const {
+    ensureAllWindows();
     return windows_ ? windows_->byReference(referenceName) : nullptr;
 }
 
@@ -95,7 +137,7 @@ void Application::runMainBalance() {
 }
 
 void Application::runDistributionBalance() {
-    balance_.run(BalanceVariant::Distribution, *windows_->Form15);
+    balance_.run(BalanceVariant::Distribution, *windows().Form15);
     windows_->Form1->rotorsMayTurn();
 }
 
@@ -107,7 +149,7 @@ void Application::runSilentBalance() {
 
 void Application::requestRepaint() {
     windows_->Form1->update();
-    if (windows_->Form15->isVisible()) windows_->Form15->update();
+    if (windows_->complete() && windows_->Form15->isVisible()) windows_->Form15->update();
 }
 
 char localeDecimalSeparator() {

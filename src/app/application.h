@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/window_set.h"
 #include "common/dialogs.h"
 #include "common/window_host.h"
 #include "plant/power_balance.h"
@@ -26,13 +27,22 @@ public:
 
     // Creates the 39 windows in their fixed order.
     void createWindows();
+    // The program's start: the schematic is created and shown first, and the other windows
+    // are created right after its first paint, in their order, before the user can reach
+    // them (anything that asks for a window before then creates them at once).
+    void createAndShowMainWindowFirst();
     // Shows the schematic, centred: the program's start.
     void showMainWindow();
 
     ProjectState& state() override { return state_; }
     Dialogs& dialogs() override { return *dialogs_; }
     PowerBalance& balance() { return balance_; }
-    WindowSet& windows() { return *windows_; }
+    // Whether the windows after the schematic exist yet (asking for one creates them).
+    bool allWindowsCreated() const { return windows_ && windows_->complete(); }
+    WindowSet& windows() {
+        ensureAllWindows();
+        return *windows_;
+    }
     char decimalSeparator() const override { return separator_; }
 
     FormWindow* window(std::string_view referenceName) const override;
@@ -58,6 +68,10 @@ private:
     char separator_;
     std::unique_ptr<Controls> controls_;
     PowerBalance balance_;
+    // Creates the windows after the schematic, once, and starts the 100 ms tick. Logically
+    // const: every window exists from the caller's point of view.
+    void ensureAllWindows() const;
+
     std::unique_ptr<WindowSet> windows_;
     QTimer background_;  // the one 100 ms tick for the whole run: silent run, then the cells
     bool backgroundRuns_ = true;

@@ -10,7 +10,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);  // only the schematic's close ends the run
     zaryanka::Application app(std::make_unique<zaryanka::MessageBoxes>(),
                               zaryanka::localeDecimalSeparator());
-    app.createWindows();
-    app.showMainWindow();
+    app.createAndShowMainWindowFirst();
     return QApplication::exec();
 }

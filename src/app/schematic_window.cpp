@@ -426,7 +426,8 @@ void TForm1::runPendingRecalcs() {
 }
 
 bool TForm1::distributionShown() const {
-    return application_.windows().Form15->isVisible();
+    // Before the other windows exist (the first paint) nothing else can be shown.
+    return application_.allWindowsCreated() && application_.windows().Form15->isVisible();
 }
 
 MainPendingScope TForm1::pendingScope() const {

@@ -35,6 +35,11 @@ W* WindowSet::create(W*& slot, const char* referenceName, Application& app) {
 // blocks' start values.
 WindowSet::WindowSet(Application& app) {
     create(Form1, "Form1", app);
+}
+
+void WindowSet::createRest(Application& app) {
+    if (complete_) return;
+    complete_ = true;  // before the windows: their creation handlers may look others up
     create(Form2, "Form2", app);
     create(Form3, "Form3", app);
     create(Form4, "Form4", app);

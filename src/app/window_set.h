@@ -50,7 +50,11 @@ class TPr18i19;
 class TPr20i21;
 
 struct WindowSet {
-    explicit WindowSet(Application& app);  // creates all windows in their fixed order
+    // Creates the schematic, the first window of the fixed order; createRest creates the
+    // others, in their order, once.
+    explicit WindowSet(Application& app);
+    void createRest(Application& app);
+    bool complete() const { return complete_; }
     ~WindowSet();
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
@@ -107,6 +111,7 @@ private:
     std::vector<std::unique_ptr<FormWindow>> owned_;
     std::vector<FormWindow*> order_;
     std::vector<const char*> names_;
+    bool complete_ = false;
 };
 
 }  // namespace zaryanka
