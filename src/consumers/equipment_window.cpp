@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
@@ -104,9 +105,9 @@ EquipmentWindow::EquipmentWindow(const FormDescription& description, WindowHost&
 
     // The input switches can be thrown anywhere (their cell, the distribution device, the
     // example project); the readouts follow them within 100 ms, even while hidden.
-    inputRefresh_.setInterval(100);
-    connect(&inputRefresh_, &QTimer::timeout, this, &EquipmentWindow::inputCellRefresh);
-    inputRefresh_.start();
+    // Every 100 ms, on the program's one tick.
+    connect(&FormWindow::app().sharedTick(), &QTimer::timeout, this,
+            &EquipmentWindow::inputCellRefresh);
 }
 
 void EquipmentWindow::buildRows(LoadGroup group, int captionX, int ratedX, int countX,

@@ -70,7 +70,6 @@ private:
     QLabel* constState_ = nullptr;
     QLabel* varState_ = nullptr;
     PictureWidget* Image1 = nullptr;
-    QTimer inputRefresh_;
 };
 
 class TForm4 : public EquipmentWindow {

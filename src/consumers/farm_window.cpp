@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
@@ -57,9 +58,8 @@ FarmWindow::FarmWindow(const FormDescription& description, WindowHost& app,
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
 
     inputCellRefresh();
-    inputRefresh_.setInterval(100);
-    connect(&inputRefresh_, &QTimer::timeout, this, &FarmWindow::inputCellRefresh);
-    inputRefresh_.start();
+    // Every 100 ms, on the program's one tick.
+    connect(&FormWindow::app().sharedTick(), &QTimer::timeout, this, &FarmWindow::inputCellRefresh);
 }
 
 void FarmWindow::loadChanged(LoadGroup group, QLineEdit* box) {

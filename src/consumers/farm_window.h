@@ -47,7 +47,6 @@ private:
     QLabel* Label38 = nullptr;
     QLabel* Label39 = nullptr;
     PictureWidget* Image1 = nullptr;
-    QTimer inputRefresh_;
 };
 
 class TForm7 : public FarmWindow {

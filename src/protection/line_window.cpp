@@ -71,12 +71,11 @@ LineWindow::LineWindow(const FormDescription& description, WindowHost& host,
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
-    // The charts' state moves on whether the window is shown or not.
-    chartTimer_.setInterval(100);
-    connect(&chartTimer_, &QTimer::timeout, this, [this] {
+    // The charts' state moves on every 100 ms whether the window is shown or not, on the
+    // program's one tick.
+    connect(&host.sharedTick(), &QTimer::timeout, this, [this] {
         if (line().chartRunning) chartTick();
     });
-    chartTimer_.start();
     firstCheck_.setInterval(200);
     connect(&firstCheck_, &QTimer::timeout, this, [this] {
         if (line().windowState != WindowState::OpenByUser) {
