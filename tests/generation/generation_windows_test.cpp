@@ -249,7 +249,8 @@ void GenerationWindowsTest::exampleProjectTextsReachTheTurbineBlock() {
 
 // Fusion opens a non-editable list as a menu of all its lines; this one scrolls after seven.
 void GenerationWindowsTest::dieselListScrollsAfterSevenLinesUnderFusion() {
-    QStyle* before = QApplication::style();
+    // The application deletes its old style when it gets a new one: keep only its name.
+    const QString before = QApplication::style()->name();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     {
         TestApp t;
@@ -271,7 +272,7 @@ void GenerationWindowsTest::dieselListScrollsAfterSevenLinesUnderFusion() {
         w->ComboBox1->hidePopup();
         w->close();
     }
-    if (before != nullptr) QApplication::setStyle(QStyleFactory::create(before->name()));
+    QApplication::setStyle(QStyleFactory::create(before));
 }
 
 void GenerationWindowsTest::dieselListAndChoiceShowTheSetsData() {
