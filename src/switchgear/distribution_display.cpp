@@ -1,5 +1,7 @@
 #include "switchgear/distribution_display.h"
 
+#include "plant/switch_marks.h"
+
 #include "common/number_text.h"
 #include "plant/control_mode.h"
 #include "plant/wiring.h"
@@ -15,6 +17,17 @@ std::string kilowatts(double value, char separator) {
 std::string lineMarkCaption(LineMark mark) {
     // A hidden mark keeps the caption it starts with.
     return lineMarkText(mark).value_or("НЕ ВЫБ.");
+}
+
+bool shownIn(const std::vector<marks::Mark>& list, std::string_view label) {
+    for (const marks::Mark& m : list) {
+        if (m.label == label) return m.shown;
+    }
+    return false;
+}
+
+bool switchMarkShown(const ProjectState& state, int cellNumber, const wiring::Feeder& f) {
+    return shownIn(marks::cellDistributionMarks(state, cellNumber), f.distributionSwitchMark);
 }
 
 std::string fuseMarkCaption(FuseMark mark) {
@@ -118,9 +131,10 @@ std::vector<Mark> diagramMarks(const ProjectState& state) {
         if (cell.dieselSide) feeders.push_back(*cell.dieselSide);
         feeders.push_back(cell.mainSide);
         for (const wiring::Feeder& f : feeders) {
-            // Р11 of the charging station cannot be opened: its mark is never shown.
-            const bool open = f.knifeSwitch != 11 && !knifeSwitchClosed(state, f.knifeSwitch);
-            marks.push_back({f.distributionSwitchMark, open, "Отк.", palette::white});
+            // The one rule of the switch marks decides; Р11 of the charging station cannot be
+            // opened, so the rule gives its mark none and it stays hidden.
+            marks.push_back({f.distributionSwitchMark, switchMarkShown(state, cell.number, f),
+                             "Отк.", palette::white});
             // Only the fuse sets of the lines have a fuse window that writes a mark.
             if (cell.group) {
                 const FuseMark mark = wiring::fuseSet(state, *cell.group).fuseMark;
@@ -136,7 +150,9 @@ std::vector<Mark> diagramMarks(const ProjectState& state) {
     for (const wiring::InputCellWiring& input : wiring::inputCells()) {
         for (const auto& [side, kind] : {std::pair{input.constInput, CircuitKind::Const},
                                          std::pair{input.varInput, CircuitKind::Var}}) {
-            marks.push_back({side->distributionMark, !wiring::inputOn(state, input.consumer, kind),
+            marks.push_back({side->distributionMark,
+                             shownIn(marks::inputCellDistributionMarks(state, input.consumer),
+                                     side->distributionMark),
                              "Отк.", palette::white});
         }
     }
