@@ -1,6 +1,8 @@
 #include "switchgear/distribution_diagram.h"
 
 #include <algorithm>
+#include <deque>
+#include <string>
 
 #include "common/switch_symbols.h"
 
@@ -250,6 +252,15 @@ DiagramLabel link(std::string_view name, std::string_view caption, int x, int y,
             palette::black, palette::white, opens, handCursor};
 }
 
+// A device caption built from its number in the wiring ("P4", "ПП4", "КМ4": the diagram writes
+// the knife switches with a Latin P). The labels are built once for the whole run, so their
+// texts are kept here for as long.
+std::string_view deviceCaption(std::string_view prefix, int number) {
+    static std::deque<std::string> kept;
+    kept.push_back(std::string(prefix) + std::to_string(number));
+    return kept.back();
+}
+
 std::vector<DiagramLabel> buildLabels() {
     using L = LabelLook;
     std::vector<DiagramLabel> labels = {
@@ -322,24 +333,16 @@ std::vector<DiagramLabel> buildLabels() {
     struct DeviceNames {
         int number;
         std::string_view knifeSwitch, fuse, starter;
-        std::string_view knifeCaption, fuseCaption, starterCaption;
     };
     static const DeviceNames kNames[] = {
-        {1, "Label38", "Label39", "Label40", "P1", "ПП1", "КМ1"},
-        {2, "Label41", "Label42", "Label43", "P2", "ПП2", "КМ2"},
-        {3, "Label20", "Label21", "Label22", "P3", "ПП3", "КМ3"},
-        {4, "Label23", "Label24", "Label25", "P4", "ПП4", "КМ4"},
-        {5, "Label27", "Label28", "Label29", "P5", "ПП5", "КМ5"},
-        {6, "Label44", "Label45", "Label46", "P6", "ПП6", "КМ6"},
-        {7, "Label47", "Label48", "Label49", "P7", "ПП7", "КМ7"},
-        {8, "Label50", "Label51", "Label52", "P8", "ПП8", "КМ8"},
-        {9, "Label53", "Label54", "Label55", "P9", "ПП9", "КМ9"},
-        {10, "Label60", "Label61", "Label62", "P10", "ПП10", "КМ10"},
-        {11, "Label57", "Label58", "Label59", "P11", "ПП11", "КМ11"},
-        {18, "Label122", "Label123", "Label124", "P18", "ПП18", "КМ18"},
-        {19, "Label126", "Label127", "Label128", "P19", "ПП19", "КМ19"},
-        {20, "Label133", "Label134", "Label135", "P20", "ПП20", "КМ20"},
-        {21, "Label137", "Label138", "Label139", "P21", "ПП21", "КМ21"},
+        {1, "Label38", "Label39", "Label40"},     {2, "Label41", "Label42", "Label43"},
+        {3, "Label20", "Label21", "Label22"},     {4, "Label23", "Label24", "Label25"},
+        {5, "Label27", "Label28", "Label29"},     {6, "Label44", "Label45", "Label46"},
+        {7, "Label47", "Label48", "Label49"},     {8, "Label50", "Label51", "Label52"},
+        {9, "Label53", "Label54", "Label55"},     {10, "Label60", "Label61", "Label62"},
+        {11, "Label57", "Label58", "Label59"},    {18, "Label122", "Label123", "Label124"},
+        {19, "Label126", "Label127", "Label128"}, {20, "Label133", "Label134", "Label135"},
+        {21, "Label137", "Label138", "Label139"},
     };
     for (const wiring::CellWiring& cell : wiring::cells()) {
         std::vector<wiring::Feeder> feeders;
@@ -358,17 +361,17 @@ std::vector<DiagramLabel> buildLabels() {
             const bool chargingCell = cell.role == wiring::CellRole::Charging;
             std::string_view fuseWindow;
             if (cell.group) fuseWindow = wiring::group(*cell.group).fuseWindow;
-            labels.push_back(link(names->knifeSwitch, names->knifeCaption, x + 8,
+            labels.push_back(link(names->knifeSwitch, deviceCaption("P", feeder.knifeSwitch), x + 8,
                                   place->switchY - 3, cell.window, !chargingCell));
             if (fuseWindow.empty()) {
-                labels.push_back(
-                    plain(names->fuse, names->fuseCaption, x + 7, place->fuseTop + 1, L::Caption));
+                labels.push_back(plain(names->fuse, deviceCaption("ПП", feeder.fuse), x + 7,
+                                       place->fuseTop + 1, L::Caption));
             } else {
-                labels.push_back(
-                    link(names->fuse, names->fuseCaption, x + 7, place->fuseTop + 1, fuseWindow));
+                labels.push_back(link(names->fuse, deviceCaption("ПП", feeder.fuse), x + 7,
+                                      place->fuseTop + 1, fuseWindow));
             }
-            labels.push_back(link(names->starter, names->starterCaption, x + 8, place->starterY - 2,
-                                  cell.window, !chargingCell));
+            labels.push_back(link(names->starter, deviceCaption("КМ", feeder.starter), x + 8,
+                                  place->starterY - 2, cell.window, !chargingCell));
             labels.push_back(
                 plain(feeder.distributionSwitchMark, "Отк.", x - 24, place->switchY, L::Mark));
             labels.push_back(plain(feeder.distributionFuseMark, "Не выб.", x + 7,
@@ -381,8 +384,6 @@ std::vector<DiagramLabel> buildLabels() {
         {12, "Label90"}, {13, "Label93"},  {14, "Label91"},  {15, "Label94"},  {16, "Label92"},
         {17, "Label95"}, {22, "Label125"}, {23, "Label147"}, {24, "Label144"}, {25, "Label148"},
     };
-    static const std::string_view kInputCaptions[] = {"P12", "P13", "P14", "P15", "P16",
-                                                      "P17", "P22", "P23", "P24", "P25"};
     for (const wiring::InputCellWiring& input : wiring::inputCells()) {
         for (const wiring::ConsumerInput* side : {input.constInput, input.varInput}) {
             const std::optional<int> x = inputSwitchX(side->inputSwitch);
@@ -390,8 +391,8 @@ std::vector<DiagramLabel> buildLabels() {
                 std::find_if(std::begin(kInputNames), std::end(kInputNames),
                              [&](const auto& n) { return n.first == side->inputSwitch; });
             if (!x || name == std::end(kInputNames)) continue;
-            const auto caption = kInputCaptions[name - std::begin(kInputNames)];
-            labels.push_back(link(name->second, caption, *x + 5, kInputSwitchY - 3, input.window));
+            labels.push_back(link(name->second, deviceCaption("P", side->inputSwitch), *x + 5,
+                                  kInputSwitchY - 3, input.window));
             labels.push_back(
                 plain(side->distributionMark, "Отк.", *x + 4, kInputSwitchY + 12, L::Mark));
         }
