@@ -24,18 +24,18 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   sleep 0.3
   # Without a window manager the windows open centred over the schematic: move them off it.
   xdotool windowmove "$home" 0 0; xdotool windowmove "$cell" 0 560; sleep 0.5
-  mark_before=$("$count" "Зарянка" 569 53 24 12)
-  volts_before=$("$count" "Ячейка №7" 47 75 40 20)
+  mark_before=$("$count" dark "Зарянка" 569 53 24 12)
+  volts_before=$("$count" dark "Ячейка №7" 47 75 40 20)
   click "$cell" 63 413                      # Shape8: manual control
   click "$cell" 289 59                      # the upper knob: Р10 opens
   sleep 0.3
-  mark_open=$("$count" "Зарянка" 569 53 24 12)
+  mark_open=$("$count" dark "Зарянка" 569 53 24 12)
   click "$cell" 289 165                     # the lower knob: Р10 closes
   sleep 0.3
-  mark_closed=$("$count" "Зарянка" 569 53 24 12)
+  mark_closed=$("$count" dark "Зарянка" 569 53 24 12)
   click "$cell" 282 336                     # Shape3: КМ10 on
   sleep 0.3
-  volts_after=$("$count" "Ячейка №7" 47 75 40 20)
+  volts_after=$("$count" dark "Ячейка №7" 47 75 40 20)
   echo "mark: $mark_before -> $mark_open -> $mark_closed; voltmeter: $volts_before -> $volts_after"
   [ "$mark_open" -gt "$mark_before" ] || fail "the schematic did not show Label45"
   [ "$mark_closed" -eq "$mark_before" ] || fail "the schematic kept Label45"

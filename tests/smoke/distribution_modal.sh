@@ -7,17 +7,16 @@
 # then still takes clicks, and the program ends normally.
 set -u
 program="$1"
-closer="$2"
-pixel="$3"
-pictures="$4"
+xwin="$2"  # the tests' X client: closes windows, reads screen pixels
+pictures="$3"
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  program="$1"; closer="$2"; pixel="$3"; cd "$4" || exit 1
+  program="$1"; closer="$2"; pixel="$2"; cd "$3" || exit 1
   fail() { echo "FAIL: $*"; kill $pid 2>/dev/null; exit 1; }
   find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
   # The colour of a client pixel of a window.
   colour_at() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    "$pixel" $((X + $2)) $((Y + $3))
+    "$pixel" pixel $((X + $2)) $((Y + $3))
   }
   "$program" &
   pid=$!
@@ -37,7 +36,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   xdotool mousemove --window "$cell" 200 200 click 1
   sleep 0.3
   [ "$(xdotool getwindowfocus)" = "$cell" ] || fail "cell 4 does not have the input focus"
-  "$closer" "Ячейка №4" 5 >/dev/null || fail "cell 4 could not be closed"
+  "$closer" close "Ячейка №4" 5 >/dev/null || fail "cell 4 could not be closed"
   sleep 0.5
 
   # A window with controls opened from the modal window takes mouse clicks and keys.
@@ -66,11 +65,11 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   [ -n "$again" ] || fail "the schematic did not open the device window again"
   xdotool mousemove --window "$again" 700 20 click 1
   sleep 0.5
-  "$closer" "Зарянка" 10 >/dev/null || fail "the schematic could not be closed"
+  "$closer" close "Зарянка" 10 >/dev/null || fail "the schematic could not be closed"
   for i in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   kill -0 $pid 2>/dev/null && fail "the program did not end"
   wait $pid
   status=$?
   echo "program ended with status $status"
   exit $status
-' distribution "$program" "$closer" "$pixel" "$pictures"
+' distribution "$program" "$xwin" "$pictures"

@@ -20,7 +20,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$plan")"
   px=$X; py=$Y
-  grab() { "$grabber" "$out/$1.ppm"; }
+  grab() { "$grabber" grab "$out/$1.ppm"; }
   marks() {  # $1: shot, $2: "shown" or "hidden"
     python3 - "$out/$1.ppm" "$px" "$py" "$2" <<PY
 import sys

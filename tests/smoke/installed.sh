@@ -53,7 +53,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     echo "the launcher started $(readlink /proc/$pid/exe) in $cwd, not $3 in $5"
     kill $pid 2>/dev/null; exit 1
   fi
-  if ! "$2" "Зарянка" 30; then kill $pid 2>/dev/null; exit 1; fi
+  if ! "$2" close "Зарянка" 30; then kill $pid 2>/dev/null; exit 1; fi
   for i in $(seq 1 100); do
     if ! kill -0 $pid 2>/dev/null; then break; fi
     sleep 0.1

@@ -19,7 +19,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$plan")"
   px=$X; py=$Y
-  "$grabber" "$out/before.ppm"
+  "$grabber" grab "$out/before.ppm"
   # The caption "Линия 1" on the plan.
   xdotool mousemove --window "$plan" 235 412 click 1
   line=$(find "Линия 1") || { echo "the line window did not open"; exit 1; }
@@ -37,7 +37,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     xdotool type --delay 50 "500"; xdotool key Return; sleep 0.5
   done
   sleep 0.5
-  "$grabber" "$out/after.ppm"
+  "$grabber" grab "$out/after.ppm"
   echo "line window at $lx $ly"
   python3 - "$out" "$lx" "$ly" <<PY
 import sys
@@ -64,7 +64,7 @@ PY
   # Close the line window; the plan then shows no mark for line 1.
   xdotool mousemove --window "$line" 690 544 click 1
   sleep 1
-  "$grabber" "$out/closed.ppm"
+  "$grabber" grab "$out/closed.ppm"
   python3 - "$out" "$px" "$py" <<PY
 import sys
 out, px, py = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])

@@ -1,12 +1,19 @@
-// A small X client for the tests that drive the real program on a virtual display:
-//   x_windows wait TITLE SECONDS   waits until a top-level window with the title is shown
-//   x_windows click TITLE X Y      a left click at client coordinates of that window
-//   x_windows close TITLE          asks it to close, as a window manager's close box does
-//   x_windows list                 the titles of the shown top-level windows, one a line
+// The one small X client of the tests that drive the real program on a virtual display:
+//   x_windows wait TITLE SECONDS         waits until a top-level window with the title is shown
+//   x_windows click TITLE X Y            a left click at client coordinates of that window
+//   x_windows close TITLE [SECONDS]      asks it to close, as a window manager's close box
+//                                        does; with SECONDS, first waits that long for it to
+//                                        appear and lets it settle
+//   x_windows list                       the titles of the shown top-level windows, one a line
+//   x_windows pixel X Y                  the colour of a screen pixel as "r g b"
+//   x_windows dark TITLE X Y WIDTH HEIGHT  how many dark pixels (text, outlines) a rectangle
+//                                        of the window's client area holds
+//   x_windows grab FILE                  the whole screen as a binary PPM picture
 // The click is sent as core button events to the window itself, which Qt takes like a real
 // click; it needs no X extension, so the normal suite needs nothing beyond libX11.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdio>
@@ -101,8 +108,84 @@ void sendClose(Display* display, Window window) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: x_windows wait TITLE SECONDS | click TITLE X Y | close TITLE | list\n");
+                 "usage: x_windows wait TITLE SECONDS | click TITLE X Y | close TITLE [SECONDS] | "
+                 "list | pixel X Y | dark TITLE X Y WIDTH HEIGHT | grab FILE\n");
     return 2;
+}
+
+void rgbOf(unsigned long pixel, int& r, int& g, int& b) {
+    r = static_cast<int>((pixel >> 16) & 0xff);
+    g = static_cast<int>((pixel >> 8) & 0xff);
+    b = static_cast<int>(pixel & 0xff);
+}
+
+bool waitFor(Display* display, const char* title, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (findWindow(display, title) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "x_windows: no window \"%s\" appeared\n", title);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+int pixel(Display* display, int x, int y) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return 1;
+    int r = 0, g = 0, b = 0;
+    rgbOf(XGetPixel(image, 0, 0), r, g, b);
+    std::printf("%d %d %d\n", r, g, b);
+    XDestroyImage(image);
+    return 0;
+}
+
+int darkPixels(Display* display, const char* title, int x, int y, int width, int height) {
+    const Window window = findWindow(display, title);
+    if (window == 0 || width <= 0 || height <= 0) return 1;
+    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr) return 1;
+    int dark = 0;
+    for (int j = 0; j < height; ++j) {
+        for (int i = 0; i < width; ++i) {
+            int r = 0, g = 0, b = 0;
+            rgbOf(XGetPixel(image, i, j), r, g, b);
+            if (r + g + b < 200) ++dark;
+        }
+    }
+    XDestroyImage(image);
+    std::printf("%d\n", dark);
+    return 0;
+}
+
+int grab(Display* display, const char* file) {
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes a;
+    XGetWindowAttributes(display, root, &a);
+    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(a.width),
+                              static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return 1;
+    std::FILE* out = std::fopen(file, "wb");
+    if (out == nullptr) {
+        XDestroyImage(image);
+        return 1;
+    }
+    std::fprintf(out, "P6\n%d %d\n255\n", a.width, a.height);
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            int r = 0, g = 0, b = 0;
+            rgbOf(XGetPixel(image, x, y), r, g, b);
+            const unsigned char rgb[3] = {static_cast<unsigned char>(r),
+                                          static_cast<unsigned char>(g),
+                                          static_cast<unsigned char>(b)};
+            std::fwrite(rgb, 1, 3, out);
+        }
+    }
+    std::fclose(out);
+    XDestroyImage(image);
+    return 0;
 }
 
 }  // namespace
@@ -119,15 +202,15 @@ int main(int argc, char* argv[]) {
     if (command == "list") {
         for (const Shown& s : shownWindows(display)) std::printf("%s\n", s.title.c_str());
     } else if (command == "wait" && argc == 4) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
-        while (findWindow(display, argv[2]) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                std::fprintf(stderr, "x_windows: no window \"%s\" appeared\n", argv[2]);
-                status = 1;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        status = waitFor(display, argv[2], std::atoi(argv[3])) ? 0 : 1;
+    } else if (command == "close" && argc == 4) {
+        // The close a test ends the program with: the window may still be coming up.
+        if (!waitFor(display, argv[2], std::atoi(argv[3]))) {
+            status = 1;
+        } else {
+            std::printf("found window \"%s\"\n", argv[2]);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));  // let it settle
+            sendClose(display, findWindow(display, argv[2]));
         }
     } else if ((command == "click" && argc == 5) || (command == "close" && argc == 3)) {
         const Window window = findWindow(display, argv[2]);
@@ -142,6 +225,13 @@ int main(int argc, char* argv[]) {
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
             sendButton(display, window, x, y, false);
         }
+    } else if (command == "pixel" && argc == 4) {
+        status = pixel(display, std::atoi(argv[2]), std::atoi(argv[3]));
+    } else if (command == "dark" && argc == 7) {
+        status = darkPixels(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
+                            std::atoi(argv[5]), std::atoi(argv[6]));
+    } else if (command == "grab" && argc == 3) {
+        status = grab(display, argv[2]);
     } else {
         status = usage();
     }
