@@ -151,6 +151,12 @@ void DualCellWindow::Button6Click() {
 }
 
 void DualCellWindow::redraw() {
+    // The picture depends on four switching states only: it is built again when one changes,
+    // not on every tick.
+    const unsigned drawn = (block().dieselSwitchOn ? 1u : 0u) | (block().windSwitchOn ? 2u : 0u) |
+                           (block().dieselStarterOn ? 4u : 0u) | (block().windStarterOn ? 8u : 0u);
+    if (drawn == drawnState_) return;
+    drawnState_ = drawn;
     drawing::Shapes shapes = cell_drawing::staticPicture(cell_drawing::Layout::Dual);
     cell_drawing::addKnifeSwitch(shapes, 0, block().dieselSwitchOn);
     cell_drawing::addKnifeSwitch(shapes, kWindDx, block().windSwitchOn);

@@ -69,6 +69,7 @@ private:
     void refresh();
     void knifeSwitchRefresh();
     void redraw();
+    unsigned drawnState_ = ~0u;  // the switching states the picture shows; none yet
 
     const DualCellInstance& instance_;
     DualCell cell_;

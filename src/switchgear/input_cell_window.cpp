@@ -89,6 +89,11 @@ void InputCellWindow::Button2Click() {
 }
 
 void InputCellWindow::redraw() {
+    // The picture depends on the two input switches only: it is built again when one
+    // changes, not on every tick.
+    const unsigned drawn = (block().constInputOn ? 1u : 0u) | (block().varInputOn ? 2u : 0u);
+    if (drawn == drawnState_) return;
+    drawnState_ = drawn;
     drawing::Shapes shapes = cell_drawing::staticPicture(cell_drawing::Layout::Input);
     cell_drawing::addKnifeSwitch(shapes, 0, block().constInputOn);
     cell_drawing::addKnifeSwitch(shapes, cells::kSecondSideOffset, block().varInputOn);

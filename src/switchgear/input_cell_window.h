@@ -51,6 +51,7 @@ protected:
 private:
     void refresh();
     void redraw();
+    unsigned drawnState_ = ~0u;  // the switching states the picture shows; none yet
 
     InputCell cell_;
 };

@@ -126,10 +126,15 @@ void SingleCellWindow::Button4Click() {
 }
 
 void SingleCellWindow::redraw() {
-    drawing::Shapes shapes = cell_drawing::staticPicture(cell_drawing::Layout::Single);
     // Cell 8 shows its start positions and nothing more.
     const bool closed = cell_.inert() ? true : block().switchOn;
     const bool starterOn = cell_.inert() ? false : block().starterOn;
+    // The picture depends on these two states only: it is built again when one changes,
+    // not on every tick.
+    const unsigned drawn = (closed ? 1u : 0u) | (starterOn ? 2u : 0u);
+    if (drawn == drawnState_) return;
+    drawnState_ = drawn;
+    drawing::Shapes shapes = cell_drawing::staticPicture(cell_drawing::Layout::Single);
     cell_drawing::addKnifeSwitch(shapes, 0, closed);
     cell_drawing::addStarter(shapes, 0, starterOn);
     if (shapes != canvas->shapes()) canvas->setShapes(std::move(shapes));

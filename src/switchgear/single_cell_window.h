@@ -59,6 +59,7 @@ protected:
 private:
     void refresh();
     void redraw();
+    unsigned drawnState_ = ~0u;  // the switching states the picture shows; none yet
 
     const SingleCellInstance& instance_;
     SingleCell cell_;
