@@ -6,10 +6,6 @@
 
 namespace zaryanka::schematic {
 
-std::string powerText(double kilowatts, char decimalSeparator) {
-    return formatGeneral(kilowatts, decimalSeparator) + " кВт";
-}
-
 std::string twoLinePowerText(double kilowatts, char decimalSeparator) {
     return formatGeneral(kilowatts, decimalSeparator) + "\r кВт";
 }

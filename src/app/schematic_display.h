@@ -30,10 +30,10 @@ public:
 
 using zaryanka::feedColour;
 using zaryanka::lineMarkText;
+using zaryanka::powerText;
 
-// A load readout: the number and " кВт"; the two-line readouts of the poultry house put a
-// carriage return before the unit, so the unit stands on a second line.
-std::string powerText(double kilowatts, char decimalSeparator);
+// The two-line readouts of the poultry house put a carriage return before the unit, so the
+// unit stands on a second line.
 std::string twoLinePowerText(double kilowatts, char decimalSeparator);
 // The wind speed readout from the slider position in tenths of m/s.
 std::string windSpeedText(int sliderPosition, char decimalSeparator);

@@ -6,8 +6,10 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <string>
+#include <vector>
 
 #include "common/palette.h"
 
@@ -18,7 +20,9 @@ namespace zaryanka {
 
 class ClickLabel;
 
-inline QColor toQColor(Rgb c) { return {c.r, c.g, c.b}; }
+inline QColor toQColor(Rgb c) {
+    return {c.r, c.g, c.b};
+}
 
 namespace colours {
 inline const QColor teal = toQColor(palette::teal);
@@ -56,6 +60,12 @@ void setLabelTextColour(QLabel* label, const QColor& colour);
 
 inline QString qs(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+// The items of a list control from the logic's texts.
+inline QStringList qsList(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const std::string& s : items) list << qs(s);
+    return list;
 }
 inline std::string utf8(const QString& text) {
     return text.toStdString();

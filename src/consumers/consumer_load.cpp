@@ -15,10 +15,6 @@ double switchedOnTotal(double constLoad, double varLoad, bool constInputOn, bool
     return 0;
 }
 
-std::string powerText(double kilowatts, char decimalSeparator) {
-    return formatGeneral(kilowatts, decimalSeparator) + " кВт";
-}
-
 const char* inputStateText(bool on) {
     return on ? messages::kInputOn : messages::kInputOff;
 }

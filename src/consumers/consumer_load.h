@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "plant/display_rules.h"  // powerText
 #include "plant/project_state.h"
 
 namespace zaryanka {
@@ -20,9 +21,6 @@ struct GroupLoads {
 
 // The consumer's power that its input switches let through.
 double switchedOnTotal(double constLoad, double varLoad, bool constInputOn, bool varInputOn);
-
-// A power readout: the general number format, a blank, "кВт".
-std::string powerText(double kilowatts, char decimalSeparator);
 
 // "Включено" or "Отключено" for an input switch.
 const char* inputStateText(bool on);

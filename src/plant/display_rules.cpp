@@ -1,5 +1,7 @@
 #include "plant/display_rules.h"
 
+#include "common/number_text.h"
+
 namespace zaryanka {
 
 Rgb feedColour(FeedMode mode) {
@@ -15,6 +17,10 @@ Rgb feedColour(FeedMode mode) {
             break;
     }
     return palette::white;
+}
+
+std::string powerText(double kilowatts, char decimalSeparator) {
+    return formatGeneral(kilowatts, decimalSeparator) + " кВт";
 }
 
 std::optional<std::string> lineMarkText(LineMark mark) {

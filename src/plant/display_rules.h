@@ -12,6 +12,10 @@ namespace zaryanka {
 // Colour of a group fed in this mode; Unset (before any run) shows as not fed.
 Rgb feedColour(FeedMode mode);
 
+// A power readout: the general number format, a blank, "кВт" (the consumer windows, the plan
+// and the diagram all write it so).
+std::string powerText(double kilowatts, char decimalSeparator);
+
 // A line's mark, or nothing when the line is in order.
 std::optional<std::string> lineMarkText(LineMark mark);
 

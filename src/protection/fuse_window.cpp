@@ -21,12 +21,6 @@ QFont smallFont() {
     return sansFont(12);
 }
 
-QStringList toList(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const std::string& s : items) list << qs(s);
-    return list;
-}
-
 QLabel* wrapped(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -98,7 +92,7 @@ FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFont(smallFont());
     ComboBox1->setMaxVisibleItems(12);
-    ComboBox1->addItems(toList(fuses::typeItems()));
+    ComboBox1->addItems(qsList(fuses::typeItems()));
     ComboBox1->setGeometry(rx, 83, 356, 22);
     placeLabel(this, "Label6", QStringLiteral("Выберите значение плав. вставки пред-ля"), rx, 112,
                smallFont());
@@ -153,7 +147,7 @@ FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
 
     // FormCreate: the empty type is selected without being applied.
     ComboBox1->setCurrentIndex(fuses::kEmptyType);
-    ComboBox3->addItems(toList(selection_.linkItems()));
+    ComboBox3->addItems(qsList(selection_.linkItems()));
     ComboBox3->setCurrentIndex(-1);
 
     connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
@@ -253,7 +247,7 @@ void FuseWindow::present() {
     if (ComboBox1->currentIndex() != selection_.typeIndex()) {
         ComboBox1->setCurrentIndex(selection_.typeIndex());
     }
-    const QStringList links = toList(selection_.linkItems());
+    const QStringList links = qsList(selection_.linkItems());
     QStringList shown;
     for (int i = 0; i < ComboBox3->count(); ++i) shown << ComboBox3->itemText(i);
     if (shown != links) {

@@ -28,12 +28,6 @@ QFont smallFont() {
     return sansFont(12);
 }
 
-QStringList toList(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const std::string& s : items) list << qs(s);
-    return list;
-}
-
 // Each half of the window: the f=const circuit on the left, the f=var one on the right;
 // the picture sits between the upper blocks.
 constexpr int kLeft[] = {6, 448};
@@ -139,7 +133,7 @@ void LineWindow::buildCircuit(CircuitKind kind) {
                smallFont());
     c.phase = new QComboBox(this);
     c.phase->setObjectName(name("ComboBox1", "ComboBox2"));
-    c.phase->addItems(toList(wires::phaseItems(kind)));
+    c.phase->addItems(qsList(wires::phaseItems(kind)));
     c.phase->setCurrentIndex(-1);
     c.phase->setGeometry(x, 196, 280, 22);
     c.phase->setFont(smallFont());
@@ -147,7 +141,7 @@ void LineWindow::buildCircuit(CircuitKind kind) {
                QStringLiteral("Выберите сечение нулевого провода"), x, 222, smallFont());
     c.neutral = new QComboBox(this);
     c.neutral->setObjectName(name("ComboBox3", "ComboBox4"));
-    c.neutral->addItems(toList(wires::neutralItems()));
+    c.neutral->addItems(qsList(wires::neutralItems()));
     c.neutral->setCurrentIndex(-1);
     c.neutral->setGeometry(x, 238, 280, 22);
     c.neutral->setFont(smallFont());

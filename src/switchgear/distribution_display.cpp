@@ -10,10 +10,6 @@ namespace zaryanka::distribution {
 
 namespace {
 
-std::string kilowatts(double value, char separator) {
-    return formatGeneral(value, separator) + " кВт";
-}
-
 std::string lineMarkCaption(LineMark mark) {
     // A hidden mark keeps the caption it starts with.
     return lineMarkText(mark).value_or("НЕ ВЫБ.");
@@ -170,8 +166,8 @@ void DistributionDisplay::show(std::string_view label, const GroupReadout& reado
 
 void DistributionDisplay::showGeneration(const GenerationReadout& r) {
     fillGeneration(fills_, r.turbine1Power, r.turbine2Power);
-    controls_.setText("Label10", kilowatts(r.turbine1Power, separator_));
-    controls_.setText("Label11", kilowatts(r.turbine2Power, separator_));
+    controls_.setText("Label10", powerText(r.turbine1Power, separator_));
+    controls_.setText("Label11", powerText(r.turbine2Power, separator_));
     controls_.setText("Label12", "0 кВт");
     controls_.setText("Label14", formatGeneral(r.sliderPosition / 10.0, separator_) + " м/сек");
     controls_.setSliderSelection(0, r.sliderPosition);
@@ -179,7 +175,7 @@ void DistributionDisplay::showGeneration(const GenerationReadout& r) {
 }
 
 void DistributionDisplay::showDieselLoad(double dieselLoad) {
-    controls_.setText("Label12", kilowatts(dieselLoad, separator_));
+    controls_.setText("Label12", powerText(dieselLoad, separator_));
 }
 
 void DistributionDisplay::showGroupReadouts(Group group, FeedMode mode, double groupLoad) {

@@ -1,12 +1,12 @@
 // The schematic window as the student sees it: the plan's pixels, the readouts and marks
 // after a run, the navigation captions, the repaint's pending runs, the real-time button and
 // the rotors.
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/about_window.h"
 #include "app/gauge_widget.h"
@@ -18,8 +18,12 @@
 #include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
+#include "support/window_checks.h"
 
 using namespace zaryanka;
+using zaryanka::testing::background;
+using zaryanka::testing::expectPixels;
+using zaryanka::testing::Pixel;
 using zaryanka::testing::TestApp;
 
 namespace {
@@ -41,28 +45,6 @@ void runAt(TForm1* w, int position) {
     } else {
         w->TrackBar1Change();
     }
-}
-
-struct Pixel {
-    const char* what;
-    int x, y;
-    QColor colour;
-};
-
-void expectPixels(QWidget* w, std::initializer_list<Pixel> pixels) {
-    const QImage image = w->grab().toImage();
-    for (const Pixel& p : pixels) {
-        const QColor got = image.pixelColor(p.x, p.y);
-        QVERIFY2(got == p.colour, qPrintable(QStringLiteral("%1 at (%2, %3) shows %4, expected %5")
-                                                 .arg(QString::fromUtf8(p.what))
-                                                 .arg(p.x)
-                                                 .arg(p.y)
-                                                 .arg(got.name(), p.colour.name())));
-    }
-}
-
-QColor background(QLabel* l) {
-    return l->palette().color(QPalette::Window);
 }
 
 // Lets the pending paint and the runs queued after it happen.

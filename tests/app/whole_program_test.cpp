@@ -14,8 +14,10 @@
 #include "generation/turbine_window.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
+#include "support/window_checks.h"
 
 using namespace zaryanka;
+using zaryanka::testing::background;
 using zaryanka::testing::TestApp;
 
 namespace {
@@ -36,15 +38,15 @@ void choose(FormWindow* window, QComboBox* list, int index) {
     window->close();
 }
 
-void type(QLineEdit* box, const char* text) { QTest::keyClicks(box, QString::fromUtf8(text)); }
+void type(QLineEdit* box, const char* text) {
+    QTest::keyClicks(box, QString::fromUtf8(text));
+}
 
 QLabel* label(TForm1* w, const char* name) {
     auto* l = w->findChild<QLabel*>(QString::fromLatin1(name));
     if (l == nullptr) qFatal("no label %s on the schematic", name);
     return l;
 }
-
-QColor background(QLabel* l) { return l->palette().color(QPalette::Window); }
 
 }  // namespace
 
@@ -132,9 +134,9 @@ void WholeProgramTest::loadsTypedInTheirWindowsAreFedOnTheSchematic() {
         const char* text;
         QColor colour;
     } readouts[] = {
-        {"Label1", "2,02 кВт", QColor(255, 0, 0)},    {"Label36", "10,28 кВт", QColor(255, 255, 0)},
-        {"Label35", "5\n кВт", QColor(255, 0, 0)},    {"Label58", "8\n кВт", QColor(255, 255, 0)},
-        {"Label2", "54 кВт", QColor(255, 0, 0)},      {"Label29", "10 кВт", QColor(255, 0, 0)},
+        {"Label1", "2,02 кВт", QColor(255, 0, 0)},   {"Label36", "10,28 кВт", QColor(255, 255, 0)},
+        {"Label35", "5\n кВт", QColor(255, 0, 0)},   {"Label58", "8\n кВт", QColor(255, 255, 0)},
+        {"Label2", "54 кВт", QColor(255, 0, 0)},     {"Label29", "10 кВт", QColor(255, 0, 0)},
         {"Label3", "60 кВт", QColor(255, 255, 255)},
     };
     for (const auto& r : readouts) {
@@ -148,8 +150,8 @@ void WholeProgramTest::loadsTypedInTheirWindowsAreFedOnTheSchematic() {
     QCOMPARE(a.dieselTookLoad, 0);
 
     const QImage plan = w->grab().toImage();
-    QCOMPARE(plan.pixelColor(50, 400), QColor(255, 0, 0));    // workshop f=const part
-    QCOMPARE(plan.pixelColor(150, 430), QColor(255, 255, 0));  // workshop f=var part
+    QCOMPARE(plan.pixelColor(50, 400), QColor(255, 0, 0));       // workshop f=const part
+    QCOMPARE(plan.pixelColor(150, 430), QColor(255, 255, 0));    // workshop f=var part
     QCOMPARE(plan.pixelColor(340, 100), QColor(255, 255, 255));  // a house's f=var half
 }
 

@@ -16,9 +16,13 @@
 #include "plant/control_mode.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
+#include "support/window_checks.h"
 #include "switchgear/distribution_window.h"
 
 using namespace zaryanka;
+using zaryanka::testing::background;
+using zaryanka::testing::expectPixels;
+using zaryanka::testing::Pixel;
 using zaryanka::testing::TestApp;
 
 namespace {
@@ -30,27 +34,6 @@ const QColor kRed(255, 0, 0);
 const QColor kLime(0, 255, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
-
-struct Pixel {
-    const char* what;
-    int x, y;
-    QColor colour;
-};
-
-void expectPixels(const QImage& image, std::initializer_list<Pixel> pixels) {
-    for (const Pixel& p : pixels) {
-        const QColor got = image.pixelColor(p.x, p.y);
-        QVERIFY2(got == p.colour, qPrintable(QStringLiteral("%1 at (%2, %3) shows %4, expected %5")
-                                                 .arg(QString::fromUtf8(p.what))
-                                                 .arg(p.x)
-                                                 .arg(p.y)
-                                                 .arg(got.name(), p.colour.name())));
-    }
-}
-
-QColor background(QLabel* l) {
-    return l->palette().color(QPalette::Window);
-}
 
 void settle() {
     for (int i = 0; i < 8; ++i) QCoreApplication::processEvents();
