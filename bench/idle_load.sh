@@ -3,7 +3,8 @@
 # server's share is the program's: the real program as started (no plant), then the worked
 # example's plant chosen at 0, 8 and 11 m/s (bench_plant_driver: the program's windows, the
 # plant written into the blocks), each measured over a window of seconds (default 20) after
-# a few seconds of start. Prints the CPU per cent of one core of the program and of the X
+# a few seconds of start; then the bare Qt window turning two plain rotors at the same frame
+# rate, the least the toolkit pays for the animation. Prints the CPU per cent of one core of the program and of the X
 # server. Then the resident memory with the schematic and nine more windows open, against a
 # bare Qt program with one and with ten empty windows of the schematic's size.
 # Usage: bench/idle_load.sh [seconds]   (after a build into build/)
@@ -66,6 +67,9 @@ measure_load "program as started, no plant" "$build/src/zaryanka"
 for wind in 0 80 110; do
   measure_load "plant chosen, $((wind / 10)) m/s" "$build/bench/bench_plant_driver" --wind "$wind"
 done
+# The floor of the animation: what a bare Qt program pays to turn two plain rotors at the
+# schematic's frame rate, repainting only their squares.
+measure_load "bare Qt program, rotors turning" "$build/bench/bench_bare_window" --turn
 echo "memory:"
 measure_memory "program, 10 windows open" "$build/bench/bench_plant_driver" --wind 80 --open 10
 program_kib="$last_kib"

@@ -145,9 +145,12 @@ void TForm1::createControls() {
     TrackBar1->setCursor(Qt::SizeHorCursor);
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 
+    // The power readouts beside the rotors lie partly under the blades, and every rotor frame
+    // repaints them: they keep their drawn text rather than lay it out 25 times a second.
     for (const LabelSpec& s : generationReadouts()) {
-        labels_.insert(toQString(s.name), placeLabel(this, s.name.data(), toQString(s.caption), s.x,
-                                                     s.y, fontOf(s.font), toQColor(s.text)));
+        labels_.insert(toQString(s.name),
+                       placeStillTextLabel(this, s.name.data(), toQString(s.caption), s.x, s.y,
+                                           fontOf(s.font), toQColor(s.text)));
     }
     for (const LabelSpec& s : loadReadouts()) {
         QLabel* l = placeLabel(this, s.name.data(), toQString(s.caption), s.x, s.y, fontOf(s.font));

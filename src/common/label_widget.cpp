@@ -1,6 +1,10 @@
 #include "common/label_widget.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyle>
+#include <QTextDocument>
 
 namespace zaryanka {
 
@@ -11,6 +15,42 @@ ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, pare
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();
     QLabel::mousePressEvent(event);
+}
+
+StillTextLabel::StillTextLabel(QWidget* parent) : QLabel(parent) {}
+
+StillTextLabel::Shown StillTextLabel::shownNow() const {
+    return {text(),        size(),      devicePixelRatioF(), palette().cacheKey(),
+            font().key(),  isEnabled(), alignment()};
+}
+
+void StillTextLabel::paintEvent(QPaintEvent* event) {
+    // Only plain text with no frame, margin or indent is drawn here; anything else the label
+    // draws itself.
+    const bool rich = textFormat() == Qt::RichText ||
+                      (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+    if (rich || frameWidth() != 0 || margin() != 0 || indent() > 0 || !pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    Shown now = shownNow();
+    if (picture_.isNull() || now != pictured_) {
+        picture_ = QImage(size() * now.ratio, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(now.ratio);
+        picture_.fill(Qt::transparent);
+        // The text as the label itself draws it (no frame, no margin), without a background:
+        // whatever lies behind it still shows through where there is no text.
+        QPainter picturePainter(&picture_);
+        picturePainter.setFont(font());
+        const int flags = QStyle::visualAlignment(layoutDirection(), alignment()) |
+                          Qt::TextForceLeftToRight;
+        style()->drawItemText(&picturePainter, contentsRect(), flags, palette(), isEnabled(),
+                              text(), foregroundRole());
+        pictured_ = std::move(now);
+    }
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), picture_);
 }
 
 }  // namespace zaryanka

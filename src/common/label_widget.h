@@ -2,6 +2,7 @@
 // the designations on the diagrams. It stays a real QLabel so its text can be read.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 
 namespace zaryanka {
@@ -17,6 +18,35 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A caption that lays out its text once and copies the picture afterwards. Qt shapes a
+// label's text on every paint; a label repainted many times a second while its text stays
+// the same (the wind readout, which a turning rotor overlaps and so repaints every frame)
+// keeps its drawn text instead. The picture is drawn again whenever anything it shows changes.
+class StillTextLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit StillTextLabel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Shown {
+        QString text;
+        QSize size;
+        qreal ratio = 0;
+        qint64 palette = 0;
+        QString font;
+        bool enabled = false;
+        Qt::Alignment alignment;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shownNow() const;
+
+    QImage picture_;
+    Shown pictured_;
 };
 
 }  // namespace zaryanka

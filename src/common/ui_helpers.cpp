@@ -57,6 +57,13 @@ ClickLabel* placeClickLabel(QWidget* parent, const char* objectName, const QStri
     return label;
 }
 
+StillTextLabel* placeStillTextLabel(QWidget* parent, const char* objectName, const QString& text,
+                                    int x, int y, const QFont& font, const QColor& textColour) {
+    auto* label = new StillTextLabel(parent);
+    setUp(label, objectName, text, x, y, font, textColour);
+    return label;
+}
+
 void setLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     if (!label->wordWrap()) label->adjustSize();

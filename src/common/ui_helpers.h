@@ -19,6 +19,7 @@ class QWidget;
 namespace zaryanka {
 
 class ClickLabel;
+class StillTextLabel;
 
 inline QColor toQColor(Rgb c) {
     return {c.r, c.g, c.b};
@@ -51,6 +52,9 @@ QLabel* placeLabel(QWidget* parent, const char* objectName, const QString& text,
                    const QFont& font, const QColor& textColour = colours::black);
 ClickLabel* placeClickLabel(QWidget* parent, const char* objectName, const QString& text, int x,
                             int y, const QFont& font, const QColor& textColour = colours::black);
+StillTextLabel* placeStillTextLabel(QWidget* parent, const char* objectName, const QString& text,
+                                    int x, int y, const QFont& font,
+                                    const QColor& textColour = colours::black);
 
 // Sets a label's text and keeps it sized to that text.
 void setLabelText(QLabel* label, const QString& text);
