@@ -16,8 +16,7 @@ packages=(
   libjpeg62-turbo-dev  # libjpeg: the illustrations
   libgtest-dev         # the logic tests
   libbenchmark-dev     # bench/
-  xvfb                 # xvfb-run: the smoke tests start the real program on a virtual display
-  xauth                # xvfb-run needs it; xvfb only recommends it
+  xvfb                 # Xvfb: the real-X tests and bench/ start the real program on a virtual display
   libx11-dev           # the small X clients of tests/smoke/ (close a window, read pixels)
   xdotool              # the real-X tests click and type into the real program
   desktop-file-utils   # desktop-file-validate: the install test checks the menu entry

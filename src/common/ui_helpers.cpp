@@ -65,7 +65,7 @@ StillTextLabel* placeStillTextLabel(QWidget* parent, const char* objectName, con
 }
 
 void setLabelText(QLabel* label, const QString& text) {
-    label->setText(text);
+    if (label->text() != text) label->setText(text);
     if (!label->wordWrap()) label->adjustSize();
 }
 
@@ -81,7 +81,15 @@ void setLabelBackground(QLabel* label, const QColor& colour) {
 }
 
 void setLabelTextColour(QLabel* label, const QColor& colour) {
+    // Many readouts are coloured again on every tick with the colour they have: a new palette
+    // would send a change event through the label for nothing.
     QPalette palette = label->palette();
+    if (label->testAttribute(Qt::WA_SetPalette) &&
+        palette.color(QPalette::Active, QPalette::WindowText) == colour &&
+        palette.color(QPalette::Inactive, QPalette::WindowText) == colour &&
+        palette.color(QPalette::Disabled, QPalette::WindowText) == colour) {
+        return;
+    }
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
 }

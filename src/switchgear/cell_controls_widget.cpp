@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <functional>
 #include <map>
 
 #include <QPointer>
@@ -82,15 +83,16 @@ namespace {
 // labels live as long as it does; the guarded pointers notice a window that has gone (the
 // tests create many programs in one process).
 QLabel* labelOf(FormWindow* window, std::string_view name) {
-    static std::map<std::pair<const QObject*, std::string>, QPointer<QLabel>> found;
-    auto key = std::make_pair(static_cast<const QObject*>(window), std::string(name));
-    auto it = found.find(key);
-    if (it != found.end() && !it->second.isNull() && it->second->window() == window) {
+    // Looked up by the name's text without building a string.
+    static std::map<const QObject*, std::map<std::string, QPointer<QLabel>, std::less<>>> found;
+    auto& ofWindow = found[window];
+    auto it = ofWindow.find(name);
+    if (it != ofWindow.end() && !it->second.isNull() && it->second->window() == window) {
         return it->second;
     }
     QLabel* label = window->findChild<QLabel*>(
         QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    found[key] = label;
+    ofWindow.insert_or_assign(std::string(name), label);
     return label;
 }
 

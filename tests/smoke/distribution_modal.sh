@@ -9,7 +9,7 @@ set -u
 program="$1"
 xwin="$2"  # the tests' X client: closes windows, reads screen pixels
 pictures="$3"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec "$(dirname "$0")/virtual_display.sh" bash -c '
   program="$1"; closer="$2"; pixel="$2"; cd "$3" || exit 1
   fail() { echo "FAIL: $*"; kill $pid 2>/dev/null; exit 1; }
   find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }

@@ -9,7 +9,7 @@ grabber="$2"
 pictures="$3"
 out="${4:-/tmp/zaryanka_example_smoke}"
 mkdir -p "$out"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec "$(dirname "$0")/virtual_display.sh" bash -c '
   program="$1"; grabber="$2"; out="$4"
   cd "$3" || exit 1
   "$program" &

@@ -38,7 +38,7 @@ command=${command#\"}
 command=${command%\"}
 [ -x "$command" ] || fail "the entry's command $command is not an installed program"
 
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec "$(dirname "$0")/virtual_display.sh" bash -c '
   cd "$4" || exit 1
   "$1" &
   pid=$!

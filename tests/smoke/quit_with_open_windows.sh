@@ -6,7 +6,7 @@ set -u
 program="$1"
 xwin="$2"
 pictures="$3"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec "$(dirname "$0")/virtual_display.sh" bash -c '
   program="$1"; xwin="$2"
   cd "$3" || exit 1
   "$program" &

@@ -5,7 +5,7 @@ set -u
 program="$1"
 closer="$2"
 pictures="$3"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec "$(dirname "$0")/virtual_display.sh" bash -c '
   cd "$3" || exit 1
   "$1" &
   pid=$!
