@@ -66,18 +66,25 @@ std::string windBusUndervoltage(int starter) {
 
 }  // namespace balance_messages
 
-double computeTurbineOutput(const WindTurbineState& turbine, CellState& cell, double windSpeed,
-                            double& startPower) {
+TurbineFormula turbineFormula(const WindTurbineState& turbine, double windSpeed) {
+    TurbineFormula f;
     const long double start = windFormula(turbine, turbine.minWindSpeed);
-    startPower = static_cast<double>(start);
+    f.startPower = static_cast<double>(start);
     // A start power beyond a double still counts at its true size: it only makes the output
     // negative. The named results keep to finite figures (common/finite.h).
-    const long double subtracted = std::isfinite(startPower) ? startPower : start;
-    startPower = finiteOrZero(startPower);
-    double power =
+    const long double subtracted = std::isfinite(f.startPower) ? f.startPower : start;
+    f.startPower = finiteOrZero(f.startPower);
+    f.power =
         finiteOrZero(static_cast<double>((windFormula(turbine, windSpeed) - subtracted) / 1000.0L));
-    power = cutDecimals(power, 1);
-    if (power < 0) power = 0;
+    f.power = cutDecimals(f.power, 1);
+    if (f.power < 0) f.power = 0;
+    return f;
+}
+
+double turbineOutput(const WindTurbineState& turbine, CellState& cell,
+                     const TurbineFormula& formula, double& startPower) {
+    startPower = formula.startPower;
+    double power = formula.power;
     if (power > 0) {
         if (cell.autoControl) cell.starterOn = true;
         if (turbine.notSelected || (cell.manualControl && !cell.starterOn) || !cell.switchOn) {
@@ -88,9 +95,18 @@ double computeTurbineOutput(const WindTurbineState& turbine, CellState& cell, do
     return power;
 }
 
+double computeTurbineOutput(const WindTurbineState& turbine, CellState& cell, double windSpeed,
+                            double& startPower) {
+    return turbineOutput(turbine, cell, turbineFormula(turbine, windSpeed), startPower);
+}
+
 double lineCurrent(double loadKw, double cosPhi) {
     if (cosPhi == 0) return 0;
     return finiteOrZero(static_cast<double>(loadKw * 1000.0L / (sqrt3() * cosPhi * kLineVoltage)));
+}
+
+double PowerBalance::current(GroupBlocks& b, double load, double cosPhi) {
+    return b.current.get({load, cosPhi}, [&] { return lineCurrent(load, cosPhi); });
 }
 
 struct PowerBalance::RunContext {
@@ -199,10 +215,14 @@ void PowerBalance::runSteps(RunContext& run) {
     }
 
     // 4, 5. Turbine outputs.
-    a.turbine1Power = computeTurbineOutput(state_.Unit12State, state_.Unit20State, windSpeed,
-                                           a.turbine1StartPower);
-    a.turbine2Power = computeTurbineOutput(state_.Unit13State, state_.Unit21State, windSpeed,
-                                           a.turbine2StartPower);
+    auto formula = [&](int i, const WindTurbineState& t) -> const TurbineFormula& {
+        return turbineFormulas_[i].get({t.powerCoefficient, t.sweptArea, t.minWindSpeed, windSpeed},
+                                       [&] { return turbineFormula(t, windSpeed); });
+    };
+    a.turbine1Power = turbineOutput(state_.Unit12State, state_.Unit20State,
+                                    formula(0, state_.Unit12State), a.turbine1StartPower);
+    a.turbine2Power = turbineOutput(state_.Unit13State, state_.Unit21State,
+                                    formula(1, state_.Unit13State), a.turbine2StartPower);
 
     // 6. Overload protection, turbine 1 then turbine 2.
     struct Trip {
@@ -335,7 +355,7 @@ void PowerBalance::runSteps(RunContext& run) {
 
 void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
     Art1per1State& a = state_.art1per1State;
-    const GroupBlocks& b = blocks(group);
+    GroupBlocks& b = blocks(group);
     const wiring::GroupWiring& w = *b.wiring;
     DualCellState& cell = *b.dualCell;
     LineCircuitState& circuit = *b.circuit;
@@ -369,7 +389,7 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
                 if (tookDiesel) {
                     cell.windStarterOn = false;
                     cell.dieselStarterOn = true;
-                    feed(FeedMode::Diesel, lineCurrent(L, circuit.cosPhi));
+                    feed(FeedMode::Diesel, current(b, L, circuit.cosPhi));
                     step = Step::D;
                     break;
                 }
@@ -377,7 +397,7 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
                     if (dieselPath) {
                         step = Step::E;
                     } else if (windPath) {
-                        feed(w.windFeed, lineCurrent(L, circuit.cosPhi));
+                        feed(w.windFeed, current(b, L, circuit.cosPhi));
                         step = Step::D;  // C2 does nothing under manual control
                     } else {
                         feed(FeedMode::NotFed, 0);  // the starters are not touched
@@ -389,7 +409,7 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
                 if (cell.windSwitchOn) {
                     cell.dieselStarterOn = false;
                     cell.windStarterOn = true;
-                    feed(w.windFeed, lineCurrent(L, circuit.cosPhi));
+                    feed(w.windFeed, current(b, L, circuit.cosPhi));
                     step = Step::D;
                 } else {
                     step = Step::F;
@@ -398,8 +418,10 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
             case Step::D:
                 run.view.showDieselLoad(run.dieselLoad);
                 a.windPower = finiteSum(a.windPower, -L);
-                a.dieselCurrent =
-                    finiteOrZero(static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts)));
+                a.dieselCurrent = dieselCurrent_.get({run.dieselLoad}, [&] {
+                    return finiteOrZero(
+                        static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts)));
+                });
                 step = Step::G;
                 break;
             case Step::E:
@@ -470,7 +492,7 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
 void PowerBalance::windOnlyGroup(RunContext& run) {
     Art1per1State& a = state_.art1per1State;
     constexpr Group group = Group::Line2Var;
-    const GroupBlocks& b = blocks(group);
+    GroupBlocks& b = blocks(group);
     CellState& cell = *b.singleCell;
     LineCircuitState& circuit = *b.circuit;
     const int starter = b.wiring->windSide.starter;
@@ -499,7 +521,7 @@ void PowerBalance::windOnlyGroup(RunContext& run) {
             case Step::C:
                 if (cell.manualControl) {
                     if (path) {
-                        feed(FeedMode::WindDirect, lineCurrent(L, circuit.cosPhi));
+                        feed(FeedMode::WindDirect, current(b, L, circuit.cosPhi));
                         step = Step::D;
                     } else {
                         feed(FeedMode::NotFed, 0);
@@ -507,7 +529,7 @@ void PowerBalance::windOnlyGroup(RunContext& run) {
                     }
                 } else if (cell.switchOn) {
                     cell.starterOn = true;
-                    feed(FeedMode::WindDirect, lineCurrent(L, circuit.cosPhi));
+                    feed(FeedMode::WindDirect, current(b, L, circuit.cosPhi));
                     step = Step::D;
                 } else {
                     step = Step::F;

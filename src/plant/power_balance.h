@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/dialogs.h"
+#include "plant/last_result.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 
@@ -75,10 +76,21 @@ std::string dieselBusUndervoltage(int starter);  // the diesel-side starters
 std::string windBusUndervoltage(int starter);    // the wind-side starters
 }  // namespace balance_messages
 
+// What the wind formula gives one turbine at a wind speed, before its cell has a say: the
+// start power (W) and the output (kW, cut to one decimal, not below 0).
+struct TurbineFormula {
+    double startPower = 0;
+    double power = 0;
+};
+TurbineFormula turbineFormula(const WindTurbineState& turbine, double windSpeed);
+
 // Output of one turbine at a wind speed, with its starter switched as the automatic control
 // and the switches decide (the cells' own turbine rule uses this too). Returns kW.
 double computeTurbineOutput(const WindTurbineState& turbine, CellState& cell, double windSpeed,
                             double& startPower);
+// The same from the formula's figures already worked out.
+double turbineOutput(const WindTurbineState& turbine, CellState& cell,
+                     const TurbineFormula& formula, double& startPower);
 
 // Line current of a fed circuit carrying a load in kW; 0 when cos φ is 0.
 double lineCurrent(double loadKw, double cosPhi);
@@ -114,6 +126,7 @@ private:
         std::array<Input, 3> inputs{};  // groups 1 to 4; line 2 feeds the residential sector
         std::size_t inputCount = 0;
         const double* residentialLoad = nullptr;  // groups 5 and 6
+        LastResult<double, 2> current;            // the line current of (load, cos φ)
 
         bool anyKnifeSwitchOn() const {
             return dualCell ? dualCell->dieselSwitchOn || dualCell->windSwitchOn
@@ -126,6 +139,7 @@ private:
     void runSteps(RunContext& run);
     void twoSourceGroup(RunContext& run, Group group);
     void windOnlyGroup(RunContext& run);
+    static double current(GroupBlocks& b, double load, double cosPhi);
     void warn(const std::string& text);
 
     ProjectState& state_;
@@ -134,6 +148,10 @@ private:
     char separator_;
     int boxDepth_ = 0;
     std::array<GroupBlocks, 6> blocks_;
+    // Turbines 1 and 2 of (power coefficient, swept area, start wind, wind), and the diesel
+    // current of its load.
+    std::array<LastResult<TurbineFormula, 4>, 2> turbineFormulas_;
+    LastResult<double, 1> dieselCurrent_;
 };
 
 }  // namespace zaryanka

@@ -2,12 +2,14 @@
 // paths with their trips, the charging station, and the three variants of the calculation.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
 #include "common/number_text.h"
 #include "plant/power_balance.h"
 #include "support/recording_dialogs.h"
+#include "support/sample_plant.h"
 #include "support/simulated_controls.h"
 
 namespace zaryanka {
@@ -640,6 +642,85 @@ TEST_F(Balance, SilentRunMovesNoSliderAndShowsNothingButStillSwitches) {
     EXPECT_NE(dialogs.messages[0].text.find("КМ1 "), std::string::npos);
     EXPECT_TRUE(view.lines.empty());
 }
+
+
+// ---------------------------------------------------------------- reuse between runs
+
+// A balance keeps the last figures of its turbines, line currents and diesel current for runs
+// on the same inputs. After any one of those inputs changes, its next run must give exactly
+// what a balance that never ran gives on the same project.
+struct InputChange {
+    const char* what;
+    void (*change)(ProjectState&);
+};
+
+void PrintTo(const InputChange& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ReuseBetweenRuns : public ::testing::TestWithParam<InputChange> {};
+
+TEST_P(ReuseBetweenRuns, AChangedInputGivesWhatAFreshBalanceGives) {
+    ProjectState s;
+    testing::configureExamplePlant(s);
+    RecordingDialogs dialogs;
+    SimulatedControls controls;
+    controls.mainMaximum = 270;
+    controls.mainPosition = 120;
+    PowerBalance used(s, dialogs, controls, ',');
+    BalanceView nothing;
+    used.run(BalanceVariant::Main, nothing);
+    used.run(BalanceVariant::Main, nothing);
+
+    GetParam().change(s);
+    ProjectState copy = s;
+    RecordingDialogs freshDialogs;
+    SimulatedControls freshControls = controls;
+    PowerBalance fresh(copy, freshDialogs, freshControls, ',');
+    used.run(BalanceVariant::Main, nothing);
+    fresh.run(BalanceVariant::Main, nothing);
+
+    const Art1per1State& a = s.art1per1State;
+    const Art1per1State& b = copy.art1per1State;
+    EXPECT_EQ(a.turbine1Power, b.turbine1Power);
+    EXPECT_EQ(a.turbine2Power, b.turbine2Power);
+    EXPECT_EQ(a.turbine1StartPower, b.turbine1StartPower);
+    EXPECT_EQ(a.turbine2StartPower, b.turbine2StartPower);
+    EXPECT_EQ(a.dieselCurrent, b.dieselCurrent);
+    EXPECT_EQ(a.chargingPower, b.chargingPower);
+    for (int n = 1; n <= 3; ++n) {
+        for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
+            const auto& mine = kind == CircuitKind::Const ? wiring::line(s, n).constCircuit
+                                                          : wiring::line(s, n).varCircuit;
+            const auto& theirs = kind == CircuitKind::Const ? wiring::line(copy, n).constCircuit
+                                                            : wiring::line(copy, n).varCircuit;
+            EXPECT_EQ(mine.liveCurrent, theirs.liveCurrent) << "line " << n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balance, ReuseBetweenRuns,
+    ::testing::Values(
+        InputChange{"turbine 1 power coefficient",
+                    [](ProjectState& s) { s.Unit12State.powerCoefficient = 0.3; }},
+        InputChange{"turbine 1 swept area", [](ProjectState& s) { s.Unit12State.sweptArea = 400; }},
+        InputChange{"turbine 2 start wind", [](ProjectState& s) { s.Unit13State.minWindSpeed = 5; }},
+        InputChange{"line 1 cos phi", [](ProjectState& s) { wiring::line(s, 1).constCircuit.cosPhi = 0.8; }},
+        InputChange{"line 2 cos phi, wind-only group",
+                    [](ProjectState& s) { wiring::line(s, 2).varCircuit.cosPhi = 0.7; }},
+        InputChange{"a consumer's load", [](ProjectState& s) { s.Unit4State.constLoad += 3.5; }},
+        InputChange{"the diesel carries a load",
+                    [](ProjectState& s) { s.Unit12State.notSelected = true; }},
+        InputChange{"negative zero load",
+                    [](ProjectState& s) { s.Unit4State.constLoad = -0.0; }}),
+    [](const ::testing::TestParamInfo<InputChange>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name;
+    });
 
 }  // namespace
 }  // namespace zaryanka
