@@ -418,7 +418,7 @@ void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
             case Step::D:
                 run.view.showDieselLoad(run.dieselLoad);
                 a.windPower = finiteSum(a.windPower, -L);
-                a.dieselCurrent = dieselCurrent_.get({run.dieselLoad}, [&] {
+                a.dieselCurrent = b.dieselCurrent.get({run.dieselLoad}, [&] {
                     return finiteOrZero(
                         static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts)));
                 });

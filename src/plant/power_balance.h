@@ -127,6 +127,7 @@ private:
         std::size_t inputCount = 0;
         const double* residentialLoad = nullptr;  // groups 5 and 6
         LastResult<double, 2> current;            // the line current of (load, cos φ)
+        LastResult<double, 1> dieselCurrent;      // the diesel current of its load so far
 
         bool anyKnifeSwitchOn() const {
             return dualCell ? dualCell->dieselSwitchOn || dualCell->windSwitchOn
@@ -148,10 +149,8 @@ private:
     char separator_;
     int boxDepth_ = 0;
     std::array<GroupBlocks, 6> blocks_;
-    // Turbines 1 and 2 of (power coefficient, swept area, start wind, wind), and the diesel
-    // current of its load.
+    // Turbines 1 and 2 of (power coefficient, swept area, start wind, wind).
     std::array<LastResult<TurbineFormula, 4>, 2> turbineFormulas_;
-    LastResult<double, 1> dieselCurrent_;
 };
 
 }  // namespace zaryanka
