@@ -14,6 +14,7 @@ packages=(
   qt6-charts-dev       # Qt Charts: the line windows' current charts
   libqt6opengl6-dev    # Qt Charts' CMake files ask for Qt6::OpenGL; qt6-base-dev only recommends it
   libjpeg62-turbo-dev  # libjpeg: the illustrations
+  libfontconfig-dev    # fontconfig: the program loads the font configuration while Qt starts
   libgtest-dev         # the logic tests
   libbenchmark-dev     # bench/
   xvfb                 # Xvfb: the real-X tests and bench/ start the real program on a virtual display
