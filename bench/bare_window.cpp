@@ -6,8 +6,8 @@
 // the animation, the floor the schematic's rotors are measured against.
 // Usage: bench_bare_window [windows] [--turn]   (default 1 window, still)
 #include <QApplication>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 

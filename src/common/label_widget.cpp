@@ -1,8 +1,8 @@
 #include "common/label_widget.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QTextDocument>
 
@@ -20,8 +20,8 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
 StillTextLabel::StillTextLabel(QWidget* parent) : QLabel(parent) {}
 
 StillTextLabel::Shown StillTextLabel::shownNow() const {
-    return {text(),        size(),      devicePixelRatioF(), palette().cacheKey(),
-            font().key(),  isEnabled(), alignment()};
+    return {text(),       size(),      devicePixelRatioF(), palette().cacheKey(),
+            font().key(), isEnabled(), alignment()};
 }
 
 void StillTextLabel::paintEvent(QPaintEvent* event) {
@@ -42,8 +42,8 @@ void StillTextLabel::paintEvent(QPaintEvent* event) {
         // whatever lies behind it still shows through where there is no text.
         QPainter picturePainter(&picture_);
         picturePainter.setFont(font());
-        const int flags = QStyle::visualAlignment(layoutDirection(), alignment()) |
-                          Qt::TextForceLeftToRight;
+        const int flags =
+            QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextForceLeftToRight;
         style()->drawItemText(&picturePainter, contentsRect(), flags, palette(), isEnabled(),
                               text(), foregroundRole());
         pictured_ = std::move(now);

@@ -121,11 +121,10 @@ TEST(Cutting, ShortCutsMatchTheExtendedPrecisionCut) {
         const long double whole = std::trunc(x);
         return static_cast<double>(whole + std::trunc((x - whole) * scale) / scale);
     };
-    auto same = [](double a, double b) {
-        return std::memcmp(&a, &b, sizeof a) == 0;
-    };
-    std::vector<double> values = {0.0, -0.0, 0.05, -0.05, 0.004, -0.004, 0.1, 0.29, 0.3, 2.675,
-                                  1e-300, -1e-300, 5e-324, 4503599627370495.5, 1e300, -1e300};
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<double> values = {0.0,   -0.0,  0.05,  -0.05,  0.004,   -0.004, 0.1,
+                                  0.29,  0.3,   2.675, 1e-300, -1e-300, 5e-324, 4503599627370495.5,
+                                  1e300, -1e300};
     std::mt19937_64 random(20261220);
     std::uniform_int_distribution<std::uint64_t> anyBits;
     std::uniform_real_distribution<double> modest(-2000.0, 2000.0);
@@ -146,8 +145,8 @@ TEST(Cutting, ShortCutsMatchTheExtendedPrecisionCut) {
         for (int decimals : {1, 2}) {
             const double got = cutDecimals(v, decimals);
             const double want = reference(v, decimals);
-            ASSERT_TRUE(same(got, want)) << "cutDecimals(" << std::hexfloat << v << ", "
-                                         << decimals << ") = " << got << ", expected " << want;
+            ASSERT_TRUE(same(got, want)) << "cutDecimals(" << std::hexfloat << v << ", " << decimals
+                                         << ") = " << got << ", expected " << want;
         }
     }
 }

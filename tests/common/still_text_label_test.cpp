@@ -64,11 +64,15 @@ private slots:
     void showsWhatAPlainLabelShows_data() {
         QTest::addColumn<Change>("change");
         QTest::newRow("as placed") << Change([](QLabel*) {});
-        QTest::newRow("new text") << Change([](QLabel* l) { setLabelText(l, QStringLiteral("215,2 кВт")); });
+        QTest::newRow("new text") << Change(
+            [](QLabel* l) { setLabelText(l, QStringLiteral("215,2 кВт")); });
         // Digits are all of one width: the size stays and only the text tells the change.
-        QTest::newRow("new text, same size") << Change([](QLabel* l) { setLabelText(l, QStringLiteral("8 кВт")); });
-        QTest::newRow("new colour") << Change([](QLabel* l) { setLabelTextColour(l, colours::fuchsia); });
-        QTest::newRow("background") << Change([](QLabel* l) { setLabelBackground(l, colours::red); });
+        QTest::newRow("new text, same size")
+            << Change([](QLabel* l) { setLabelText(l, QStringLiteral("8 кВт")); });
+        QTest::newRow("new colour")
+            << Change([](QLabel* l) { setLabelTextColour(l, colours::fuchsia); });
+        QTest::newRow("background")
+            << Change([](QLabel* l) { setLabelBackground(l, colours::red); });
         QTest::newRow("disabled") << Change([](QLabel* l) { l->setEnabled(false); });
         QTest::newRow("new font") << Change([](QLabel* l) {
             l->setFont(sansFont(11, true));
@@ -78,8 +82,10 @@ private slots:
             l->resize(150, l->height());
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         });
-        QTest::newRow("two lines") << Change([](QLabel* l) { setLabelText(l, QStringLiteral("12,5\nкВт")); });
-        QTest::newRow("rich text") << Change([](QLabel* l) { setLabelText(l, QStringLiteral("<b>12</b> кВт")); });
+        QTest::newRow("two lines")
+            << Change([](QLabel* l) { setLabelText(l, QStringLiteral("12,5\nкВт")); });
+        QTest::newRow("rich text")
+            << Change([](QLabel* l) { setLabelText(l, QStringLiteral("<b>12</b> кВт")); });
     }
 
     // Each row is applied after a first paint, so the label has a picture to throw away.

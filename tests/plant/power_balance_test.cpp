@@ -643,7 +643,6 @@ TEST_F(Balance, SilentRunMovesNoSliderAndShowsNothingButStillSwitches) {
     EXPECT_TRUE(view.lines.empty());
 }
 
-
 // ---------------------------------------------------------------- reuse between runs
 
 // A balance keeps the last figures of its turbines, line currents and diesel current for runs
@@ -705,15 +704,16 @@ INSTANTIATE_TEST_SUITE_P(
         InputChange{"turbine 1 power coefficient",
                     [](ProjectState& s) { s.Unit12State.powerCoefficient = 0.3; }},
         InputChange{"turbine 1 swept area", [](ProjectState& s) { s.Unit12State.sweptArea = 400; }},
-        InputChange{"turbine 2 start wind", [](ProjectState& s) { s.Unit13State.minWindSpeed = 5; }},
-        InputChange{"line 1 cos phi", [](ProjectState& s) { wiring::line(s, 1).constCircuit.cosPhi = 0.8; }},
+        InputChange{"turbine 2 start wind",
+                    [](ProjectState& s) { s.Unit13State.minWindSpeed = 5; }},
+        InputChange{"line 1 cos phi",
+                    [](ProjectState& s) { wiring::line(s, 1).constCircuit.cosPhi = 0.8; }},
         InputChange{"line 2 cos phi, wind-only group",
                     [](ProjectState& s) { wiring::line(s, 2).varCircuit.cosPhi = 0.7; }},
         InputChange{"a consumer's load", [](ProjectState& s) { s.Unit4State.constLoad += 3.5; }},
         InputChange{"the diesel carries a load",
                     [](ProjectState& s) { s.Unit12State.notSelected = true; }},
-        InputChange{"negative zero load",
-                    [](ProjectState& s) { s.Unit4State.constLoad = -0.0; }}),
+        InputChange{"negative zero load", [](ProjectState& s) { s.Unit4State.constLoad = -0.0; }}),
     [](const ::testing::TestParamInfo<InputChange>& info) {
         std::string name = info.param.what;
         for (char& c : name) {
