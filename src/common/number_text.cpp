@@ -181,46 +181,9 @@ std::string formatGeneral(double value, char decimalSeparator) {
     return std::string(out, static_cast<std::size_t>(o - out));
 }
 
-namespace {
-
-// One and two decimals, the cuts of the balance, without an extended-precision division or
-// truncation: the fraction times 10 or 100 is exact in extended precision (53 + 7 bits), so
-// its whole part is found from its nearest double, and the quotient t / 10^d is one of 199
-// figures, each worked out once in extended precision exactly as the general cut does it.
-template <int Scale>
-struct QuotientTable {
-    std::array<long double, 2 * Scale - 1> q{};
-    constexpr QuotientTable() {
-        for (int t = -(Scale - 1); t < Scale; ++t) {
-            q[static_cast<std::size_t>(t + Scale - 1)] = static_cast<long double>(t) / Scale;
-        }
-    }
-};
-
-template <int Scale>
-double cutShort(double value) {
-    static constexpr QuotientTable<Scale> kQuotients;
-    const double whole = std::trunc(value);
-    const long double p = static_cast<long double>(value - whole) * Scale;  // exact
-    int t = static_cast<int>(static_cast<double>(p));
-    // The nearest double may have rounded across a whole number, away from zero.
-    if (p >= 0 && static_cast<long double>(t) > p) --t;
-    if (p < 0 && static_cast<long double>(t) < p) ++t;
-    // A zero quotient keeps the fraction's sign, as the truncation of it does.
-    const long double q = t != 0 ? kQuotients.q[static_cast<std::size_t>(t + Scale - 1)]
-                                 : (std::signbit(p) ? -0.0L : 0.0L);
-    return static_cast<double>(static_cast<long double>(whole) + q);
-}
-
-}  // namespace
-
 double cutDecimals(double value, int decimals) {
-    if (std::isfinite(value)) {
-        if (decimals == 1) return cutShort<10>(value);
-        if (decimals == 2) return cutShort<100>(value);
-    }
     // The powers of ten up to 10^18 are exact in extended precision, as powl gives them; the
-    // table spares the call.
+    // table spares the call on every run of the balance.
     static constexpr auto kPowers = [] {
         std::array<long double, 19> p{};
         long double x = 1;

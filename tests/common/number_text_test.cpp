@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <random>
-#include <vector>
 #include <cstdint>
 #include <optional>
 
@@ -108,47 +105,6 @@ TEST(Cutting, TruncatesTowardZero) {
     EXPECT_DOUBLE_EQ(cutDecimals(7.0, 1), 7.0);
     EXPECT_DOUBLE_EQ(cutDecimals(29.628, 2), 29.62);
     EXPECT_DOUBLE_EQ(cutDecimals(0.99, 0), 0.0);
-}
-
-// The one- and two-decimal cuts take a short way; they must give, bit for bit, what the cut
-// worked out in extended precision gives: the turbine outputs and the real-time loads are
-// compared and shown from them. Values near the cut's steps, where a rounded product would
-// cross a whole number, signed zeros and every magnitude are tried.
-TEST(Cutting, ShortCutsMatchTheExtendedPrecisionCut) {
-    auto reference = [](double value, int decimals) {
-        const long double scale = decimals == 1 ? 10.0L : 100.0L;
-        const long double x = value;
-        const long double whole = std::trunc(x);
-        return static_cast<double>(whole + std::trunc((x - whole) * scale) / scale);
-    };
-    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    std::vector<double> values = {0.0,   -0.0,  0.05,  -0.05,  0.004,   -0.004, 0.1,
-                                  0.29,  0.3,   2.675, 1e-300, -1e-300, 5e-324, 4503599627370495.5,
-                                  1e300, -1e300};
-    std::mt19937_64 random(20261220);
-    std::uniform_int_distribution<std::uint64_t> anyBits;
-    std::uniform_real_distribution<double> modest(-2000.0, 2000.0);
-    for (int i = 0; i < 100000; ++i) {
-        double bits;
-        const std::uint64_t b = anyBits(random);
-        std::memcpy(&bits, &b, sizeof bits);
-        if (std::isfinite(bits)) values.push_back(bits);
-        const double m = modest(random);
-        values.push_back(m);
-        // Just either side of a tenth and a hundredth.
-        const double step = std::round(m * 100) / 100;
-        values.push_back(std::nextafter(step, 1e9));
-        values.push_back(std::nextafter(step, -1e9));
-        values.push_back(step);
-    }
-    for (double v : values) {
-        for (int decimals : {1, 2}) {
-            const double got = cutDecimals(v, decimals);
-            const double want = reference(v, decimals);
-            ASSERT_TRUE(same(got, want)) << "cutDecimals(" << std::hexfloat << v << ", " << decimals
-                                         << ") = " << got << ", expected " << want;
-        }
-    }
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
