@@ -2,10 +2,7 @@
 // on all six groups. The silent variant is what the program runs every 100 ms.
 #include <benchmark/benchmark.h>
 
-#include "plant/power_balance.h"
-#include "support/recording_dialogs.h"
-#include "support/sample_plant.h"
-#include "support/simulated_controls.h"
+#include "support/example_balance.h"
 
 namespace {
 
@@ -13,37 +10,24 @@ using namespace zaryanka;
 
 template <BalanceVariant variant>
 void BM_PowerBalanceRun(benchmark::State& bench) {
-    ProjectState s;
-    testing::configureExamplePlant(s);
-    RecordingDialogs dialogs;
-    SimulatedControls controls;
-    PowerBalance balance(s, dialogs, controls, ',');
-    controls.mainMaximum = 270;
-    controls.mainPosition = static_cast<int>(bench.range(0));
-    BalanceView nothing;
-    balance.run(BalanceVariant::Main, nothing);  // sets the wind speed the silent run uses
+    testing::ExampleBalance b(static_cast<int>(bench.range(0)));
+    b.run();  // sets the wind speed the silent run uses
     for (auto _ : bench) {
-        balance.run(variant, nothing);
-        benchmark::DoNotOptimize(s.art1per1State.chargingPower);
+        b.run(variant);
+        benchmark::DoNotOptimize(b.state.art1per1State.chargingPower);
     }
 }
 
 // The slider dragged: every main run at a new wind speed, so nothing of the last run's
 // turbine figures can be reused.
 void BM_PowerBalanceSliderDrag(benchmark::State& bench) {
-    ProjectState s;
-    testing::configureExamplePlant(s);
-    RecordingDialogs dialogs;
-    SimulatedControls controls;
-    PowerBalance balance(s, dialogs, controls, ',');
-    controls.mainMaximum = 270;
-    BalanceView nothing;
+    testing::ExampleBalance b;
     int position = 60;
     for (auto _ : bench) {
-        controls.mainPosition = position;
+        b.controls.mainPosition = position;
         position = position == 180 ? 60 : position + 1;
-        balance.run(BalanceVariant::Main, nothing);
-        benchmark::DoNotOptimize(s.art1per1State.chargingPower);
+        b.run();
+        benchmark::DoNotOptimize(b.state.art1per1State.chargingPower);
     }
 }
 BENCHMARK(BM_PowerBalanceSliderDrag);

@@ -9,7 +9,7 @@
 #include "common/number_text.h"
 #include "plant/power_balance.h"
 #include "support/recording_dialogs.h"
-#include "support/sample_plant.h"
+#include "support/example_balance.h"
 #include "support/simulated_controls.h"
 
 namespace zaryanka {
@@ -660,25 +660,19 @@ void PrintTo(const InputChange& c, std::ostream* os) {
 class ReuseBetweenRuns : public ::testing::TestWithParam<InputChange> {};
 
 TEST_P(ReuseBetweenRuns, AChangedInputGivesWhatAFreshBalanceGives) {
-    ProjectState s;
-    testing::configureExamplePlant(s);
-    RecordingDialogs dialogs;
-    SimulatedControls controls;
-    controls.mainMaximum = 270;
-    controls.mainPosition = 120;
-    PowerBalance used(s, dialogs, controls, ',');
-    BalanceView nothing;
-    used.run(BalanceVariant::Main, nothing);
-    used.run(BalanceVariant::Main, nothing);
+    testing::ExampleBalance used;
+    used.run();
+    used.run();
 
-    GetParam().change(s);
-    ProjectState copy = s;
-    RecordingDialogs freshDialogs;
-    SimulatedControls freshControls = controls;
-    PowerBalance fresh(copy, freshDialogs, freshControls, ',');
-    used.run(BalanceVariant::Main, nothing);
-    fresh.run(BalanceVariant::Main, nothing);
+    GetParam().change(used.state);
+    testing::ExampleBalance fresh;
+    fresh.state = used.state;
+    fresh.controls = used.controls;
+    used.run();
+    fresh.run();
 
+    const ProjectState& s = used.state;
+    const ProjectState& copy = fresh.state;
     const Art1per1State& a = s.art1per1State;
     const Art1per1State& b = copy.art1per1State;
     EXPECT_EQ(a.turbine1Power, b.turbine1Power);

@@ -22,6 +22,7 @@ exec "$(dirname "$0")/virtual_display.sh" bash -c '
   px=$X; py=$Y
   grab() { "$grabber" grab "$out/$1.ppm"; }
   marks() {  # $1: shot, $2: "shown" or "hidden"
+    grab "$1"
     python3 - "$out/$1.ppm" "$px" "$py" "$2" <<PY
 import sys
 path, px, py, want = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
@@ -39,20 +40,16 @@ ok = all(shown) if want == "shown" else not any(shown)
 sys.exit(0 if ok else "the marks are not %s" % want)
 PY
   }
-  # The program answers in its own time: the picture is taken again until it shows the
-  # marks as wanted, for up to 10 s.
-  await_marks() {  # $1: shot, $2: "shown" or "hidden"
-    for i in $(seq 1 30); do
-      grab "$1"
-      marks "$1" "$2" >/dev/null 2>&1 && { marks "$1" "$2"; return 0; }
-      sleep 0.3
-    done
-    marks "$1" "$2"
+  # The program answers in its own time: a check of the screen is made again until it
+  # passes, for up to 10 s, and its last result is the one shown.
+  eventually() {
+    for i in $(seq 1 30); do "$@" >/dev/null 2>&1 && break; sleep 0.3; done
+    "$@"
   }
-  await_marks start shown || exit 1
+  eventually marks start shown || exit 1
   # "Пр. проекта"
   xdotool mousemove --window "$plan" 532 16 click 1
-  await_marks loaded hidden || exit 1
+  eventually marks loaded hidden || exit 1
   # The focus is on the slider: a low wind, 12,0 m/s, 14,0 m/s, key by key (0,1 m/s each).
   xdotool key --delay 5 --repeat 60 Right; sleep 1; grab wind_6
   xdotool key --delay 5 --repeat 60 Right; sleep 1; grab wind_12
@@ -65,7 +62,7 @@ PY
   eval "$(xdotool getwindowgeometry --shell "$line")"
   lx=$X; ly=$Y
   line_on() {
-  grab line1
+    grab line1
   python3 - "$out/line1.ppm" "$lx" "$ly" <<PY
 import sys
 path, lx, ly = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
@@ -78,13 +75,12 @@ for left in (6, 448):
     if greens < 30: sys.exit("the circuit at %d is not on" % left)
 PY
   }
-  for i in $(seq 1 30); do line_on >/dev/null 2>&1 && break; sleep 0.3; done
-  line_on || exit 1
+  eventually line_on || exit 1
   xdotool mousemove --window "$line" 690 544 click 1
   sleep 1
   # "Обнуление"
   xdotool mousemove --window "$plan" 532 16 click 1
-  await_marks reset shown || exit 1
+  eventually marks reset shown || exit 1
   for shot in start loaded wind_6 wind_12 wind_14 line1 reset; do
     python3 - "$out/$shot.ppm" "$out/$shot.png" "$px" "$py" <<PY
 import sys, zlib, struct
