@@ -8,8 +8,8 @@
 
 #include "common/number_text.h"
 #include "plant/power_balance.h"
-#include "support/recording_dialogs.h"
 #include "support/example_balance.h"
+#include "support/recording_dialogs.h"
 #include "support/simulated_controls.h"
 
 namespace zaryanka {
