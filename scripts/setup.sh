@@ -21,6 +21,12 @@ packages=(
   libx11-dev           # the small X clients of tests/smoke/ (close a window, read pixels)
   xdotool              # the real-X tests click and type into the real program
   desktop-file-utils   # desktop-file-validate: the install test checks the menu entry
+  nlohmann-json3-dev   # project files: read and written in the logic layer, also by --check
+  poppler-utils        # pdftotext: the report tests read the written PDF back
+  appstream            # appstreamcli validate: the package test checks the metainfo
+  dpkg-dev             # dpkg-shlibdeps: cpack works out the .deb's dependencies
+  file                 # cpack's DEB generator looks at the binaries with it
+  clang-format         # the suite checks the committed code style
   fonts-liberation2    # the Arial- and Times-compatible faces the windows ask for
   fonts-dejavu-core    # DejaVu Sans
   fonts-dejavu-extra   # DejaVu Sans Condensed
