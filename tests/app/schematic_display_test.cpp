@@ -1,5 +1,6 @@
 #include "app/schematic_display.h"
 #include "support/recording_dialogs.h"
+#include "support/sample_plant.h"
 #include "support/simulated_controls.h"
 
 #include <gtest/gtest.h>
@@ -93,13 +94,7 @@ protected:
 
     // Everything fed from the wind: one turbine well above the loads.
     void windPlant() {
-        WindTurbineState& t = state.Unit12State;
-        t.notSelected = false;
-        t.ratedPower = 150;
-        t.powerCoefficient = 0.265;
-        t.sweptArea = 583;
-        t.minWindSpeed = 4;
-        t.maxWindSpeed = 25;
+        zaryanka::testing::exampleTurbine(state.Unit12State);
         for (LineState* l : {&state.liniay1State, &state.liniay2State, &state.liniay3State}) {
             l->constCircuit.circuitStatus = l->varCircuit.circuitStatus = CircuitStatus::On;
         }

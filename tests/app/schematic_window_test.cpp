@@ -15,27 +15,20 @@
 #include "app/window_set.h"
 #include "common/picture_widget.h"
 #include "consumers/equipment_window.h"
+#include "support/colours.h"
 #include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 #include "support/window_checks.h"
 
 using namespace zaryanka;
+using namespace zaryanka::testing::colours;
 using zaryanka::testing::background;
 using zaryanka::testing::expectPixels;
 using zaryanka::testing::Pixel;
 using zaryanka::testing::TestApp;
 
 namespace {
-
-const QColor kTeal(0, 153, 153);
-const QColor kDarkGrey(89, 89, 89);
-const QColor kSilver(192, 192, 192);
-const QColor kYellow(255, 255, 0);
-const QColor kFuchsia(255, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
 
 // Runs the balance with the slider at a position: the first run sets the slider's range.
 void runAt(TForm1* w, int position) {

@@ -11,6 +11,7 @@
 
 #include "plant/power_balance.h"
 #include "support/recording_dialogs.h"
+#include "support/sample_plant.h"
 #include "support/simulated_controls.h"
 
 namespace zaryanka {
@@ -178,15 +179,7 @@ protected:
         }
     }
     // A turbine that gives 141.3 kW at 12 m/s.
-    void wind() {
-        WindTurbineState& t = s.Unit12State;
-        t.notSelected = false;
-        t.ratedPower = 150;
-        t.powerCoefficient = 0.265;
-        t.sweptArea = 583;
-        t.minWindSpeed = 4;
-        t.maxWindSpeed = 25;
-    }
+    void wind() { zaryanka::testing::exampleTurbine(s.Unit12State); }
     void diesel(int kw) {
         s.Unit14State.ratedPower = kw;
         s.Unit14State.notSelected = false;

@@ -15,6 +15,8 @@
 namespace zaryanka {
 namespace {
 
+using testing::exampleTurbine;
+
 // Records every display call as one line, so a test can check what was shown and in which
 // order, and what was on screen while a warning box was open.
 class RecordingView : public BalanceView {
@@ -63,15 +65,6 @@ protected:
         t.sweptArea = 44;
         t.minWindSpeed = 3;
         t.maxWindSpeed = 24;
-        t.ratedPower = rated;
-        t.notSelected = false;
-    }
-    // The example project's 150 kW turbine: 141.3 kW at 12 m/s.
-    void exampleTurbine(WindTurbineState& t, double rated = 150) {
-        t.powerCoefficient = 0.265;
-        t.sweptArea = 583;
-        t.minWindSpeed = 4;
-        t.maxWindSpeed = 25;
         t.ratedPower = rated;
         t.notSelected = false;
     }

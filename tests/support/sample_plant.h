@@ -31,16 +31,19 @@ inline void designLines(ProjectState& s) {
     }
 }
 
+// The example's turbine, chosen: Cp 0.265, 583 m², from 4 to 25 m/s; 141.3 kW at 12 m/s.
+inline void exampleTurbine(WindTurbineState& t, double ratedPower = 150) {
+    t.notSelected = false;
+    t.ratedPower = ratedPower;
+    t.powerCoefficient = 0.265;
+    t.sweptArea = 583;
+    t.minWindSpeed = 4;
+    t.maxWindSpeed = 25;
+}
+
 inline void configureExamplePlant(ProjectState& s) {
-    for (WindTurbineState* t : {static_cast<WindTurbineState*>(&s.Unit12State),
-                                static_cast<WindTurbineState*>(&s.Unit13State)}) {
-        t->notSelected = false;
-        t->ratedPower = 150;
-        t->powerCoefficient = 0.265;
-        t->sweptArea = 583;
-        t->minWindSpeed = 4;
-        t->maxWindSpeed = 25;
-    }
+    exampleTurbine(s.Unit12State);
+    exampleTurbine(s.Unit13State);
     s.Unit14State.notSelected = false;
     s.Unit14State.ratedPower = 200;
     s.Unit4State.constLoad = 17.28;

@@ -14,26 +14,20 @@
 #include "app/window_set.h"
 #include "common/form_window.h"
 #include "plant/control_mode.h"
+#include "support/colours.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 #include "support/window_checks.h"
 #include "switchgear/distribution_window.h"
 
 using namespace zaryanka;
+using namespace zaryanka::testing::colours;
 using zaryanka::testing::background;
 using zaryanka::testing::expectPixels;
 using zaryanka::testing::Pixel;
 using zaryanka::testing::TestApp;
 
 namespace {
-
-const QColor kTeal(0, 153, 153);
-const QColor kYellow(255, 255, 0);
-const QColor kFuchsia(255, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kLime(0, 255, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
 
 void settle() {
     for (int i = 0; i < 8; ++i) QCoreApplication::processEvents();
