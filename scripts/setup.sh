@@ -24,6 +24,8 @@ packages=(
   nlohmann-json3-dev   # project files: read and written in the logic layer, also by --check
   poppler-utils        # pdftotext: the report tests read the written PDF back
   appstream            # appstreamcli validate: the package test checks the metainfo
+  shared-mime-info     # update-mime-database: the package test checks the project file type
+  libxml2-utils        # xmllint: the package test reads the metainfo's fields
   dpkg-dev             # dpkg-shlibdeps: cpack works out the .deb's dependencies
   file                 # cpack's DEB generator looks at the binaries with it
   clang-format         # the suite checks the committed code style

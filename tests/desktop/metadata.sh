@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# What the desktop reads of an installed copy, installed into a new prefix as a user would:
+# the menu entry (desktop-file-validate; a double-click hands it the file through %f), the
+# project file type (update-mime-database must know *.zaryanka by it), and the AppStream
+# metainfo (appstreamcli validate; --no-net, since the screenshot's web address is checked
+# only for its form here, and the suite never depends on the network). The entry, the type and
+# the metainfo must name one another.
+set -u
+export LC_ALL=C.UTF-8
+build="$1"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "cmake --install failed"; exit 1; }
+
+type=application/x-zaryanka-project
+entry="$prefix/share/applications/zaryanka.desktop"
+if [ -f "$entry" ]; then
+  desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+  key() { sed -n "s/^$1=//p" "$entry"; }
+  for expected in "Name=Зарянка" "MimeType=$type;" "Categories=Education;Electricity;" \
+    "Exec=\"$prefix/bin/zaryanka\" %f"; do
+    [ "${expected%%=*}=$(key "${expected%%=*}")" = "$expected" ] ||
+      fail "the entry has ${expected%%=*}=$(key "${expected%%=*}"), not $expected"
+  done
+else
+  fail "no menu entry at $entry"
+fi
+
+mime="$prefix/share/mime"
+if [ -f "$mime/packages/zaryanka.xml" ]; then
+  errors=$(XDG_DATA_DIRS="$prefix/share" update-mime-database "$mime" 2>&1) || fail "update-mime-database failed: $errors"
+  [ -z "$errors" ] || fail "update-mime-database says: $errors"
+  grep -qx "50:$type:\*\.zaryanka" "$mime/globs2" || fail "*.zaryanka is not $type: $(cat "$mime/globs2")"
+  grep -q "^$type application/json$" "$mime/subclasses" || fail "$type is not a kind of JSON"
+else
+  fail "no MIME type at $mime/packages/zaryanka.xml"
+fi
+
+metainfo=$(find "$prefix/share/metainfo" -name '*.metainfo.xml' 2>/dev/null)
+if [ "$(printf '%s\n' "$metainfo" | grep -c .)" = 1 ]; then
+  report=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
+    fail "appstreamcli validate --no-net rejects $metainfo: $report"
+  echo "$report"
+  id=$(xmllint --xpath 'string(/component/id)' "$metainfo")
+  [ "${metainfo##*/}" = "$id.metainfo.xml" ] || fail "the metainfo of $id is named ${metainfo##*/}"
+  launchable=$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "$metainfo")
+  [ -f "$prefix/share/applications/$launchable" ] || fail "the metainfo launches $launchable, not installed"
+  [ "$(xmllint --xpath 'string(/component/provides/mediatype)' "$metainfo")" = "$type" ] ||
+    fail "the metainfo does not provide $type"
+  for field in summary description; do
+    xmllint --xpath "string(/component/$field)" "$metainfo" | grep -qP '\p{Cyrillic}' ||
+      fail "the metainfo's $field is not Russian"
+  done
+  screenshot="$prefix/share/zaryanka/screenshots/schematic.png"
+  width=$(xmllint --xpath 'string(//screenshot[@type="default"]/image/@width)' "$metainfo")
+  height=$(xmllint --xpath 'string(//screenshot[@type="default"]/image/@height)' "$metainfo")
+  file -b "$screenshot" | grep -q "^PNG image data, $width x $height," ||
+    fail "$screenshot is not the ${width}x$height PNG the metainfo names: $(file -b "$screenshot")"
+else
+  fail "not one metainfo file in $prefix/share/metainfo: $metainfo"
+fi
+[ "$failures" -eq 0 ] && echo "menu entry, MIME type and metainfo pass"
+exit $((failures > 0))
