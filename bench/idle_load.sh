@@ -8,32 +8,27 @@
 # server. Then the resident memory with the schematic and nine more windows open, against a
 # bare Qt program with one and with ten empty windows of the schematic's size.
 # Usage: bench/idle_load.sh [seconds]   (after a build into build/)
+# The CPU is the scheduled time of all threads (from /proc), not 10 ms ticks. bench/compare.sh
+# takes the same figures for two builds side by side, over interleaved rounds.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+source "$here/bench/lib.sh"
 seconds="${1:-20}"
 build="$here/build"
-hz="$(getconf CLK_TCK)"
 cd "$here/pictures"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-rss_kib() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
-
 # start_on_display COMMAND...: a fresh Xvfb and the command on it; sets server and pid.
 start_on_display() {
-  local display=":$((200 + RANDOM % 100))"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  server=$!
-  for _ in $(seq 1 50); do DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  start_display
   DISPLAY="$display" "$@" >/dev/null 2>&1 &
   pid=$!
+  bench_started+=("$pid")
   sleep 3  # past start-up
 }
 stop_display() {
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
+  stop_pid "$pid"
+  stop_pid "$server"
 }
 
 measure_load() {
@@ -41,14 +36,14 @@ measure_load() {
   shift
   start_on_display "$@"
   local p0 x0 p1 x1
-  p0="$(ticks "$pid")"
-  x0="$(ticks "$server")"
+  p0="$(sched_ns "$pid")"
+  x0="$(sched_ns "$server")"
   sleep "$seconds"
-  p1="$(ticks "$pid")"
-  x1="$(ticks "$server")"
+  p1="$(sched_ns "$pid")"
+  x1="$(sched_ns "$server")"
   stop_display
-  awk -v l="$label" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v s="$seconds" -v hz="$hz" \
-    'BEGIN { printf "%-34s program %5.2f %%  X server %5.2f %%  together %5.2f %% of one core\n", l, 100 * p / (s * hz), 100 * x / (s * hz), 100 * (p + x) / (s * hz) }'
+  awk -v l="$label" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v s="$seconds" \
+    'BEGIN { t = s * 1e9; printf "%-34s program %5.2f %%  X server %5.2f %%  together %5.2f %% of one core\n", l, 100 * p / t, 100 * x / t, 100 * (p + x) / t }'
 }
 
 measure_memory() {

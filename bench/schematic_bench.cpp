@@ -1,18 +1,35 @@
-// The schematic's cost per slider step: one run of the power balance with its display, and a
-// full repaint of the window (static plan, colouring, rotors, readouts) on the offscreen
-// platform. Also the repaint alone and the cheap repaint of a rotor tick.
+// The schematic's cost per slider step: one run of the power balance with its display and the
+// repaint it asks for (what the user waits for), the same with the distribution device window
+// shown and its slider moved, and one step followed by a full repaint of the window (static
+// plan, colouring, rotors, readouts) on the offscreen platform. Also the repaint alone and the
+// cheap repaint of a rotor frame. Medians: --benchmark_repetitions=N.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QSlider>
 
+#include <cstdlib>
+
 #include "app/schematic_window.h"
+#include "app/window_set.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
+#include "switchgear/distribution_window.h"
 
 using namespace zaryanka;
 
 namespace {
+
+// A fixed number of iterations from ZARYANKA_BENCH_ITERATIONS (for instruction counts under
+// valgrind, where timing the iterations makes no sense), else as many as the time asks.
+benchmark::internal::Benchmark* fixedIterations(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond);
+    if (const char* n = std::getenv("ZARYANKA_BENCH_ITERATIONS")) b->Iterations(std::atoi(n));
+    return b;
+}
+#define ZARYANKA_BENCHMARK(f)                           \
+    [[maybe_unused]] const auto* const f##_registered = \
+        fixedIterations(benchmark::RegisterBenchmark(#f, f))
 
 struct Schematic {
     Schematic() {
@@ -27,6 +44,51 @@ struct Schematic {
     TForm1* w = nullptr;
 };
 
+// Each iteration is a function of its own, so that an instruction count under callgrind
+// (--toggle-collect=*sliderStep* and the like) gives the cost of one step, the set-up and two
+// warming steps left out.
+inline void stepSlider(QSlider* slider, int& position) {
+    position = position == 120 ? 121 : 120;
+    slider->setValue(position);
+    QCoreApplication::processEvents();
+}
+[[gnu::noinline]] void sliderStep(QSlider* slider, int& position) {
+    stepSlider(slider, position);
+}
+
+inline void turnRotors(TForm1* w) {
+    w->Timer1Timer();
+    w->Timer2Timer();
+    QCoreApplication::processEvents();
+}
+[[gnu::noinline]] void rotorFrame(TForm1* w) {
+    turnRotors(w);
+}
+
+// One step and the painting it causes: the labels, gauges and colouring that changed.
+void BM_SliderStepWithItsRepaint(benchmark::State& state) {
+    Schematic s;
+    int position = 120;
+    for (int i = 0; i < 2; ++i) stepSlider(s.w->TrackBar1, position);
+    for (auto _ : state) sliderStep(s.w->TrackBar1, position);
+}
+ZARYANKA_BENCHMARK(BM_SliderStepWithItsRepaint);
+
+// The distribution device window shown over the schematic, its slider moved: its own run,
+// the main run it starts, and both windows' repaints.
+void BM_DistributionSliderStepWithItsRepaint(benchmark::State& state) {
+    Schematic s;
+    TForm15* d = s.t.windows().Form15;
+    d->show();
+    d->TrackBar1->setValue(120);
+    QCoreApplication::processEvents();
+    int position = 120;
+    for (int i = 0; i < 2; ++i) stepSlider(d->TrackBar1, position);
+    for (auto _ : state) sliderStep(d->TrackBar1, position);
+    d->hide();
+}
+ZARYANKA_BENCHMARK(BM_DistributionSliderStepWithItsRepaint);
+
 void BM_SliderStepAndFullRepaint(benchmark::State& state) {
     Schematic s;
     int position = 120;
@@ -36,22 +98,21 @@ void BM_SliderStepAndFullRepaint(benchmark::State& state) {
         s.w->repaint();
     }
 }
-BENCHMARK(BM_SliderStepAndFullRepaint)->Unit(benchmark::kMicrosecond);
+ZARYANKA_BENCHMARK(BM_SliderStepAndFullRepaint);
 
 void BM_FullRepaint(benchmark::State& state) {
     Schematic s;
     for (auto _ : state) s.w->repaint();
 }
-BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
+ZARYANKA_BENCHMARK(BM_FullRepaint);
 
-void BM_RotorTickRepaint(benchmark::State& state) {
+// One frame of both rotors turning at 12 m/s: both ticks and the repaint of their squares.
+void BM_RotorFrame(benchmark::State& state) {
     Schematic s;
-    for (auto _ : state) {
-        s.w->Timer1Timer();
-        QCoreApplication::processEvents();
-    }
+    for (int i = 0; i < 2; ++i) turnRotors(s.w);
+    for (auto _ : state) rotorFrame(s.w);
 }
-BENCHMARK(BM_RotorTickRepaint)->Unit(benchmark::kMicrosecond);
+ZARYANKA_BENCHMARK(BM_RotorFrame);
 
 }  // namespace
 

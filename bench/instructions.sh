@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Instruction counts (valgrind's callgrind) of the costs the timing benchmarks measure, for a
+# build: repeatable on a loaded machine where wall-clock figures are not. Offscreen platform.
+#   - one slider step with its repaint, one with the distribution device window shown, one
+#     rotor frame (bench_schematic, per call of its step functions);
+#   - the creation of every window after the schematic and each window's first opening
+#     (bench_window_open --plant: the constructors and show() of each window).
+# Usage: bench/instructions.sh [build folder]   (default: build/)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$here/build}" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$here/pictures"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work"
+
+step() {  # name, benchmark, toggle function
+  local out="$work/$2.out"
+  ZARYANKA_BENCH_ITERATIONS=20 valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect="*$3*" \
+    "$build/bench/bench_schematic" --benchmark_filter="^$2\$" \
+    >/dev/null 2>&1
+  local total calls
+  total="$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')"
+  calls="$(python3 "$here/bench/callgrind_calls.py" "$out" "$3")"
+  awk -v n="$1" -v t="$total" -v c="$calls" 'BEGIN { printf "%-52s %12.0f instructions a call (%d calls)\n", n, t / c, c }'
+}
+step "slider step with its repaint" BM_SliderStepWithItsRepaint sliderStep
+step "distribution window shown, its slider step" BM_DistributionSliderStepWithItsRepaint sliderStep
+step "rotor frame (both rotors, 12 m/s)" BM_RotorFrame rotorFrame
+
+out="$work/open.out"
+valgrind --tool=callgrind --callgrind-out-file="$out" "$build/bench/bench_window_open" --plant \
+  >/dev/null 2>&1
+callgrind_annotate --inclusive=yes --threshold=100 "$out" 2>/dev/null >"$work/open.txt"
+ir() { awk -v f="$1" 'index($0, f) { gsub(",", "", $1); print $1; exit }' "$work/open.txt"; }
+printf '%-52s %12s instructions\n' "creation of the 38 windows after the schematic" "$(ir 'WindowSet::createRest(')"
+printf '%-52s %12s instructions\n' "label set-ups (placeLabel and kin)" \
+  "$(ir '::setUp(QLabel')"
+echo "each window: constructor / first show (show() itself; the paint follows in the event loop):"
+for cls in TForm2 TForm3 TForm4 TForm5 TForm6 TForm11 TForm12 TForm13 TForm14 TForm15 TForm16 \
+  Tjch4 Tjch1 TJchSex TLn1 TLn2 TLn3 TPr4i5 TForm7 TForm8; do
+  printf '  %-10s %12s\n' "$cls" "$(ir "$cls::$cls(")"
+done
