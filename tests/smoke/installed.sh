@@ -5,17 +5,14 @@
 # typed command gives it: the program must run in the installed pictures folder, get the file's
 # absolute path, show its main window and end with status 0 when that window is closed. (What
 # the desktop reads of the entry, the MIME type and the metainfo is checked in tests/desktop.)
-set -u
+# Usage: installed.sh BUILD_FOLDER X_WINDOWS PICTURES
+source "$(dirname "$0")/real_x.sh" "$@"
 build="$1"
-closer="$2"
+X_WINDOWS="$2"
 pictures="$3"
 prefix=$(mktemp -d)
 elsewhere=$(mktemp -d)
-trap 'rm -rf "$prefix" "$elsewhere"' EXIT
-fail() {
-  echo "$*"
-  exit 1
-}
+trap 'real_x_end; rm -rf "$prefix" "$elsewhere"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 entry="$prefix/share/applications/zaryanka.desktop"
@@ -42,34 +39,23 @@ command=${command%\"}
 project="урок 1.zaryanka"
 : >"$elsewhere/$project"
 
-exec "$(dirname "$0")/virtual_display.sh" bash -c '
-  cd "$4" || exit 1
-  "$1" "$6" &
-  pid=$!
-  # The launcher replaces itself with the program; once it has, its folder is the one the
-  # pictures are read from.
-  for i in $(seq 1 100); do
-    [ "$(readlink /proc/$pid/exe)" = "$(readlink -f "$3")" ] && break
-    sleep 0.1
-  done
-  cwd=$(readlink /proc/$pid/cwd)
-  if [ "$(readlink /proc/$pid/exe)" != "$(readlink -f "$3")" ] || [ "$cwd" != "$(readlink -f "$5")" ]; then
-    echo "the launcher started $(readlink /proc/$pid/exe) in $cwd, not $3 in $5"
-    kill $pid 2>/dev/null; exit 1
-  fi
-  got=$(tr "\0" "\n" </proc/$pid/cmdline | tail -n +2)
-  if [ "$got" != "$4/$6" ]; then
-    echo "the program got the arguments [$got], not the project file $4/$6"
-    kill $pid 2>/dev/null; exit 1
-  fi
-  if ! "$2" close "Зарянка" 30; then kill $pid 2>/dev/null; exit 1; fi
-  for i in $(seq 1 100); do
-    if ! kill -0 $pid 2>/dev/null; then break; fi
-    sleep 0.1
-  done
-  if kill -0 $pid 2>/dev/null; then echo "the program did not end"; kill $pid; exit 1; fi
-  wait $pid
-  status=$?
-  echo "installed program ended with status $status"
-  exit $status
-' installed "$command" "$closer" "$program" "$elsewhere" "$installed_pictures" "$project"
+# The launcher replaces itself with the program; once it has, its folder is the one the
+# pictures are read from.
+launcher_replaced() { [ "$(readlink "/proc/$pid/exe")" = "$(readlink -f "$program")" ]; }
+cd "$elsewhere" || exit 1
+start_program "$command" "$project"
+wait_until 10 launcher_replaced ||
+  fail "the launcher started $(readlink "/proc/$pid/exe"), not $program"
+cwd=$(readlink "/proc/$pid/cwd")
+[ "$cwd" = "$(readlink -f "$installed_pictures")" ] ||
+  fail "the program runs in $cwd, not in $installed_pictures"
+got=$(tr "\0" "\n" <"/proc/$pid/cmdline" | tail -n +2)
+[ "$got" = "$elsewhere/$project" ] ||
+  fail "the program got the arguments [$got], not the project file $elsewhere/$project"
+plan=$(find_window "^Зарянка$") || fail "no schematic"
+wait_colour "$plan" 2 2 "0 153 153"
+"$X_WINDOWS" close "Зарянка" || fail "could not ask the schematic to close"
+program_ends
+status=$?
+echo "installed program ended with status $status"
+exit $status

@@ -1,22 +1,17 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual display, waits for its main window, closes it like the
 # close box does and expects the process to end with status 0.
-set -u
+# Usage: smoke.sh PROGRAM X_WINDOWS PICTURES
+source "$(dirname "$0")/real_x.sh" "$@"
 program="$1"
-closer="$2"
-pictures="$3"
-exec "$(dirname "$0")/virtual_display.sh" bash -c '
-  cd "$3" || exit 1
-  "$1" &
-  pid=$!
-  if ! "$2" close "Зарянка" 30; then kill $pid 2>/dev/null; exit 1; fi
-  for i in $(seq 1 100); do
-    if ! kill -0 $pid 2>/dev/null; then break; fi
-    sleep 0.1
-  done
-  if kill -0 $pid 2>/dev/null; then echo "the program did not end"; kill $pid; exit 1; fi
-  wait $pid
-  status=$?
-  echo "program ended with status $status"
-  exit $status
-' smoke "$program" "$closer" "$pictures"
+X_WINDOWS="$2"
+cd "$3" || exit 1
+
+start_program "$program"
+plan=$(find_window "^Зарянка$") || fail "no schematic"
+wait_colour "$plan" 2 2 "0 153 153"
+"$X_WINDOWS" close "Зарянка" || fail "could not ask the schematic to close"
+program_ends
+status=$?
+echo "program ended with status $status"
+exit $status

@@ -8,6 +8,8 @@
 //   x_windows pixel X Y                  the colour of a screen pixel as "r g b"
 //   x_windows dark TITLE X Y WIDTH HEIGHT  how many dark pixels (text, outlines) a rectangle
 //                                        of the window's client area holds
+//   x_windows colour TITLE X Y WIDTH HEIGHT R G B  how many pixels of exactly that colour
+//                                        it holds
 //   x_windows grab FILE                  the whole screen as a binary PPM picture
 // The click is sent as core button events to the window itself, which Qt takes like a real
 // click; it needs no X extension, so the normal suite needs nothing beyond libX11.
@@ -109,7 +111,8 @@ void sendClose(Display* display, Window window) {
 int usage() {
     std::fprintf(stderr,
                  "usage: x_windows wait TITLE SECONDS | click TITLE X Y | close TITLE [SECONDS] | "
-                 "list | pixel X Y | dark TITLE X Y WIDTH HEIGHT | grab FILE\n");
+                 "list | pixel X Y | dark TITLE X Y WIDTH HEIGHT | "
+                 "colour TITLE X Y WIDTH HEIGHT R G B | grab FILE\n");
     return 2;
 }
 
@@ -141,22 +144,25 @@ int pixel(Display* display, int x, int y) {
     return 0;
 }
 
-int darkPixels(Display* display, const char* title, int x, int y, int width, int height) {
+// Prints how many pixels of a client rectangle of the window the test accepts.
+template <typename Accept>
+int countPixels(Display* display, const char* title, int x, int y, int width, int height,
+                Accept accept) {
     const Window window = findWindow(display, title);
     if (window == 0 || width <= 0 || height <= 0) return 1;
     XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr) return 1;
-    int dark = 0;
+    int count = 0;
     for (int j = 0; j < height; ++j) {
         for (int i = 0; i < width; ++i) {
             int r = 0, g = 0, b = 0;
             rgbOf(XGetPixel(image, i, j), r, g, b);
-            if (r + g + b < 200) ++dark;
+            if (accept(r, g, b)) ++count;
         }
     }
     XDestroyImage(image);
-    std::printf("%d\n", dark);
+    std::printf("%d\n", count);
     return 0;
 }
 
@@ -228,8 +234,16 @@ int main(int argc, char* argv[]) {
     } else if (command == "pixel" && argc == 4) {
         status = pixel(display, std::atoi(argv[2]), std::atoi(argv[3]));
     } else if (command == "dark" && argc == 7) {
-        status = darkPixels(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
-                            std::atoi(argv[5]), std::atoi(argv[6]));
+        status = countPixels(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
+                             std::atoi(argv[5]), std::atoi(argv[6]),
+                             [](int r, int g, int b) { return r + g + b < 200; });
+    } else if (command == "colour" && argc == 10) {
+        const int wantR = std::atoi(argv[7]), wantG = std::atoi(argv[8]),
+                  wantB = std::atoi(argv[9]);
+        status = countPixels(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
+                             std::atoi(argv[5]), std::atoi(argv[6]), [&](int r, int g, int b) {
+                                 return r == wantR && g == wantG && b == wantB;
+                             });
     } else if (command == "grab" && argc == 3) {
         status = grab(display, argv[2]);
     } else {
