@@ -42,7 +42,8 @@ std::optional<int> rotorTick(Art1per1State& a, int turbine, double minWindSpeed)
 
 bool RotorClock::tick(Art1per1State& a, int turbine, double minWindSpeed) {
     const int before = turbine == 1 ? a.rotor1Angle : a.rotor2Angle;
-    if (const auto interval = rotorTick(a, turbine, minWindSpeed)) rotor(turbine).intervalMs = *interval;
+    if (const auto interval = rotorTick(a, turbine, minWindSpeed))
+        rotor(turbine).intervalMs = *interval;
     return (turbine == 1 ? a.rotor1Angle : a.rotor2Angle) != before;
 }
 
@@ -64,22 +65,20 @@ bool RotorClock::advance(Art1per1State& a, double minWind1, double minWind2, std
 }
 
 int RotorClock::wakeIn(std::int64_t nowMs) const {
-    const std::int64_t due = std::max(std::min(rotors_[0].dueMs, rotors_[1].dueMs),
-                                      lastWakeMs_ + kFrameMs);
+    const std::int64_t due =
+        std::max(std::min(rotors_[0].dueMs, rotors_[1].dueMs), lastWakeMs_ + kFrameMs);
     return static_cast<int>(std::max<std::int64_t>(0, due - nowMs));
 }
 
 bool RotorClock::atRest(const Art1per1State& a) {
-    return a.turbine1Power == 0 && a.turbine2Power == 0 && a.rotor1Angle == 0 &&
-           a.rotor2Angle == 0;
+    return a.turbine1Power == 0 && a.turbine2Power == 0 && a.rotor1Angle == 0 && a.rotor2Angle == 0;
 }
 
 void RotorClock::resume(const Art1per1State& a, double minWind1, double minWind2,
                         std::int64_t nowMs) {
     for (int turbine = 1; turbine <= 2; ++turbine) {
         const bool tripped = (turbine == 1 ? a.turbine1Tripped : a.turbine2Tripped) == 1;
-        const RotorSpeed s =
-            rotorSpeed(a.windSpeed, turbine == 1 ? minWind1 : minWind2, tripped);
+        const RotorSpeed s = rotorSpeed(a.windSpeed, turbine == 1 ? minWind1 : minWind2, tripped);
         Rotor& r = rotor(turbine);
         if (s.intervalMs) r.intervalMs = *s.intervalMs;
         r.dueMs = nowMs + r.intervalMs;

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "plant/project_state.h"
 #include "app/schematic_plan.h"
+#include "plant/project_state.h"
 
 namespace zaryanka::rotor {
 

@@ -67,7 +67,7 @@ constexpr char switchCode(bool on) {
 // ---------------------------------------------------------------- main window
 
 struct Art1per1State {
-    double windSpeed = 0;     // m/s, slider position / 10
+    double windSpeed = 0;  // m/s, slider position / 10
     // m/s: the speed last set by either slider (the main window's or the distribution device
     // window's run); the turbine cells' own power rule uses it, so it never works on the
     // speed of a slider that has not moved since.

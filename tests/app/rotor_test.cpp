@@ -175,7 +175,7 @@ TEST(RotorClock, AClockHeldUpDoesNotCatchUpInABurst) {
     RotorClock clock;
     clock.resume(a, 4.0, 4.0, 0);
     clock.advance(a, 4.0, 4.0, 60000);  // a minute without the event loop
-    EXPECT_EQ(a.rotor1Angle, 4);         // one tick, not three thousand
+    EXPECT_EQ(a.rotor1Angle, 4);        // one tick, not three thousand
 }
 
 }  // namespace

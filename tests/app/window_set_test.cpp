@@ -1,15 +1,15 @@
 // The shell: the 39 windows, their order, captions, sizes and frames; the close rules.
+#include <QApplication>
 #include <QLabel>
 #include <QSlider>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
 #include "app/about_window.h"
-#include "common/form_window.h"
 #include "app/schematic_window.h"
-#include "consumers/equipment_window.h"
+#include "common/form_window.h"
 #include "consumers/charging_window.h"
+#include "consumers/equipment_window.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 #include "support/test_app.h"

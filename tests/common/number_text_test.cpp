@@ -71,29 +71,27 @@ TEST_P(GeneralFormat, ShowsWithTheCommaSeparator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, GeneralFormat,
-    ::testing::Values(DisplayCase{0.1 * 3, "0,3"}, DisplayCase{2.5 * 3, "7,5"},
-                      DisplayCase{0.0, "0"}, DisplayCase{-0.0, "0"}, DisplayCase{0.000001, "1E-6"},
-                      DisplayCase{0.00001, "0,00001"}, DisplayCase{0.000015, "0,000015"},
-                      DisplayCase{1.5e-7, "1,5E-7"}, DisplayCase{1e15, "1E15"},
-                      DisplayCase{999999999999999.0, "999999999999999"},
-                      DisplayCase{29.62, "29,62"}, DisplayCase{17.28, "17,28"},
-                      DisplayCase{-3.5, "-3,5"}, DisplayCase{141.3, "141,3"},
-                      DisplayCase{100.0, "100"}, DisplayCase{1.01 * 2, "2,02"},
-                      DisplayCase{1.0 / 3.0, "0,333333333333333"}, DisplayCase{12.346, "12,346"},
-                      // the thresholds reached by rounding to 15 digits, not by the value
-                      DisplayCase{0.0000099999999999999995, "0,00001"},
-                      DisplayCase{0.0000099999999999995, "9,9999999999995E-6"},
-                      DisplayCase{999999999999999.5, "1E15"},
-                      DisplayCase{99999999999999.95, "100000000000000"},
-                      DisplayCase{-0.000001, "-1E-6"}, DisplayCase{-1.5e15, "-1,5E15"},
-                      DisplayCase{123456789012345678.0, "1,23456789012346E17"},
-                      DisplayCase{0.1 + 0.2, "0,3"}, DisplayCase{2.675, "2,675"},
-                      DisplayCase{1e300, "1E300"}, DisplayCase{1.7976931348623157e308, "1,79769313486232E308"},
-                      DisplayCase{5e-324, "4,94065645841247E-324"},
-                      DisplayCase{1e-100, "1E-100"}, DisplayCase{0.00012, "0,00012"},
-                      // more decimals than a short decimal has: rounded from the binary value
-                      DisplayCase{0.0012345678901234567, "0,00123456789012346"},
-                      DisplayCase{99999.99999999999, "100000"}));
+    ::testing::Values(
+        DisplayCase{0.1 * 3, "0,3"}, DisplayCase{2.5 * 3, "7,5"}, DisplayCase{0.0, "0"},
+        DisplayCase{-0.0, "0"}, DisplayCase{0.000001, "1E-6"}, DisplayCase{0.00001, "0,00001"},
+        DisplayCase{0.000015, "0,000015"}, DisplayCase{1.5e-7, "1,5E-7"}, DisplayCase{1e15, "1E15"},
+        DisplayCase{999999999999999.0, "999999999999999"}, DisplayCase{29.62, "29,62"},
+        DisplayCase{17.28, "17,28"}, DisplayCase{-3.5, "-3,5"}, DisplayCase{141.3, "141,3"},
+        DisplayCase{100.0, "100"}, DisplayCase{1.01 * 2, "2,02"},
+        DisplayCase{1.0 / 3.0, "0,333333333333333"}, DisplayCase{12.346, "12,346"},
+        // the thresholds reached by rounding to 15 digits, not by the value
+        DisplayCase{0.0000099999999999999995, "0,00001"},
+        DisplayCase{0.0000099999999999995, "9,9999999999995E-6"},
+        DisplayCase{999999999999999.5, "1E15"}, DisplayCase{99999999999999.95, "100000000000000"},
+        DisplayCase{-0.000001, "-1E-6"}, DisplayCase{-1.5e15, "-1,5E15"},
+        DisplayCase{123456789012345678.0, "1,23456789012346E17"}, DisplayCase{0.1 + 0.2, "0,3"},
+        DisplayCase{2.675, "2,675"}, DisplayCase{1e300, "1E300"},
+        DisplayCase{1.7976931348623157e308, "1,79769313486232E308"},
+        DisplayCase{5e-324, "4,94065645841247E-324"}, DisplayCase{1e-100, "1E-100"},
+        DisplayCase{0.00012, "0,00012"},
+        // more decimals than a short decimal has: rounded from the binary value
+        DisplayCase{0.0012345678901234567, "0,00123456789012346"},
+        DisplayCase{99999.99999999999, "100000"}));
 
 TEST(GeneralFormat, UsesThePointInAPointLocale) {
     EXPECT_EQ(formatGeneral(12.5, '.'), "12.5");

@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/simulated_controls.h"
-#include "support/recording_dialogs.h"
-#include "plant/power_balance.h"
-#include "plant/project_state.h"
 #include "app/schematic_display.h"
 #include "common/dialogs.h"
 #include "consumers/consumer_load.h"
@@ -21,6 +17,10 @@
 #include "consumers/residential_load.h"
 #include "generation/diesel_form.h"
 #include "generation/turbine_form.h"
+#include "plant/power_balance.h"
+#include "plant/project_state.h"
+#include "support/recording_dialogs.h"
+#include "support/simulated_controls.h"
 
 namespace zaryanka::testing {
 
