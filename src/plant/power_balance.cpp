@@ -118,7 +118,21 @@ struct PowerBalance::RunContext {
     double* dieselReserve = nullptr;
     std::array<double*, 6> groupLoads{};
     bool silent() const { return variant == BalanceVariant::Silent; }
+    bool distribution() const { return variant == BalanceVariant::Distribution; }
     double& load(Group g) const { return *groupLoads[static_cast<int>(g) - 1]; }
+};
+
+// One group while it is being fed: its blocks and the load it started with.
+struct PowerBalance::GroupRun {
+    RunContext& run;
+    Group group;
+    GroupBlocks& blocks;
+    double load;
+};
+
+struct PowerBalance::SliderReading {
+    int position = 0;  // tenths of m/s; 0 in the silent run, which reads no slider
+    double windSpeed = 0;
 };
 
 PowerBalance::PowerBalance(ProjectState& state, Dialogs& dialogs, BalanceControls& controls,
@@ -128,11 +142,21 @@ PowerBalance::PowerBalance(ProjectState& state, Dialogs& dialogs, BalanceControl
     for (const wiring::GroupWiring& w : wiring::groups()) {
         GroupBlocks& b = blocks(w.group);
         b.wiring = &w;
-        b.dualCell = wiring::dualCell(state_, w.group);
-        if (b.dualCell == nullptr) b.singleCell = wiring::singleCell(state_, w.cell);
+        if (DualCellState* cell = wiring::dualCell(state_, w.group)) {
+            b.dieselSide = {&cell->dieselSwitchOn, &cell->dieselStarterOn,
+                            &wiring::manualPath(a, w.dieselSide->starter), w.dieselSide->starter};
+            b.windSide = {&cell->windSwitchOn, &cell->windStarterOn,
+                          &wiring::manualPath(a, w.windSide.starter), w.windSide.starter};
+            b.autoControl = &cell->autoControl;
+            b.manualControl = &cell->manualControl;
+        } else {
+            CellState* single = wiring::singleCell(state_, w.cell);
+            b.windSide = {&single->switchOn, &single->starterOn,
+                          &wiring::manualPath(a, w.windSide.starter), w.windSide.starter};
+            b.autoControl = &single->autoControl;
+            b.manualControl = &single->manualControl;
+        }
         b.circuit = &wiring::circuit(state_, w.group);
-        if (w.dieselSide) b.dieselPath = &wiring::manualPath(a, w.dieselSide->starter);
-        b.windPath = &wiring::manualPath(a, w.windSide.starter);
         for (const wiring::ConsumerInput& input : w.consumers) {
             b.inputs.at(b.inputCount++) = {&wiring::inputOn(state_, input.consumer, w.kind),
                                            &wiring::consumerLoad(a, input.consumer, w.kind)};
@@ -169,52 +193,93 @@ void PowerBalance::warn(const std::string& text) {
     --boxDepth_;
 }
 
-void PowerBalance::runSteps(RunContext& run) {
+// The steps in their order. Each step is a function of its own for the reader; the compiler
+// is asked to fold them back into this one body, because the silent run comes ten times a
+// second and the calls between small steps cost more than the steps (measured in the
+// engine's benchmark).
+[[gnu::flatten]] void PowerBalance::runSteps(RunContext& run) {
     Art1per1State& a = state_.art1per1State;
-    DistributionState& ru = state_.Unit15State;
-    const bool distribution = run.variant == BalanceVariant::Distribution;
+    resetRunResults(run);
+    setDieselReserve(run);
+    const SliderReading slider = setSliderRangeAndWindSpeed(run);
+    computeTurbineOutputs(slider.windSpeed);
+    tripOverloadedTurbines();
+    // The wind power is what both turbines give after their protection.
+    a.windPower = finiteSum(a.turbine1Power, a.turbine2Power);
+    takeConsumerLoads();
+    divideRealTimeLoads();
+    formGroupLoads(run);
+    showGeneration(run, slider.position);
+    setManualPaths();
+    // Groups 1 to 5 may take the wind or the diesel; group 6 has only the wind.
+    for (Group g : {Group::Line1Const, Group::Line1Var, Group::Line3Const, Group::Line3Var,
+                    Group::Line2Const, Group::Line2Var}) {
+        feedGroup(run, g);
+    }
+    feedChargingStation(run);
+}
 
-    // 1. Reset (the loads of line 2 are assigned in step 10).
-    a.chargingPower = 0;
+// ---------------------------------------------------------------- the steps before the groups
+
+// Reset: the charging power and the group loads of lines 1 and 3 start from 0. Those of
+// line 2 are assigned outright when the group loads are formed.
+void PowerBalance::resetRunResults(RunContext& run) {
+    state_.art1per1State.chargingPower = 0;
     for (Group g : {Group::Line1Const, Group::Line1Var, Group::Line3Const, Group::Line3Var}) {
         run.load(g) = 0;
     }
+}
 
-    // 2. Diesel reserve.
+// Diesel reserve: the diesel set's rated power when cell 3's knife switch Р3 is closed, else
+// 0; 0 as well under manual control with КМ3 off. Every group the diesel takes lowers it by
+// the group's load, and a group is taken when the reserve is at least its load.
+void PowerBalance::setDieselReserve(RunContext& run) {
     const CellState& cell3 = state_.Unit22State;
     *run.dieselReserve = cell3.switchOn ? state_.Unit14State.ratedPower : 0;
     if (cell3.manualControl && !cell3.starterOn) *run.dieselReserve = 0;
+}
 
-    // 3. Slider range and wind speed.
-    int position = 0;
-    double windSpeed = a.windSpeed;
-    if (!run.silent()) {
-        const WindTurbineState& t1 = state_.Unit12State;
-        const WindTurbineState& t2 = state_.Unit13State;
-        a.topWindSpeed = t1.maxWindSpeed >= t2.maxWindSpeed ? t1.maxWindSpeed : t2.maxWindSpeed;
-        const int maximum = sliderMaximum(a.topWindSpeed);
-        if (distribution) {
-            controls_.setDistributionSliderMaximum(maximum);
-            controls_.setMainSliderMaximum(maximum);
-            position = controls_.distributionSliderPosition();
-            // May run the main calculation, complete with its display, before this one goes on.
-            controls_.setMainSliderPosition(position);
-            ru.sliderPosition = position;
-            ru.windSpeed = position / 10.0;
-            windSpeed = ru.windSpeed;
-            a.lastSetWindSpeed = windSpeed;
-        } else {
-            controls_.setMainSliderMaximum(maximum);
-            controls_.setDistributionSliderMaximum(maximum);
-            position = controls_.mainSliderPosition();
-            ru.sliderPosition = position;
-            a.windSpeed = position / 10.0;
-            windSpeed = a.windSpeed;
-            a.lastSetWindSpeed = windSpeed;
-        }
+// Slider range and wind speed: both sliders run to Round(topWindSpeed + 2)·10 tenths, the
+// top wind speed being the larger of the two turbines' maxima; the wind speed is the
+// position / 10. The distribution run takes its own slider's position and moves the main
+// slider to it first. The silent run reads no slider: it keeps the last wind speed set.
+PowerBalance::SliderReading PowerBalance::setSliderRangeAndWindSpeed(RunContext& run) {
+    Art1per1State& a = state_.art1per1State;
+    DistributionState& ru = state_.Unit15State;
+    if (run.silent()) return {0, a.windSpeed};
+    const WindTurbineState& t1 = state_.Unit12State;
+    const WindTurbineState& t2 = state_.Unit13State;
+    a.topWindSpeed = t1.maxWindSpeed >= t2.maxWindSpeed ? t1.maxWindSpeed : t2.maxWindSpeed;
+    const int maximum = sliderMaximum(a.topWindSpeed);
+    SliderReading slider;
+    if (run.distribution()) {
+        controls_.setDistributionSliderMaximum(maximum);
+        controls_.setMainSliderMaximum(maximum);
+        slider.position = controls_.distributionSliderPosition();
+        // May run the main calculation, complete with its display, before this one goes on.
+        controls_.setMainSliderPosition(slider.position);
+        ru.sliderPosition = slider.position;
+        ru.windSpeed = slider.position / 10.0;
+        slider.windSpeed = ru.windSpeed;
+    } else {
+        controls_.setMainSliderMaximum(maximum);
+        controls_.setDistributionSliderMaximum(maximum);
+        slider.position = controls_.mainSliderPosition();
+        ru.sliderPosition = slider.position;
+        a.windSpeed = slider.position / 10.0;
+        slider.windSpeed = a.windSpeed;
     }
+    a.lastSetWindSpeed = slider.windSpeed;
+    return slider;
+}
 
-    // 4, 5. Turbine outputs.
+// Turbine outputs, turbine 1 then turbine 2: (1,1·Cp·A·v³/2 − the same at the start wind
+// speed) / 1000 kW, cut to one decimal and not below 0 (turbineFormula). A positive output
+// switches the starter on under automatic control and counts only when the turbine is
+// selected, its knife switch closed and, under manual control, its starter on; an output of 0
+// switches the starter off under automatic control (turbineOutput).
+void PowerBalance::computeTurbineOutputs(double windSpeed) {
+    Art1per1State& a = state_.art1per1State;
     auto formula = [&](int i, const WindTurbineState& t) -> const TurbineFormula& {
         return turbineFormulas_[i].get({t.powerCoefficient, t.sweptArea, t.minWindSpeed, windSpeed},
                                        [&] { return turbineFormula(t, windSpeed); });
@@ -223,8 +288,13 @@ void PowerBalance::runSteps(RunContext& run) {
                                     formula(0, state_.Unit12State), a.turbine1StartPower);
     a.turbine2Power = turbineOutput(state_.Unit13State, state_.Unit21State,
                                     formula(1, state_.Unit13State), a.turbine2StartPower);
+}
 
-    // 6. Overload protection, turbine 1 then turbine 2.
+// Overload protection, turbine 1 then turbine 2: an output above 1,5 times the rated power
+// trips the turbine (flag 1, output 0, КМ1 or КМ2 off), with the warning box only under
+// manual control; at exactly 1,5 times there is no trip.
+void PowerBalance::tripOverloadedTurbines() {
+    Art1per1State& a = state_.art1per1State;
     struct Trip {
         double& power;
         int& tripped;
@@ -245,11 +315,13 @@ void PowerBalance::runSteps(RunContext& run) {
             if (t.cell.manualControl) warn(balance_messages::turbineOverload(t.number));
         }
     }
+}
 
-    // 7. Wind power.
-    a.windPower = finiteSum(a.turbine1Power, a.turbine2Power);
-
-    // 8. Consumer loads.
+// Consumer loads as the consumer windows summed them: the residential sector's f=const load
+// is houses × house load + the administrative building, its f=var load houses × house load +
+// the street lighting.
+void PowerBalance::takeConsumerLoads() {
+    Art1per1State& a = state_.art1per1State;
     const ResidentialState& home = state_.Unit3State;
     a.residentialConstLoad = home.constGroupLoad();
     a.residentialVarLoad = home.varGroupLoad();
@@ -264,34 +336,41 @@ void PowerBalance::runSteps(RunContext& run) {
     a.poultryVarLoad = state_.Unit7State.varLoad;
     a.livestockConstLoad = state_.Unit8State.constLoad;
     a.livestockVarLoad = state_.Unit8State.varLoad;
+}
 
-    // 9. Real-time mode: every load divided by its divisor and cut to two decimals.
-    if (a.realMode == 1) {
-        auto divide = [](double& load, double divisor) {
-            load = cutDecimals(static_cast<double>(static_cast<long double>(load) / divisor), 2);
-        };
-        for (double* load : {&a.workshopConstLoad, &a.garageConstLoad, &a.greenhouseConstLoad,
-                             &a.poultryConstLoad, &a.poultryVarLoad}) {
-            divide(*load, a.loadDivisor1);
-        }
-        for (double* load : {&a.workshopVarLoad, &a.garageVarLoad, &a.greenhouseVarLoad,
-                             &a.livestockConstLoad, &a.livestockVarLoad}) {
-            divide(*load, a.loadDivisor2);
-        }
-        divide(a.residentialConstLoad, a.loadDivisor3);
-        divide(a.adminBuildingLoad, a.loadDivisor3);
-        divide(a.residentialVarLoad, a.loadDivisor4);
+// Real-time mode only: every load divided by its divisor (1 to 4, drawn every 5 s) and cut to
+// two decimals.
+void PowerBalance::divideRealTimeLoads() {
+    Art1per1State& a = state_.art1per1State;
+    if (a.realMode != 1) return;
+    auto divide = [](double& load, double divisor) {
+        load = cutDecimals(static_cast<double>(static_cast<long double>(load) / divisor), 2);
+    };
+    for (double* load : {&a.workshopConstLoad, &a.garageConstLoad, &a.greenhouseConstLoad,
+                         &a.poultryConstLoad, &a.poultryVarLoad}) {
+        divide(*load, a.loadDivisor1);
     }
+    for (double* load : {&a.workshopVarLoad, &a.garageVarLoad, &a.greenhouseVarLoad,
+                         &a.livestockConstLoad, &a.livestockVarLoad}) {
+        divide(*load, a.loadDivisor2);
+    }
+    divide(a.residentialConstLoad, a.loadDivisor3);
+    divide(a.adminBuildingLoad, a.loadDivisor3);
+    divide(a.residentialVarLoad, a.loadDivisor4);
+}
 
-    // 10. Group loads: each consumer behind an input switch that is on; line 2 through the
-    // knife switches of its cells. A circuit without a wire, or removed, carries nothing.
+// Group loads: the sum of the consumers whose input switch of the group's circuit kind is on
+// (groups 1 to 4); the residential load when a knife switch of the group's cell is on (groups
+// 5 and 6). A circuit without a wire, or removed, carries nothing; an overloaded one keeps its
+// load.
+void PowerBalance::formGroupLoads(RunContext& run) {
     auto unusable = [](const LineCircuitState& c) {
         return c.circuitStatus == CircuitStatus::NotSelected ||
                c.circuitStatus == CircuitStatus::Removed;
     };
     for (const GroupBlocks& b : blocks_) {
         double& load = run.load(b.wiring->group);
-        if (b.inputCount > 0) {
+        if (b.behindInputCells()) {
             for (std::size_t i = 0; i < b.inputCount; ++i) {
                 if (*b.inputs[i].on) load = finiteSum(load, *b.inputs[i].load);
             }
@@ -300,8 +379,13 @@ void PowerBalance::runSteps(RunContext& run) {
         }
         if (unusable(*b.circuit)) load = 0;
     }
+}
 
-    // 11. Generation readouts.
+// Generation readouts, before any group is fed: the turbines' outputs, the wind power with its
+// gauge (maximum Round of the two rated powers, position Round(windPower)), the diesel gauge's
+// maximum Round(dieselReserve) and the wind speed. No group has taken the diesel yet.
+void PowerBalance::showGeneration(RunContext& run, int sliderPosition) {
+    Art1per1State& a = state_.art1per1State;
     GenerationReadout generation;
     generation.turbine1Power = a.turbine1Power;
     generation.turbine2Power = a.turbine2Power;
@@ -310,30 +394,185 @@ void PowerBalance::runSteps(RunContext& run) {
         roundToInt(finiteSum(state_.Unit12State.ratedPower, state_.Unit13State.ratedPower));
     generation.windGaugePosition = roundToInt(a.windPower);
     generation.dieselGaugeMaximum = roundToInt(*run.dieselReserve);
-    generation.sliderPosition = position;
+    generation.sliderPosition = sliderPosition;
     run.view.showGeneration(generation);
     a.dieselTookLoad = 0;
+}
 
-    // 12. Manual paths: a starter's path is closed under manual control when both the
-    // starter and its knife switch are on.
+// Manual paths: a starter's path is closed when its cell is under manual control and both the
+// starter and its knife switch are on. Under automatic control every path is open.
+void PowerBalance::setManualPaths() {
     for (GroupBlocks& b : blocks_) {
-        if (const DualCellState* c = b.dualCell) {
-            *b.dieselPath = c->manualControl && c->dieselSwitchOn && c->dieselStarterOn;
-            *b.windPath = c->manualControl && c->windSwitchOn && c->windStarterOn;
-        } else {
-            const CellState& single = *b.singleCell;
-            *b.windPath = single.manualControl && single.switchOn && single.starterOn;
+        const bool manual = *b.manualControl;
+        if (b.hasDieselSide()) {
+            *b.dieselSide.manualPath = manual && *b.dieselSide.knifeSwitch && *b.dieselSide.starter;
         }
+        *b.windSide.manualPath = manual && *b.windSide.knifeSwitch && *b.windSide.starter;
     }
+}
 
-    // 13, 14. The groups.
-    for (Group g : {Group::Line1Const, Group::Line1Var, Group::Line3Const, Group::Line3Var,
-                    Group::Line2Const}) {
-        twoSourceGroup(run, g);
+// ---------------------------------------------------------------- one group
+
+// One group from its load to its end. A group with a load is fed from the wind when the wind
+// suffices, from the diesel when it does not and the diesel can carry it; whatever is not
+// decided there ends not fed.
+void PowerBalance::feedGroup(RunContext& run, Group group) {
+    GroupRun g{run, group, blocks(group), run.load(group)};
+    if (!feedFromWindOrDiesel(g)) leaveUnfed(g);
+    endGroup(g);
+}
+
+// The wind suffices when the free wind power is at least the load (groups 1 to 5); group 6,
+// on the wind bus alone, needs strictly more. Returns false when the group is left not fed.
+bool PowerBalance::feedFromWindOrDiesel(GroupRun& g) {
+    if (g.load == 0) return false;
+    const double wind = state_.art1per1State.windPower;
+    const bool windSuffices = g.blocks.hasDieselSide() ? !(wind < g.load) : !(wind <= g.load);
+    return windSuffices ? feedFromWind(g) : turnToDiesel(g);
+}
+
+// The wind suffices. Under automatic control the cell switches to its wind side when that
+// knife switch is closed; with it open the group is not fed, and the diesel is not tried while
+// the wind is sufficient. Under manual control the group takes the path the user closed: the
+// diesel path goes to the diesel even with wind enough, the wind path feeds from the wind
+// (the starters as they are), and with no path closed the group is not fed.
+bool PowerBalance::feedFromWind(GroupRun& g) {
+    GroupBlocks& b = g.blocks;
+    if (*b.manualControl) {
+        if (b.dieselPathClosed()) return turnToDiesel(g);
+        if (!*b.windSide.manualPath) return false;
+    } else {
+        if (!*b.windSide.knifeSwitch) return false;
+        if (b.hasDieselSide()) *b.dieselSide.starter = false;
+        *b.windSide.starter = true;
     }
-    windOnlyGroup(run);
+    feed(g, b.wiring->windFeed, current(b, g.load, b.circuit->cosPhi));
+    acceptGroup(g);
+    return true;
+}
 
-    // 15. Charging station.
+// The wind falls short, or the user closed the diesel path by hand. Groups 1 to 4 first show
+// 0, visible while a box of this step is open. Under manual control a closed wind path trips
+// its starter (undervoltage on the wind bus); a closed diesel path then takes the diesel when
+// the reserve is at least the load (dieselReserve ≥ L), else trips its starter (undervoltage
+// on the diesel bus). Under automatic control the diesel takes the group when the reserve is
+// at least the load and the diesel side's knife switch is closed. Returns false when the
+// group is left not fed.
+bool PowerBalance::turnToDiesel(GroupRun& g) {
+    GroupBlocks& b = g.blocks;
+    const double& reserve = *g.run.dieselReserve;
+    if (b.behindInputCells()) g.run.view.showGroupZero(g.group);
+    if (!*b.manualControl) {
+        if (!b.hasDieselSide() || !*b.dieselSide.knifeSwitch || !(reserve >= g.load)) return false;
+        takeDiesel(g);
+        return true;
+    }
+    if (*b.windSide.manualPath) {
+        tripStarter(g, *b.windSide.starter,
+                    balance_messages::windBusUndervoltage(b.windSide.starterNumber));
+    }
+    if (!b.dieselPathClosed()) return false;
+    if (reserve >= g.load) {
+        takeDiesel(g);
+        return true;
+    }
+    state_.art1per1State.feedMode = FeedMode::NotFed;
+    tripStarter(g, *b.dieselSide.starter,
+                balance_messages::dieselBusUndervoltage(b.dieselSide.starterNumber));
+    return false;
+}
+
+// The diesel takes the group: dieselLoad += L, dieselReserve −= L (the next group sees what is
+// left), КМ3 will close at the group's end, and the cell switches to its diesel side. The load
+// is lent to the wind power and taken off again at the accept, so the group uses none of it;
+// the two sums are kept as they are because on the last digits they are not always a no-op.
+void PowerBalance::takeDiesel(GroupRun& g) {
+    Art1per1State& a = state_.art1per1State;
+    GroupBlocks& b = g.blocks;
+    a.windPower = finiteSum(a.windPower, g.load);
+    a.dieselTookLoad = 1;
+    g.run.dieselLoad = finiteSum(g.run.dieselLoad, g.load);
+    *g.run.dieselReserve = finiteSum(*g.run.dieselReserve, -g.load);
+    *b.windSide.starter = false;
+    *b.dieselSide.starter = true;
+    feed(g, FeedMode::Diesel, current(b, g.load, b.circuit->cosPhi));
+    acceptGroup(g);
+}
+
+// The group's feed mode, its circuit's live current and curve colour, and its readouts on the
+// mode's colour. A fed circuit carries I = P·1000 / (√3·380·cos φ) A (lineCurrent); an unfed
+// one 0.
+void PowerBalance::feed(GroupRun& g, FeedMode mode, double current) {
+    state_.art1per1State.feedMode = mode;
+    g.blocks.circuit->liveCurrent = current;
+    g.blocks.circuit->curveColour = mode;
+    g.run.view.showGroupReadouts(g.group, mode, g.load);
+}
+
+// Accept: the group's load comes off the free wind power. A two-source group also shows the
+// running diesel load and sets the diesel current dieselLoad / (√3·0,38) A; group 6 never
+// touches the diesel's figures.
+void PowerBalance::acceptGroup(GroupRun& g) {
+    Art1per1State& a = state_.art1per1State;
+    RunContext& run = g.run;
+    if (g.blocks.hasDieselSide()) run.view.showDieselLoad(run.dieselLoad);
+    a.windPower = finiteSum(a.windPower, -g.load);
+    if (!g.blocks.hasDieselSide()) return;
+    a.dieselCurrent = g.blocks.dieselCurrent.get({run.dieselLoad}, [&] {
+        return finiteOrZero(static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts)));
+    });
+}
+
+// A trip under manual control: the starter drops out, the circuit carries nothing, and the
+// warning box names the starter.
+void PowerBalance::tripStarter(GroupRun& g, bool& starter, const std::string& text) {
+    starter = false;
+    g.blocks.circuit->liveCurrent = 0;
+    g.blocks.circuit->curveColour = FeedMode::NotFed;
+    warn(text);
+}
+
+// Not fed: under automatic control the cell's starters are switched off; under manual control
+// they stay as the user (or a trip) left them.
+void PowerBalance::leaveUnfed(GroupRun& g) {
+    GroupBlocks& b = g.blocks;
+    if (*b.autoControl) {
+        if (b.hasDieselSide()) *b.dieselSide.starter = false;
+        *b.windSide.starter = false;
+    }
+    feed(g, FeedMode::NotFed, 0);
+}
+
+// End of a group: a two-source group settles the diesel set's starter КМ3; a group of the
+// residential sector whose cell has every knife switch open is coloured as not fed (its
+// "Отк." mark shows); then the group's marks and colouring.
+void PowerBalance::endGroup(GroupRun& g) {
+    Art1per1State& a = state_.art1per1State;
+    if (g.blocks.hasDieselSide()) switchDieselSetStarter();
+    if (!g.blocks.behindInputCells() && !g.blocks.anyKnifeSwitchOn()) a.feedMode = FeedMode::NotFed;
+    g.run.view.endGroup(g.group, a.feedMode, g.load);
+}
+
+// КМ3 closes as soon as a group of the run has taken the diesel; until then the diesel current
+// is 0 and, under automatic control, КМ3 is open.
+void PowerBalance::switchDieselSetStarter() {
+    Art1per1State& a = state_.art1per1State;
+    CellState& cell3 = state_.Unit22State;
+    if (a.dieselTookLoad == 1) {
+        cell3.starterOn = true;
+    } else {
+        a.dieselCurrent = 0;
+        if (cell3.autoControl) cell3.starterOn = false;
+    }
+}
+
+// ---------------------------------------------------------------- after the groups
+
+// Charging station: it takes whatever wind power is left, chargingPower = windPower, rounded to
+// three decimals when positive (fed), with no switch or starter consulted. The distribution run
+// also switches КМ11 by it under automatic control.
+void PowerBalance::feedChargingStation(RunContext& run) {
+    Art1per1State& a = state_.art1per1State;
     a.chargingPower = a.windPower;
     const bool fed = a.chargingPower > 0;
     // Beyond 2^53 every double is whole, so a power too large to scale is already rounded.
@@ -344,222 +583,12 @@ void PowerBalance::runSteps(RunContext& run) {
         if (fed) {
             controls_.setChargingStationReadout(formatGeneral(a.chargingPower, separator_) +
                                                 " кВт");
-        } else if (!distribution) {
+        } else if (!run.distribution()) {
             controls_.setChargingStationReadout("0 кВт");
         }
     }
-    if (distribution && state_.Unit23State.autoControl) state_.Unit23State.starterOn = fed;
+    if (run.distribution() && state_.Unit23State.autoControl) state_.Unit23State.starterOn = fed;
     run.view.showChargingStation(fed, a.chargingPower);
-    // 16. End.
-}
-
-void PowerBalance::twoSourceGroup(RunContext& run, Group group) {
-    Art1per1State& a = state_.art1per1State;
-    GroupBlocks& b = blocks(group);
-    const wiring::GroupWiring& w = *b.wiring;
-    DualCellState& cell = *b.dualCell;
-    LineCircuitState& circuit = *b.circuit;
-    const int dieselStarter = w.dieselSide->starter;
-    const int windStarter = w.windSide.starter;
-    const bool& dieselPath = *b.dieselPath;
-    const bool& windPath = *b.windPath;
-    const double L = run.load(group);
-    double& reserve = *run.dieselReserve;
-    bool tookDiesel = false;
-
-    auto feed = [&](FeedMode mode, double current) {
-        a.feedMode = mode;
-        circuit.liveCurrent = current;
-        circuit.curveColour = mode;
-        run.view.showGroupReadouts(group, mode, L);
-    };
-
-    enum class Step { A, B, C, D, E, E1, F, G };
-    Step step = Step::A;
-    bool done = false;
-    while (!done) {
-        switch (step) {
-            case Step::A:
-                step = L == 0 ? Step::F : Step::B;
-                break;
-            case Step::B:
-                step = a.windPower < L ? Step::E : Step::C;
-                break;
-            case Step::C:
-                if (tookDiesel) {
-                    cell.windStarterOn = false;
-                    cell.dieselStarterOn = true;
-                    feed(FeedMode::Diesel, current(b, L, circuit.cosPhi));
-                    step = Step::D;
-                    break;
-                }
-                if (cell.manualControl) {  // C1
-                    if (dieselPath) {
-                        step = Step::E;
-                    } else if (windPath) {
-                        feed(w.windFeed, current(b, L, circuit.cosPhi));
-                        step = Step::D;  // C2 does nothing under manual control
-                    } else {
-                        feed(FeedMode::NotFed, 0);  // the starters are not touched
-                        step = Step::G;
-                    }
-                    break;
-                }
-                // C2, automatic control: the diesel is not tried while the wind is sufficient.
-                if (cell.windSwitchOn) {
-                    cell.dieselStarterOn = false;
-                    cell.windStarterOn = true;
-                    feed(w.windFeed, current(b, L, circuit.cosPhi));
-                    step = Step::D;
-                } else {
-                    step = Step::F;
-                }
-                break;
-            case Step::D:
-                run.view.showDieselLoad(run.dieselLoad);
-                a.windPower = finiteSum(a.windPower, -L);
-                a.dieselCurrent = b.dieselCurrent.get({run.dieselLoad}, [&] {
-                    return finiteOrZero(
-                        static_cast<double>(run.dieselLoad / (sqrt3() * kLineKilovolts)));
-                });
-                step = Step::G;
-                break;
-            case Step::E:
-                if (group != Group::Line2Const) run.view.showGroupZero(group);
-                if (cell.manualControl) {
-                    if (windPath) {
-                        cell.windStarterOn = false;
-                        circuit.liveCurrent = 0;
-                        circuit.curveColour = FeedMode::NotFed;
-                        warn(balance_messages::windBusUndervoltage(windStarter));
-                    }
-                    if (dieselPath) {
-                        if (reserve >= L) {
-                            step = Step::E1;
-                        } else {
-                            cell.dieselStarterOn = false;
-                            a.feedMode = FeedMode::NotFed;
-                            circuit.liveCurrent = 0;
-                            circuit.curveColour = FeedMode::NotFed;
-                            warn(balance_messages::dieselBusUndervoltage(dieselStarter));
-                            run.view.showGroupReadouts(group, FeedMode::NotFed, L);
-                            step = Step::G;
-                        }
-                    } else {
-                        feed(FeedMode::NotFed, 0);
-                        step = Step::G;
-                    }
-                } else {
-                    step = (reserve >= L && cell.dieselSwitchOn) ? Step::E1 : Step::F;
-                }
-                break;
-            case Step::E1:
-                a.windPower = finiteSum(a.windPower, L);
-                a.dieselTookLoad = 1;
-                tookDiesel = true;
-                run.dieselLoad = finiteSum(run.dieselLoad, L);
-                reserve = finiteSum(reserve, -L);
-                // windPower now covers L (it was at least 0 before), so B leads to C.
-                step = Step::C;
-                break;
-            case Step::F:
-                if (cell.autoControl) {
-                    cell.dieselStarterOn = false;
-                    cell.windStarterOn = false;
-                }
-                feed(FeedMode::NotFed, 0);
-                step = Step::G;
-                break;
-            case Step::G: {
-                CellState& cell3 = state_.Unit22State;
-                if (a.dieselTookLoad == 1) {
-                    cell3.starterOn = true;
-                } else {
-                    a.dieselCurrent = 0;
-                    if (cell3.autoControl) cell3.starterOn = false;
-                }
-                if (group == Group::Line2Const && !cell.dieselSwitchOn && !cell.windSwitchOn) {
-                    a.feedMode = FeedMode::NotFed;
-                }
-                run.view.endGroup(group, a.feedMode, L);
-                done = true;
-                break;
-            }
-        }
-    }
-}
-
-void PowerBalance::windOnlyGroup(RunContext& run) {
-    Art1per1State& a = state_.art1per1State;
-    constexpr Group group = Group::Line2Var;
-    GroupBlocks& b = blocks(group);
-    CellState& cell = *b.singleCell;
-    LineCircuitState& circuit = *b.circuit;
-    const int starter = b.wiring->windSide.starter;
-    const bool& path = *b.windPath;
-    const double L = run.load(group);
-
-    auto feed = [&](FeedMode mode, double current) {
-        a.feedMode = mode;
-        circuit.liveCurrent = current;
-        circuit.curveColour = mode;
-        run.view.showGroupReadouts(group, mode, L);
-    };
-
-    enum class Step { A, B, C, D, E, F, G };
-    Step step = Step::A;
-    bool done = false;
-    while (!done) {
-        switch (step) {
-            case Step::A:
-                step = L == 0 ? Step::F : Step::B;
-                break;
-            case Step::B:
-                // This group needs strictly more wind power than its load.
-                step = a.windPower <= L ? Step::E : Step::C;
-                break;
-            case Step::C:
-                if (cell.manualControl) {
-                    if (path) {
-                        feed(FeedMode::WindDirect, current(b, L, circuit.cosPhi));
-                        step = Step::D;
-                    } else {
-                        feed(FeedMode::NotFed, 0);
-                        step = Step::G;
-                    }
-                } else if (cell.switchOn) {
-                    cell.starterOn = true;
-                    feed(FeedMode::WindDirect, current(b, L, circuit.cosPhi));
-                    step = Step::D;
-                } else {
-                    step = Step::F;
-                }
-                break;
-            case Step::D:
-                a.windPower = finiteSum(a.windPower, -L);
-                step = Step::G;
-                break;
-            case Step::E:
-                if (cell.manualControl && path) {
-                    cell.starterOn = false;
-                    circuit.liveCurrent = 0;
-                    circuit.curveColour = FeedMode::NotFed;
-                    warn(balance_messages::windBusUndervoltage(starter));
-                }
-                step = Step::F;
-                break;
-            case Step::F:
-                if (cell.autoControl) cell.starterOn = false;
-                feed(FeedMode::NotFed, 0);
-                step = Step::G;
-                break;
-            case Step::G:
-                if (!cell.switchOn) a.feedMode = FeedMode::NotFed;
-                run.view.endGroup(group, a.feedMode, L);
-                done = true;
-                break;
-        }
-    }
 }
 
 }  // namespace zaryanka

@@ -113,12 +113,21 @@ private:
     // the engine is made: the state's blocks never move, and a run, ten times a second and
     // on every slider step, should not search the table for each figure again.
     struct GroupBlocks {
+        // One feeder of the group's cell: its knife switch, its starter and the flag of its
+        // manual path. A two-starter cell (groups 1 to 5) has a diesel side and a wind side;
+        // cell 7 (group 6) has only the wind side, and its diesel side stays empty.
+        struct Side {
+            bool* knifeSwitch = nullptr;
+            bool* starter = nullptr;
+            bool* manualPath = nullptr;
+            int starterNumber = 0;  // КМ.. in the trip messages
+        };
         const wiring::GroupWiring* wiring = nullptr;
-        DualCellState* dualCell = nullptr;  // groups 1 to 5
-        CellState* singleCell = nullptr;    // group 6
+        Side dieselSide;
+        Side windSide;
+        const bool* autoControl = nullptr;
+        const bool* manualControl = nullptr;
         LineCircuitState* circuit = nullptr;
-        bool* dieselPath = nullptr;  // the manual-path flags of its diesel-side and wind-side
-        bool* windPath = nullptr;    // starters (groups 1 to 5 have both, group 6 the wind one)
         struct Input {
             const bool* on;      // the consumer's input switch of the group's circuit kind
             const double* load;  // the consumer's load in the run
@@ -129,17 +138,48 @@ private:
         LastResult<double, 2> current;            // the line current of (load, cos φ)
         LastResult<double, 1> dieselCurrent;      // the diesel current of its load so far
 
+        bool hasDieselSide() const { return dieselSide.starter != nullptr; }
+        // Groups 1 to 4 feed consumers behind input cells; groups 5 and 6 feed the
+        // residential sector straight through the knife switches of their cell.
+        bool behindInputCells() const { return inputCount > 0; }
         bool anyKnifeSwitchOn() const {
-            return dualCell ? dualCell->dieselSwitchOn || dualCell->windSwitchOn
-                            : singleCell->switchOn;
+            return *windSide.knifeSwitch || (hasDieselSide() && *dieselSide.knifeSwitch);
         }
+        bool dieselPathClosed() const { return hasDieselSide() && *dieselSide.manualPath; }
     };
     GroupBlocks& blocks(Group g) { return blocks_[static_cast<std::size_t>(g) - 1]; }
 
     struct RunContext;
+    struct GroupRun;
+    struct SliderReading;
     void runSteps(RunContext& run);
-    void twoSourceGroup(RunContext& run, Group group);
-    void windOnlyGroup(RunContext& run);
+
+    // The steps of one run, in their order.
+    void resetRunResults(RunContext& run);
+    void setDieselReserve(RunContext& run);
+    SliderReading setSliderRangeAndWindSpeed(RunContext& run);
+    void computeTurbineOutputs(double windSpeed);
+    void tripOverloadedTurbines();
+    void takeConsumerLoads();
+    void divideRealTimeLoads();
+    void formGroupLoads(RunContext& run);
+    void showGeneration(RunContext& run, int sliderPosition);
+    void setManualPaths();
+    void feedChargingStation(RunContext& run);
+
+    // The feeding of one group, and the steps it is made of.
+    void feedGroup(RunContext& run, Group group);
+    bool feedFromWindOrDiesel(GroupRun& g);
+    bool feedFromWind(GroupRun& g);
+    bool turnToDiesel(GroupRun& g);
+    void takeDiesel(GroupRun& g);
+    void feed(GroupRun& g, FeedMode mode, double current);
+    void acceptGroup(GroupRun& g);
+    void tripStarter(GroupRun& g, bool& starter, const std::string& text);
+    void leaveUnfed(GroupRun& g);
+    void endGroup(GroupRun& g);
+    void switchDieselSetStarter();
+
     static double current(GroupBlocks& b, double load, double cosPhi);
     void warn(const std::string& text);
 
