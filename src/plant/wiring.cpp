@@ -92,14 +92,6 @@ const GroupWiring& group(Group g) {
     return kGroups[static_cast<int>(g) - 1];
 }
 
-const GroupWiring* groupOfStarter(int starter) {
-    for (const GroupWiring& g : kGroups) {
-        if (g.windSide.starter == starter) return &g;
-        if (g.dieselSide && g.dieselSide->starter == starter) return &g;
-    }
-    return nullptr;
-}
-
 std::span<const CellWiring> cells() {
     return kCells;
 }

@@ -73,8 +73,6 @@ struct GroupWiring {
 // The six groups in feeding order (index = group number - 1).
 std::span<const GroupWiring> groups();
 const GroupWiring& group(Group g);
-// The group whose diesel-side or wind-side starter has this number, or nullptr.
-const GroupWiring* groupOfStarter(int starter);
 
 // The ten switchgear cells: what each one switches.
 enum class CellKind { Single, Dual };
