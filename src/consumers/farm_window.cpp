@@ -15,7 +15,6 @@
 #include "consumers/strip_labels.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
-#include "protection/line_window.h"
 
 namespace zaryanka {
 

@@ -16,7 +16,6 @@
 #include "generation/feeder_sketch.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
-#include "switchgear/single_cell_window.h"
 
 namespace zaryanka {
 
