@@ -1,5 +1,7 @@
 #include "switchgear/cell_drawing.h"
 
+#include "switchgear/cell_rules.h"
+
 namespace zaryanka::cell_drawing {
 
 using namespace drawing;
@@ -115,6 +117,19 @@ void addStarter(Shapes& s, int dx, bool closed) {
         const int x = kJawLeft + 24 * k + dx;
         s.push_back(contact(x, 319 + shift, x + 14, 330 + shift));
     }
+}
+
+Shapes picture(const SwitchingState& state) {
+    Shapes s = staticPicture(state.layout);
+    constexpr int kOffsets[] = {0, cells::kSecondSideOffset};
+    for (int side = 0; side < 2; ++side) {
+        if (state.knifeSwitchClosed[side])
+            addKnifeSwitch(s, kOffsets[side], *state.knifeSwitchClosed[side]);
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (state.starterClosed[side]) addStarter(s, kOffsets[side], *state.starterClosed[side]);
+    }
+    return s;
 }
 
 }  // namespace zaryanka::cell_drawing

@@ -61,6 +61,31 @@ inline Meters noReading() {
     return {kNoReading, kNoReading};
 }
 
+// What a cell window asks of its cell's logic, whatever the family: the knobs under the
+// mouse, and the show, tick and close handlers.
+class CellLogic {
+public:
+    virtual ~CellLogic() = default;
+    // The hand cursor over a knob.
+    virtual bool overKnob(int x, int y) const = 0;
+    // FormMouseDown; true when the press was on a knob.
+    virtual bool press(int x, int y) = 0;
+    // FormShow.
+    virtual void show() {}
+    // Timer1, every 100 ms, before the window refreshes.
+    virtual void tick() {}
+    // FormClose.
+    virtual void close() = 0;
+};
+
+// A switchgear cell, under automatic or manual control.
+class ControlledCell : public CellLogic {
+public:
+    // Shape7 (automatic) and Shape8 (manual).
+    virtual void modeButton(bool manual) = 0;
+    virtual std::string modeLine() const = 0;  // Label20
+};
+
 // A two-starter cell has a path on when one side's knife switch and starter are both on.
 bool pathOn(const DualCellState& cell);
 

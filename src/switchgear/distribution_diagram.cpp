@@ -115,17 +115,6 @@ void outgoing(Shapes& s, const ProjectState& state, const CellPlace& p) {
 
 }  // namespace
 
-std::span<const CellPlace> cellPlaces() {
-    return places();
-}
-
-const CellPlace& cellPlace(int cell) {
-    for (const CellPlace& p : places()) {
-        if (p.cell == cell) return p;
-    }
-    return places().front();
-}
-
 std::vector<FeederPlace> feederPlaces() {
     std::vector<FeederPlace> feeders;
     feeders.push_back({1, kTurbine1X, kTurbineSwitchY, 64, 82, kTurbineStarterY, true, false});

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -49,8 +48,6 @@ struct CellPlace {
     int outputX;
     std::vector<int> drops;  // none: the line ends in an arrow (cells 6, 7) or at the bar (8)
 };
-std::span<const CellPlace> cellPlaces();
-const CellPlace& cellPlace(int cell);
 
 // Where the symbols of a feeder stand, by its knife switch / fuse / starter number.
 struct FeederPlace {

@@ -26,7 +26,7 @@ struct DualCellInstance {
 std::span<const DualCellInstance> dualCellInstances();
 const DualCellInstance& dualCellInstance(int cellNumber);
 
-class DualCell {
+class DualCell : public cells::ControlledCell {
 public:
     DualCell(ProjectState& state, Dialogs& dialogs, int cellNumber, char decimalSeparator);
 
@@ -37,17 +37,17 @@ public:
     bool switchOn(Side side) const;
     bool starterOn(Side side) const;
 
-    void close();
+    void close() override;
 
-    bool overKnob(int x, int y) const;
+    bool overKnob(int x, int y) const override;
     // FormMouseDown; true when the press was on one of the four knobs.
-    bool press(int x, int y);
+    bool press(int x, int y) override;
     // Shape3/Shape4 (diesel side), Shape5/Shape6 (wind side).
     void starterButton(Side side, bool on);
-    void modeButton(bool manual);
+    void modeButton(bool manual) override;
 
     cells::Meters meters() const;
-    std::string modeLine() const;  // Label20
+    std::string modeLine() const override;
     bool residentialLabelEnabled() const { return block_.dieselSwitchOn || block_.windSwitchOn; }
 
 private:

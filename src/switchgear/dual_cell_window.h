@@ -2,20 +2,12 @@
 // instance table of dual_cell.h.
 #pragma once
 
-#include <QTimer>
-
-#include "common/form_window.h"
+#include "switchgear/cell_window.h"
 #include "switchgear/dual_cell.h"
-
-class QLabel;
-class QPushButton;
 
 namespace zaryanka {
 
-class CircleButton;
-class ShapeCanvas;
-
-class DualCellWindow : public FormWindow {
+class DualCellWindow : public CellWindow {
     Q_OBJECT
 public:
     DualCellWindow(const DualCellInstance& instance, WindowHost& host);
@@ -38,39 +30,18 @@ public:
     QLabel* Label15 = nullptr;
     QLabel* Label16 = nullptr;  // wind-side starter
     QLabel* Label17 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;  // control mode line
     CircleButton* Shape3 = nullptr;
     CircleButton* Shape4 = nullptr;
     CircleButton* Shape5 = nullptr;
     CircleButton* Shape6 = nullptr;
-    CircleButton* Shape7 = nullptr;
-    CircleButton* Shape8 = nullptr;
-    QPushButton* Button7 = nullptr;
-    ShapeCanvas* canvas = nullptr;
-
-    void Timer1Timer();  // every 100 ms, on the program's one tick
-    // The six refresh routines: the two knife switches, then each starter closed and open.
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
 
 protected:
-    void formShow() override;
-    void formClose() override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void showMeters() override;
+    void showSwitching() override;
+    void markConsumers() override;
+    cell_drawing::SwitchingState switchingState() const override;
 
 private:
-    void refresh();
-    void knifeSwitchRefresh();
-    void redraw();
-    unsigned drawnState_ = ~0u;  // the switching states the picture shows; none yet
-
     const DualCellInstance& instance_;
     DualCell cell_;
 };
@@ -79,9 +50,6 @@ class Tjch4 : public DualCellWindow {
     Q_OBJECT
 public:
     explicit Tjch4(WindowHost& host);
-    // The background recalculation: one silent run of the power balance. The program runs it
-    // every 100 ms from its one background timer; this is the cell's name for that run.
-    void Obnov();
 };
 
 class Tjch5 : public DualCellWindow {

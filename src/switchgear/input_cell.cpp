@@ -14,10 +14,6 @@ const InputCellInstance kInstances[] = {
 
 }  // namespace
 
-std::span<const InputCellInstance> inputCellInstances() {
-    return kInstances;
-}
-
 const InputCellInstance& inputCellInstance(Consumer consumer) {
     return kInstances[static_cast<int>(consumer)];
 }

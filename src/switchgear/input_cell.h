@@ -4,7 +4,6 @@
 // the consumer window derives its status lines and entry boxes from the same fields.
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "plant/project_state.h"
@@ -19,10 +18,9 @@ struct InputCellInstance {
     const char* unit;       // sexjch, ...
     const char* caption;    // the window's title
 };
-std::span<const InputCellInstance> inputCellInstances();
 const InputCellInstance& inputCellInstance(Consumer consumer);
 
-class InputCell {
+class InputCell : public cells::CellLogic {
 public:
     InputCell(ProjectState& state, Consumer consumer, char decimalSeparator);
 
@@ -33,10 +31,10 @@ public:
     // The two-starter cell that feeds the consumer's circuit of this kind.
     const wiring::GroupWiring& feedingGroup(CircuitKind kind) const;
 
-    void close();
-    bool overKnob(int x, int y) const;
+    void close() override;
+    bool overKnob(int x, int y) const override;
     // FormMouseDown; true when the press was on a knob. The left handle is the f=const switch.
-    bool press(int x, int y);
+    bool press(int x, int y) override;
 
     // The side's meters: the consumer's own load current while its switch is on and the
     // feeding cell has a path on.

@@ -2,19 +2,12 @@
 // the instance table of input_cell.h.
 #pragma once
 
-#include <QTimer>
-
-#include "common/form_window.h"
+#include "switchgear/cell_window.h"
 #include "switchgear/input_cell.h"
-
-class QLabel;
-class QPushButton;
 
 namespace zaryanka {
 
-class ShapeCanvas;
-
-class InputCellWindow : public FormWindow {
+class InputCellWindow : public CellWindow {
     Q_OBJECT
 public:
     InputCellWindow(const InputCellInstance& instance, WindowHost& host);
@@ -34,25 +27,14 @@ public:
     QLabel* Label5 = nullptr;
     QLabel* Label8 = nullptr;  // f=var "ВКЛ." / "ОТКЛ."
     QLabel* Label9 = nullptr;
-    QPushButton* Button7 = nullptr;
-    ShapeCanvas* canvas = nullptr;
-
-    void Timer1Timer();  // every 100 ms, on the program's one tick
-    // The two refresh routines, f=const side and f=var side.
-    void Button1Click();
-    void Button2Click();
 
 protected:
-    void formShow() override;
-    void formClose() override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void showMeters() override;
+    void showSwitching() override;
+    void markConsumers() override;
+    cell_drawing::SwitchingState switchingState() const override;
 
 private:
-    void refresh();
-    void redraw();
-    unsigned drawnState_ = ~0u;  // the switching states the picture shows; none yet
-
     InputCell cell_;
 };
 

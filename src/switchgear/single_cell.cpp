@@ -17,10 +17,6 @@ constexpr double kOverloadFactor = 1.5;
 
 }  // namespace
 
-std::span<const SingleCellInstance> singleCellInstances() {
-    return kInstances;
-}
-
 const SingleCellInstance& singleCellInstance(int cellNumber) {
     for (const SingleCellInstance& i : kInstances) {
         if (i.cell == cellNumber) return i;

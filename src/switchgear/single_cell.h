@@ -3,7 +3,6 @@
 // meters read and what the cell shows, decided on the cell's block; the window only draws it.
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "common/dialogs.h"
@@ -22,10 +21,9 @@ struct SingleCellInstance {
     // The residential window's group label this cell's knife switch greys, or nullptr.
     const char* residentialLabel;
 };
-std::span<const SingleCellInstance> singleCellInstances();
 const SingleCellInstance& singleCellInstance(int cellNumber);
 
-class SingleCell {
+class SingleCell : public cells::ControlledCell {
 public:
     SingleCell(ProjectState& state, Dialogs& dialogs, int cellNumber, char decimalSeparator);
 
@@ -41,23 +39,23 @@ public:
 
     // FormShow: the turbine cells mark themselves shown (their power rule runs while they
     // are), then the rule runs once.
-    void show();
+    void show() override;
     // FormClose.
-    void close();
+    void close() override;
     // Timer1, every 100 ms: the turbine rule while shown.
-    void tick();
+    void tick() override;
 
     // The hand cursor over a knob.
-    bool overKnob(int x, int y) const;
+    bool overKnob(int x, int y) const override;
     // FormMouseDown; true when the press was on a knob.
-    bool press(int x, int y);
+    bool press(int x, int y) override;
     // Shape3 (on) and Shape4 (off).
     void starterButton(bool on);
     // Shape7 (automatic) and Shape8 (manual).
-    void modeButton(bool manual);
+    void modeButton(bool manual) override;
 
     cells::Meters meters() const;
-    std::string modeLine() const;  // Label20
+    std::string modeLine() const override;
     bool residentialLabelEnabled() const { return block_.switchOn; }
 
 private:

@@ -2,20 +2,12 @@
 // instance table of single_cell.h.
 #pragma once
 
-#include <QTimer>
-
-#include "common/form_window.h"
+#include "switchgear/cell_window.h"
 #include "switchgear/single_cell.h"
-
-class QLabel;
-class QPushButton;
 
 namespace zaryanka {
 
-class CircleButton;
-class ShapeCanvas;
-
-class SingleCellWindow : public FormWindow {
+class SingleCellWindow : public CellWindow {
     Q_OBJECT
 public:
     SingleCellWindow(const SingleCellInstance& instance, WindowHost& host);
@@ -32,35 +24,17 @@ public:
     QLabel* Label5 = nullptr;   //             "ОТКЛ."
     QLabel* Label14 = nullptr;  // starter "ВКЛ."
     QLabel* Label15 = nullptr;  //         "ОТКЛ."
-    QLabel* Label18 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;  // control mode line
-    QLabel* Label7 = nullptr;
+    QLabel* Label7 = nullptr;   // "управление " under the mode line
     CircleButton* Shape3 = nullptr;
     CircleButton* Shape4 = nullptr;
-    CircleButton* Shape7 = nullptr;
-    CircleButton* Shape8 = nullptr;
-    QPushButton* Button7 = nullptr;
-    ShapeCanvas* canvas = nullptr;
-
-    void Timer1Timer();  // every 100 ms, on the program's one tick
-    // The three refresh routines: knife switch, closed starter, open starter. Each draws and
-    // shows what the state says; none raises a box.
-    void Button1Click();
-    void Button3Click();
-    void Button4Click();
 
 protected:
-    void formShow() override;
-    void formClose() override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void showMeters() override;
+    void showSwitching() override;
+    void markConsumers() override;
+    cell_drawing::SwitchingState switchingState() const override;
 
 private:
-    void refresh();
-    void redraw();
-    unsigned drawnState_ = ~0u;  // the switching states the picture shows; none yet
-
     const SingleCellInstance& instance_;
     SingleCell cell_;
 };

@@ -1,0 +1,130 @@
+#include "switchgear/cell_window.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "common/shape_canvas.h"
+#include "common/ui_helpers.h"
+#include "common/window_host.h"
+#include "switchgear/cell_controls_widget.h"
+
+namespace zaryanka {
+
+namespace {
+constexpr const char* kSchematic = "Form1";
+constexpr const char* kDistribution = "Form15";
+constexpr const char* kResidential = "Form3";
+}  // namespace
+
+CellWindow::CellWindow(const FormDescription& description, WindowHost& host)
+    : FormWindow(description, host) {
+    canvas = placeCellFace(this);
+}
+
+QLabel* CellWindow::placeDesignation(const char* name, const std::string& text, int x, int y) {
+    return placeLabel(this, name, qs(text), x, y, sansFont(16, true));
+}
+
+QLabel* CellWindow::placePosition(const char* name, bool on, int x, int y) {
+    using namespace cells::texts;
+    return placePositionLabel(this, name, on ? kOn : kOff, x, y, on ? palette::red : palette::lime);
+}
+
+void CellWindow::placeModeControls(cells::ControlledCell& cell, QPoint modeLineAt, bool acting) {
+    controlled_ = &cell;
+    const ModeButtons mode = placeModeButtons(this);
+    Shape7 = mode.toAutomatic;
+    Shape8 = mode.toManual;
+    Label18 = mode.toAutomaticCaption;
+    Label19 = mode.toManualCaption;
+    Label20 = placeLabel(this, "Label20", qs(cell.modeLine()), modeLineAt.x(), modeLineAt.y(),
+                         sansFont(19), colours::green);
+    if (acting) {
+        onPress(Shape7, [&cell] { cell.modeButton(false); });
+        onPress(Shape8, [&cell] { cell.modeButton(true); });
+    } else {
+        for (CircleButton* s : {Shape7, Shape8}) s->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void CellWindow::placeCloseButton(QRect geometry, bool closes) {
+    Button7 = new QPushButton(QString::fromUtf8(cells::texts::kClose), this);
+    Button7->setObjectName(QStringLiteral("Button7"));
+    Button7->setGeometry(geometry);
+    if (closes) connect(Button7, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void CellWindow::onPress(CircleButton* button, std::function<void()> action) {
+    connect(button, &CircleButton::pressed, this, [this, action = std::move(action)] {
+        action();
+        refresh();
+    });
+}
+
+void CellWindow::start(cells::CellLogic& logic) {
+    logic_ = &logic;
+    refresh();
+    connect(&app().sharedTick(), &QTimer::timeout, this, &CellWindow::Timer1Timer);
+}
+
+void CellWindow::Timer1Timer() {
+    showMeters();
+    logic_->tick();
+    refresh();
+}
+
+void CellWindow::refresh() {
+    showSwitching();
+    markConsumers();
+    if (controlled_ != nullptr) setTextIfChanged(Label20, controlled_->modeLine());
+    redraw();
+}
+
+void CellWindow::showReadings(const cells::Meters& meters, QLabel* voltmeter, QLabel* ammeter) {
+    setTextIfChanged(voltmeter, meters.voltmeter);
+    setTextIfChanged(ammeter, meters.ammeter);
+}
+
+void CellWindow::markCell(int cellNumber, const char* residentialLabel, bool residentialEnabled) {
+    applyMarks(app(), kSchematic, marks::cellPlanMarks(state(), cellNumber));
+    applyMarks(app(), kDistribution, marks::cellDistributionMarks(state(), cellNumber));
+    if (residentialLabel != nullptr) {
+        enableLabelOf(app(), kResidential, residentialLabel, residentialEnabled);
+    }
+}
+
+void CellWindow::markInput(Consumer consumer) {
+    applyMarks(app(), kSchematic, marks::inputCellPlanMarks(state(), consumer));
+    applyMarks(app(), kDistribution, marks::inputCellDistributionMarks(state(), consumer));
+}
+
+void CellWindow::redraw() {
+    const cell_drawing::SwitchingState now = switchingState();
+    if (drawn_ == now) return;
+    drawn_ = now;
+    drawing::Shapes shapes = cell_drawing::picture(now);
+    if (shapes != canvas->shapes()) canvas->setShapes(std::move(shapes));
+}
+
+void CellWindow::formShow() {
+    logic_->show();
+    refresh();
+}
+
+void CellWindow::formClose() {
+    logic_->close();
+}
+
+void CellWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    setCursor(logic_->overKnob(p.x(), p.y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void CellWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && logic_->press(p.x(), p.y())) refresh();
+}
+
+}  // namespace zaryanka
