@@ -569,8 +569,10 @@ void PowerBalance::switchDieselSetStarter() {
 // ---------------------------------------------------------------- after the groups
 
 // Charging station: it takes whatever wind power is left, chargingPower = windPower, rounded to
-// three decimals when positive (fed), with no switch or starter consulted. The distribution run
-// also switches КМ11 by it under automatic control.
+// three decimals when positive (fed), with no switch or starter consulted. Its window's readout
+// is written by every variant, fed or not ("0 кВт"): a run that left it alone kept the power of
+// an earlier run on screen after the wind had gone. The distribution run also switches КМ11 by
+// it under automatic control.
 void PowerBalance::feedChargingStation(RunContext& run) {
     Art1per1State& a = state_.art1per1State;
     a.chargingPower = a.windPower;
@@ -579,14 +581,12 @@ void PowerBalance::feedChargingStation(RunContext& run) {
     if (fed && std::isfinite(a.chargingPower * 1000.0)) {
         a.chargingPower = roundHalfEven(a.chargingPower * 1000.0) / 1000.0;
     }
-    if (!run.silent()) {
-        if (fed) {
-            controls_.setChargingStationReadout(formatGeneral(a.chargingPower, separator_) +
-                                                " кВт");
-        } else if (!run.distribution()) {
-            controls_.setChargingStationReadout("0 кВт");
-        }
-    }
+    // The silent run writes it ten times a second, mostly the same figure: the text is made
+    // again only when the figure changes.
+    const std::string& readout = chargingReadout_.get({a.chargingPower, fed ? 1.0 : 0.0}, [&] {
+        return fed ? formatGeneral(a.chargingPower, separator_) + " кВт" : std::string("0 кВт");
+    });
+    controls_.setChargingStationReadout(readout);
     if (run.distribution() && state_.Unit23State.autoControl) state_.Unit23State.starterOn = fed;
     run.view.showChargingStation(fed, a.chargingPower);
 }

@@ -191,6 +191,7 @@ private:
     std::array<GroupBlocks, 6> blocks_;
     // Turbines 1 and 2 of (power coefficient, swept area, start wind, wind).
     std::array<LastResult<TurbineFormula, 4>, 2> turbineFormulas_;
+    LastResult<std::string, 2> chargingReadout_;  // the window's text of (power, fed)
 };
 
 }  // namespace zaryanka

@@ -28,6 +28,7 @@
 #include "protection/wire_table.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
+#include "switchgear/distribution_window.h"
 
 using namespace zaryanka;
 using zaryanka::testing::TestApp;
@@ -123,6 +124,8 @@ private slots:
     void loadAfterResetIsTheSameAsOneLoad();
     void balanceAtTheSliderStartFeedsFromTheDiesel();
     void balanceAtTwelveMetresFeedsEveryGroupFromTheWind();
+    void chargingWindowReadsZeroAfterAnyRunWithoutWind_data();
+    void chargingWindowReadsZeroAfterAnyRunWithoutWind();
     void pressWhileABoxIsOpenDoesNotStack();
     void textsFollowTheUsersSeparator();
 };
@@ -376,6 +379,50 @@ void ExampleProjectTest::balanceAtTwelveMetresFeedsEveryGroupFromTheWind() {
     QCOMPARE(t.windows().Form11->Label7->text(), QStringLiteral("25,54 кВт"));
     QCOMPARE(planLabel(t, "Label5")->text() + planLabel(t, "Label31")->text(),
              QStringLiteral("25,5  кВт"));
+}
+
+// The charging station window's readout follows chargingPower after a run of any variant:
+// with both turbines deselected the wind gives nothing, and whichever run comes next, the
+// window must not keep the 25,54 kW of the run before.
+void ExampleProjectTest::chargingWindowReadsZeroAfterAnyRunWithoutWind_data() {
+    QTest::addColumn<int>("variant");
+    QTest::newRow("main") << static_cast<int>(BalanceVariant::Main);
+    QTest::newRow("distribution") << static_cast<int>(BalanceVariant::Distribution);
+    QTest::newRow("silent background") << static_cast<int>(BalanceVariant::Silent);
+}
+
+void ExampleProjectTest::chargingWindowReadsZeroAfterAnyRunWithoutWind() {
+    QFETCH(int, variant);
+    TestApp t;
+    press(t);
+    t.windows().Form1->TrackBar1->setValue(120);
+    QLabel* readout = t.windows().Form11->Label7;
+    QCOMPARE(readout->text(), QStringLiteral("25,54 кВт"));
+    // The distribution run starts from its own slider; at the same place it moves no other.
+    QSlider* distributionSlider = t.windows().Form15->TrackBar1;
+    {
+        const QSignalBlocker quiet(distributionSlider);
+        distributionSlider->setValue(120);
+    }
+    QCOMPARE(distributionSlider->value(), 120);
+
+    t.state().Unit12State.notSelected = true;
+    t.state().Unit13State.notSelected = true;
+    switch (static_cast<BalanceVariant>(variant)) {
+        case BalanceVariant::Main:
+            t.app->runMainBalance();
+            break;
+        case BalanceVariant::Distribution:
+            t.app->runDistributionBalance();
+            break;
+        case BalanceVariant::Silent:
+            t.app->runSilentBalance();
+            break;
+    }
+    QCOMPARE(t.state().art1per1State.chargingPower, 0.0);
+    QVERIFY2(readout->text() == QStringLiteral("0 кВт"),
+             qPrintable(QStringLiteral("the charging station window's Label7 shows '%1'")
+                            .arg(readout->text())));
 }
 
 // A message box raised during a load or a reset runs its own event loop, in which the button

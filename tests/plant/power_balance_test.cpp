@@ -582,12 +582,12 @@ TEST_F(Balance, DistributionRunUsesItsOwnWindSpeedAndSwitchesKM11) {
     EXPECT_TRUE(s.Unit23State.starterOn);
     EXPECT_EQ(controls.chargingReadout, formatGeneral(s.art1per1State.chargingPower, ',') + " кВт");
 
-    controls.chargingReadout = "left alone";
+    controls.chargingReadout = "stale";
     controls.mainPosition = 0;  // already there: no nested main run writes the readout
     controls.distributionPosition = 0;
     balance.run(BalanceVariant::Distribution, view);
     EXPECT_FALSE(s.Unit23State.starterOn);
-    EXPECT_EQ(controls.chargingReadout, "left alone") << "not written when not fed";
+    EXPECT_EQ(controls.chargingReadout, "0 кВт") << "written when not fed as well";
     s.Unit23State.autoControl = false;
     s.Unit23State.manualControl = true;
     controls.distributionPosition = 50;
@@ -614,13 +614,13 @@ TEST_F(Balance, SilentRunMovesNoSliderAndShowsNothingButStillSwitches) {
     controls.mainMaximum = 5;
     controls.mainPosition = 3;
     controls.distributionMaximum = 7;
-    controls.chargingReadout = "untouched";
+    controls.chargingReadout = "stale";
     balance.run(BalanceVariant::Silent, view);
     EXPECT_TRUE(view.lines.empty());
     EXPECT_EQ(controls.mainMaximum, 5);
     EXPECT_EQ(controls.mainPosition, 3);
     EXPECT_EQ(controls.distributionMaximum, 7);
-    EXPECT_EQ(controls.chargingReadout, "untouched");
+    EXPECT_EQ(controls.chargingReadout, "7,3 кВт") << "the station's window follows every run";
     EXPECT_EQ(s.Unit15State.sliderPosition, 0);
     EXPECT_DOUBLE_EQ(s.art1per1State.turbine1Power, 12.3);
     EXPECT_TRUE(s.Unit10State.windStarterOn);
