@@ -17,16 +17,16 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work"
 step() {  # name, benchmark, toggle function
   local out="$work/$2.out"
   ZARYANKA_BENCH_ITERATIONS=20 valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect="*$3*" \
-    "$build/bench/bench_schematic" --benchmark_filter="^$2\$" \
+    "$build/bench/bench_schematic" --benchmark_filter="^$2(/|\$)" \
     >/dev/null 2>&1
   local total calls
   total="$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')"
   calls="$(python3 "$here/bench/callgrind_calls.py" "$out" "$3")"
   awk -v n="$1" -v t="$total" -v c="$calls" 'BEGIN { printf "%-52s %12.0f instructions a call (%d calls)\n", n, t / c, c }'
 }
-step "slider step with its repaint" BM_SliderStepWithItsRepaint sliderStep
-step "distribution window shown, its slider step" BM_DistributionSliderStepWithItsRepaint sliderStep
-step "rotor frame (both rotors, 12 m/s)" BM_RotorFrame rotorFrame
+step "slider step with its repaint" BM_SliderStepWithItsRepaint benchSliderStep
+step "distribution window shown, its slider step" BM_DistributionSliderStepWithItsRepaint benchSliderStep
+step "rotor frame (both rotors, 12 m/s)" BM_RotorFrame benchRotorFrame
 
 out="$work/open.out"
 valgrind --tool=callgrind --callgrind-out-file="$out" "$build/bench/bench_window_open" --plant \

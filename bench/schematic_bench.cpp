@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "app/rotor.h"
 #include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "support/sample_plant.h"
@@ -45,14 +46,14 @@ struct Schematic {
 };
 
 // Each iteration is a function of its own, so that an instruction count under callgrind
-// (--toggle-collect=*sliderStep* and the like) gives the cost of one step, the set-up and two
+// (--toggle-collect=*benchSliderStep* and the like) gives the cost of one step, the set-up and two
 // warming steps left out.
 inline void stepSlider(QSlider* slider, int& position) {
     position = position == 120 ? 121 : 120;
     slider->setValue(position);
     QCoreApplication::processEvents();
 }
-[[gnu::noinline]] void sliderStep(QSlider* slider, int& position) {
+[[gnu::noinline]] void benchSliderStep(QSlider* slider, int& position) {
     stepSlider(slider, position);
 }
 
@@ -61,7 +62,7 @@ inline void turnRotors(TForm1* w) {
     w->Timer2Timer();
     QCoreApplication::processEvents();
 }
-[[gnu::noinline]] void rotorFrame(TForm1* w) {
+[[gnu::noinline]] void benchRotorFrame(TForm1* w) {
     turnRotors(w);
 }
 
@@ -70,7 +71,7 @@ void BM_SliderStepWithItsRepaint(benchmark::State& state) {
     Schematic s;
     int position = 120;
     for (int i = 0; i < 2; ++i) stepSlider(s.w->TrackBar1, position);
-    for (auto _ : state) sliderStep(s.w->TrackBar1, position);
+    for (auto _ : state) benchSliderStep(s.w->TrackBar1, position);
 }
 ZARYANKA_BENCHMARK(BM_SliderStepWithItsRepaint);
 
@@ -84,7 +85,7 @@ void BM_DistributionSliderStepWithItsRepaint(benchmark::State& state) {
     QCoreApplication::processEvents();
     int position = 120;
     for (int i = 0; i < 2; ++i) stepSlider(d->TrackBar1, position);
-    for (auto _ : state) sliderStep(d->TrackBar1, position);
+    for (auto _ : state) benchSliderStep(d->TrackBar1, position);
     d->hide();
 }
 ZARYANKA_BENCHMARK(BM_DistributionSliderStepWithItsRepaint);
@@ -109,8 +110,9 @@ ZARYANKA_BENCHMARK(BM_FullRepaint);
 // One frame of both rotors turning at 12 m/s: both ticks and the repaint of their squares.
 void BM_RotorFrame(benchmark::State& state) {
     Schematic s;
-    for (int i = 0; i < 2; ++i) turnRotors(s.w);
-    for (auto _ : state) rotorFrame(s.w);
+    // A whole turn first: the rotors' kept pictures are drawn the first time round.
+    for (int i = 0; i < rotor::kCountsPerTurn; ++i) turnRotors(s.w);
+    for (auto _ : state) benchRotorFrame(s.w);
 }
 ZARYANKA_BENCHMARK(BM_RotorFrame);
 

@@ -112,6 +112,46 @@ RotorDrawing drawRotor(schematic::Point c, int angleCount, double angleOffset) {
     return d;
 }
 
+namespace {
+// The blade lines in a fixed order, so that two drawings compare by the lines they draw.
+std::vector<std::vector<schematic::Point>> sortedBlades(int turbine, int angleCount) {
+    const RotorPlacement p = placement(turbine);
+    auto blades = drawRotor(p.centre, angleCount, p.angleOffset).blades;
+    auto before = [](const std::vector<schematic::Point>& a,
+                     const std::vector<schematic::Point>& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](schematic::Point u, schematic::Point v) {
+                                                return u.x != v.x ? u.x < v.x : u.y < v.y;
+                                            });
+    };
+    std::sort(blades.begin(), blades.end(), before);
+    return blades;
+}
+
+std::array<int, kCountsPerTurn> pictureTable(int turbine) {
+    std::array<int, kCountsPerTurn> table{};
+    constexpr int third = kCountsPerTurn / 3;
+    for (int angle = 0; angle < kCountsPerTurn; ++angle) {
+        table[static_cast<std::size_t>(angle)] = angle;
+        const auto lines = sortedBlades(turbine, angle);
+        for (int earlier = angle % third; earlier < angle; earlier += third) {
+            if (sortedBlades(turbine, earlier) == lines) {
+                table[static_cast<std::size_t>(angle)] = earlier;
+                break;
+            }
+        }
+    }
+    return table;
+}
+}  // namespace
+
+int bladePicture(int turbine, int angleCount) {
+    static const std::array<std::array<int, kCountsPerTurn>, 2> tables{pictureTable(1),
+                                                                       pictureTable(2)};
+    const int count = ((angleCount % kCountsPerTurn) + kCountsPerTurn) % kCountsPerTurn;
+    return tables[turbine == 2 ? 1 : 0][static_cast<std::size_t>(count)];
+}
+
 schematic::Rect rotorArea(int turbine) {
     // Blades reach 20 px around the centre, the tower 40 px below it; one pixel of margin
     // for the pen.

@@ -91,6 +91,13 @@ struct RotorDrawing {
 };
 RotorDrawing drawRotor(schematic::Point centre, int angleCount, double angleOffset);
 
+// The three blades look the same again after a third of a turn, so a picture of a rotor's blades
+// kept for one angle count serves the counts a third and two thirds of a turn on. Which count's
+// picture shows the blades at an angle count (turbine 1 or 2): the first of those counts whose
+// blade lines are the same. Rounding to whole pixels at exactly half a pixel makes a few
+// angles differ from their thirds; they keep a picture of their own.
+int bladePicture(int turbine, int angleCount);
+
 // The client area a rotor with its tower can cover (turbine 1 or 2), for a cheap repaint of
 // just that part.
 schematic::Rect rotorArea(int turbine);

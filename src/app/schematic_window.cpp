@@ -65,17 +65,30 @@ QRegion rotorRegion() {
     return QRegion(toQRect(rotor::rotorArea(1))) + QRegion(toQRect(rotor::rotorArea(2)));
 }
 
+int angleOf(const Art1per1State& a, int turbine) {
+    return turbine == 1 ? a.rotor1Angle : a.rotor2Angle;
+}
+
+void paintRotor(QPainter& painter, int turbine, int angleCount) {
+    const rotor::RotorPlacement place = rotor::placement(turbine);
+    const rotor::RotorDrawing d = rotor::drawRotor(place.centre, angleCount, place.angleOffset);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawPolyline(toPolygon(d.tower));
+    painter.setPen(QPen(Qt::white, 1));
+    for (const auto& blade : d.blades) painter.drawPolyline(toPolygon(blade));
+}
+
 void paintRotors(QPainter& painter, const Art1per1State& a) {
-    for (int turbine = 1; turbine <= 2; ++turbine) {
-        const rotor::RotorPlacement place = rotor::placement(turbine);
-        const rotor::RotorDrawing d = rotor::drawRotor(
-            place.centre, turbine == 1 ? a.rotor1Angle : a.rotor2Angle, place.angleOffset);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawPolyline(toPolygon(d.tower));
-        painter.setPen(QPen(Qt::white, 1));
-        for (const auto& blade : d.blades) painter.drawPolyline(toPolygon(blade));
-    }
+    for (int turbine = 1; turbine <= 2; ++turbine)
+        paintRotor(painter, turbine, angleOf(a, turbine));
+}
+
+// Copies the part of the plan picture under a rectangle of the window.
+void copyPlan(QPainter& painter, const QImage& plan, const QRect& r) {
+    const qreal ratio = plan.devicePixelRatio();
+    painter.drawImage(QRectF(r), plan,
+                      QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }
 
 }  // namespace
@@ -379,12 +392,18 @@ void TForm1::paintEvent(QPaintEvent* event) {
     // repaint of the whole window.
     if (!rotorsOnly || planPicture_.isNull()) updatePlanPicture();
     QPainter painter(this);
-    const qreal ratio = planPicture_.devicePixelRatio();
-    for (const QRect& r : event->region()) {
-        painter.drawImage(QRectF(r), planPicture_,
-                          QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    const QRegion blades = QRegion(toQRect(rotor::bladeArea(1))) + toQRect(rotor::bladeArea(2));
+    if (rotorsOnly && event->region() == blades) {
+        // A rotor frame: both blade squares as kept pictures, the same pixels as drawn below,
+        // copied as they are (they cover the squares, nothing behind them shows).
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int turbine = 1; turbine <= 2; ++turbine) {
+            painter.drawImage(toQRect(rotor::bladeArea(turbine)).topLeft(), rotorFrame(turbine));
+        }
+    } else {
+        for (const QRect& r : event->region()) copyPlan(painter, planPicture_, r);
+        paintRotors(painter, state().art1per1State);
     }
-    paintRotors(painter, state().art1per1State);
 
     // A calculation may open a warning box, which Qt does not allow inside a paint event:
     // the pending runs come right after this paint.
@@ -392,6 +411,29 @@ void TForm1::paintEvent(QPaintEvent* event) {
         pendingQueued_ = true;
         QTimer::singleShot(0, this, [this] { runPendingRecalcs(); });
     }
+}
+
+const QImage& TForm1::rotorFrame(int turbine) {
+    const int picture = rotor::bladePicture(turbine, angleOf(state().art1per1State, turbine));
+    QImage& frame = rotorFrames_[turbine == 2 ? 1 : 0][static_cast<std::size_t>(picture)];
+    if (!frame.isNull()) return frame;
+    // Drawn as the window draws it, in the window's coordinates: the plan, then the rotor. The
+    // picture holds the whole tower, so that no line is cut at its edge: a cut line would be
+    // stepped from another end and come out a pixel off.
+    const QRect area = toQRect(rotor::rotorArea(turbine));
+    const qreal ratio = planPicture_.devicePixelRatio();
+    QImage drawn(area.size() * ratio, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&drawn);
+        painter.translate(-area.topLeft());
+        copyPlan(painter, planPicture_, area);
+        paintRotor(painter, turbine, picture);
+    }
+    const QRect square = toQRect(rotor::bladeArea(turbine));
+    frame = drawn.copy(QRect((square.topLeft() - area.topLeft()) * ratio, square.size() * ratio));
+    frame.setDevicePixelRatio(ratio);
+    return frame;
 }
 
 void TForm1::updatePlanPicture() {
@@ -404,6 +446,7 @@ void TForm1::updatePlanPicture() {
     // The window's own pixel format, so that the copy is a plain copy of pixels.
     planPicture_ = QImage(pixels, QImage::Format_RGB32);
     planPicture_.setDevicePixelRatio(ratio);
+    for (auto& frames : rotorFrames_) frames.fill(QImage());  // they show the old plan
     pictureColouring_ = display_->colouring();
     QPainter painter(&planPicture_);
     painter.fillRect(rect(), colours::teal);

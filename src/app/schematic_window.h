@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -110,7 +112,12 @@ private:
     // of painting the plan's thick round-capped wires again.
     QImage planPicture_;
     drawing::Shapes pictureColouring_;  // the colouring the picture shows
-    bool exampleRunning_ = false;       // a load or reset of the example is under way
+    // The blades' squares as a rotor frame shows them, plan and tower behind, per turbine and
+    // angle picture (rotor::bladePicture), drawn the first time an angle comes round and kept
+    // while the plan picture stays: a frame copies two of them instead of drawing 14 lines.
+    std::array<std::array<QImage, rotor::kCountsPerTurn>, 2> rotorFrames_;
+    const QImage& rotorFrame(int turbine);
+    bool exampleRunning_ = false;  // a load or reset of the example is under way
 };
 
 }  // namespace zaryanka

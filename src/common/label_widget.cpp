@@ -20,8 +20,9 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
 StillTextLabel::StillTextLabel(QWidget* parent) : QLabel(parent) {}
 
 StillTextLabel::Shown StillTextLabel::shownNow() const {
-    return {text(),       size(),      devicePixelRatioF(), palette().cacheKey(),
-            font().key(), isEnabled(), alignment()};
+    // The font compares as a value (a shared handle): no text of its description is built.
+    return {text(), size(),      devicePixelRatioF(), palette().cacheKey(),
+            font(), isEnabled(), alignment()};
 }
 
 void StillTextLabel::paintEvent(QPaintEvent* event) {

@@ -2,6 +2,7 @@
 // the designations on the diagrams. It stays a real QLabel so its text can be read.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 
@@ -38,7 +39,7 @@ private:
         QSize size;
         qreal ratio = 0;
         qint64 palette = 0;
-        QString font;
+        QFont font;
         bool enabled = false;
         Qt::Alignment alignment;
         bool operator==(const Shown&) const = default;

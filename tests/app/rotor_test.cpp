@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
+#include <utility>
 
 namespace zaryanka::rotor {
 namespace {
@@ -110,6 +113,37 @@ TEST(RotorDrawing, AreaHoldsTheRotorAndItsTowerAtEveryAngle) {
             }
             for (const auto& point : d.tower) EXPECT_TRUE(area.contains(point));
         }
+    }
+}
+
+// The window keeps one picture of the blades per angle that draws other lines: an angle's
+// picture must draw exactly its lines (only the order of the blades may differ), and a third of
+// a turn on the picture is mostly the same one.
+TEST(RotorDrawing, BladePicturesDrawTheLinesOfTheirAngle) {
+    auto lines = [](int turbine, int count) {
+        const RotorPlacement p = placement(turbine);
+        auto blades = drawRotor(p.centre, count, p.angleOffset).blades;
+        std::sort(blades.begin(), blades.end(), [](const auto& a, const auto& b) {
+            return std::lexicographical_compare(
+                a.begin(), a.end(), b.begin(), b.end(), [](auto u, auto v) {
+                    return std::pair{u.x, u.y} < std::pair{v.x, v.y};
+                });
+        });
+        return blades;
+    };
+    for (int turbine : {1, 2}) {
+        std::set<int> pictures;
+        for (int angle = 0; angle < kCountsPerTurn; ++angle) {
+            const int picture = bladePicture(turbine, angle);
+            pictures.insert(picture);
+            EXPECT_EQ(lines(turbine, angle), lines(turbine, picture))
+                << "turbine " << turbine << " at angle count " << angle << " shows the picture of "
+                << picture;
+            EXPECT_EQ(bladePicture(turbine, angle + kCountsPerTurn), picture);
+        }
+        // At half a pixel the rounding differs, so not every third repeats, but most do.
+        EXPECT_LE(pictures.size(), 30u) << "turbine " << turbine;
+        EXPECT_GE(pictures.size(), 20u) << "turbine " << turbine;
     }
 }
 

@@ -3,6 +3,7 @@
 // the rotors.
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +11,7 @@
 
 #include "app/about_window.h"
 #include "app/gauge_widget.h"
+#include "app/rotor.h"
 #include "app/schematic_plan.h"
 #include "app/schematic_window.h"
 #include "app/window_set.h"
@@ -66,6 +68,7 @@ private slots:
     void realButtonTogglesTheModeAndStopRecomputes();
     void realTimeTickDividesTheLoadsOnlyWhileTheSchematicIsTheWorkingView();
     void rotorsTurnWithTheWindAndRestWithoutPower();
+    void rotorFramesShowTheSamePixelsAsTheDrawnRotors();
     void timersSleepWhileTheirTicksWouldChangeNothing();
     void turningRotorsLeaveTheWorkingViewAndThePendingRuns();
     void aboutWindowLoadsItsPicturesAndClosingAsksForARun();
@@ -509,6 +512,40 @@ void SchematicWindowTest::rotorsTurnWithTheWindAndRestWithoutPower() {
     w->Timer1Timer();
     QCOMPARE(a.rotor1Angle, 0);
     QCOMPARE(w->rotorInterval(1), 20);  // the interval stays as it was
+}
+
+void SchematicWindowTest::rotorFramesShowTheSamePixelsAsTheDrawnRotors() {
+    // A rotor frame copies kept pictures of the blades' squares; a full repaint draws the
+    // rotors' lines. At every angle of both rotors the screen must show the same pixels.
+    TestApp t;
+    zaryanka::testing::configureExamplePlant(t.state());
+    t.app->showMainWindow();
+    TForm1* w = t.windows().Form1;
+    Art1per1State& a = t.state().art1per1State;
+    runAt(w, 111);  // both turbines step 4 a tick
+    settle();
+    const QRect squares[] = {QRect(74, 9, 43, 43), QRect(74, 89, 43, 43)};
+    for (int angle = 0; angle < rotor::kCountsPerTurn; ++angle) {
+        const int angle2 = (angle * 7 + 3) % rotor::kCountsPerTurn;
+        a.rotor1Angle = (angle + rotor::kCountsPerTurn - 4) % rotor::kCountsPerTurn;
+        a.rotor2Angle = (angle2 + rotor::kCountsPerTurn - 4) % rotor::kCountsPerTurn;
+        w->Timer1Timer();
+        w->Timer2Timer();
+        QCOMPARE(a.rotor1Angle, angle);
+        QCOMPARE(a.rotor2Angle, angle2);
+        settle();  // the frame: the blades' squares only
+        const QImage shown =
+            w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QRect& square : squares) {
+            QVERIFY2(shown.copy(square) == drawn.copy(square),
+                     qPrintable(QStringLiteral("rotor square at %1,%2, angles %3 and %4")
+                                    .arg(square.x())
+                                    .arg(square.y())
+                                    .arg(angle)
+                                    .arg(angle2)));
+        }
+    }
 }
 
 void SchematicWindowTest::timersSleepWhileTheirTicksWouldChangeNothing() {
