@@ -520,6 +520,62 @@ TEST_F(Balance, ManualGroupSixTripsItsStarterWhenTheWindIsShort) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// ---------------------------------------------------------------- reserve equal to the load
+
+// Ratings and loads are whole kilowatts, so a diesel set exactly as large as a group's load
+// (a 30 kW set against a 30 kW group) is what students build. A reserve equal to the load
+// carries the group, under automatic control and on a closed manual diesel path alike, and the
+// next group is weighed against what is left, again exactly.
+struct ReserveCase {
+    const char* what;
+    bool manualCell4;      // cell 4 manual with its diesel path closed (Р4 and КМ4 on)
+    bool windEnough;       // 12,3 kW of wind, more than group 1's load
+    int dieselKw;          // the set's rated power
+    double workshopKw;     // group 1
+    double workshopVarKw;  // group 2, fed from what group 1 left
+};
+
+void PrintTo(const ReserveCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ReserveEqualToTheLoad : public Balance, public ::testing::WithParamInterface<ReserveCase> {};
+
+TEST_P(ReserveEqualToTheLoad, FeedsTheGroupFromTheDieselWithoutATrip) {
+    const ReserveCase& c = GetParam();
+    if (c.windEnough) smallTurbine(s.Unit12State);
+    diesel(c.dieselKw);
+    s.Unit4State.constLoad = c.workshopKw;
+    s.Unit4State.varLoad = c.workshopVarKw;
+    if (c.manualCell4) {
+        manual(s.Unit10State);
+        s.Unit10State.dieselStarterOn = true;
+    }
+    runAt(120);
+    EXPECT_TRUE(dialogs.messages.empty()) << "no undervoltage trip";
+    EXPECT_EQ(view.ended[1], FeedMode::Diesel);
+    EXPECT_TRUE(s.Unit10State.dieselStarterOn) << "КМ4";
+    EXPECT_FALSE(s.Unit10State.windStarterOn) << "КМ5";
+    EXPECT_EQ(s.liniay1State.constCircuit.curveColour, FeedMode::Diesel);
+    EXPECT_NEAR(s.liniay1State.constCircuit.liveCurrent, windowCurrent(c.workshopKw), 1e-9);
+    if (c.workshopVarKw > 0) {
+        EXPECT_EQ(view.ended[2], FeedMode::Diesel);
+        EXPECT_TRUE(s.Unit17State.dieselStarterOn) << "КМ6";
+    }
+    EXPECT_TRUE(s.Unit22State.starterOn) << "КМ3";
+    EXPECT_EQ(s.art1per1State.dieselReserve, 0) << "the whole set is taken";
+    EXPECT_EQ(s.art1per1State.chargingPower, s.art1per1State.turbine1Power)
+        << "the diesel's groups take no wind";
+}
+
+const ReserveCase kReserveCases[] = {
+    {"automatic, a 30 kW set against a 30 kW group", false, false, 30, 30, 0},
+    {"automatic, the second group on the 10 kW the first left", false, false, 30, 20, 10},
+    {"manual diesel path, a 30 kW set against a 30 kW group", true, false, 30, 30, 0},
+    {"manual diesel path with the wind enough, a 10 kW set against 10 kW", true, true, 10, 10, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Balance, ReserveEqualToTheLoad, ::testing::ValuesIn(kReserveCases));
+
 TEST_F(Balance, ARunAskedForWhileABoxIsOpenIsSkipped) {
     exampleTurbine(s.Unit12State, 10);
     manual(s.Unit20State);
