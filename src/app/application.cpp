@@ -132,12 +132,12 @@ void Application::refreshSilently(std::string_view referenceName) {
 }
 
 void Application::runMainBalance() {
-    balance_.run(BalanceVariant::Main, *windows_->Form1);
+    balance_.run(BalanceVariant::Main, windows_->Form1->balanceView());
     windows_->Form1->rotorsMayTurn();
 }
 
 void Application::runDistributionBalance() {
-    balance_.run(BalanceVariant::Distribution, *windows().Form15);
+    balance_.run(BalanceVariant::Distribution, windows().Form15->balanceView());
     windows_->Form1->rotorsMayTurn();
 }
 

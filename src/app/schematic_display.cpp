@@ -80,6 +80,7 @@ void SchematicDisplay::showGeneration(const GenerationReadout& r) {
     controls_.setGaugePosition("Gauge2", 0);
     controls_.setText("Label6", windSpeedText(r.sliderPosition, separator_));
     controls_.setSliderSelection(0, r.sliderPosition);
+    controls_.planChanged();
 }
 
 void SchematicDisplay::showDieselLoad(double dieselLoad) {
@@ -139,6 +140,7 @@ void SchematicDisplay::endGroup(Group group, FeedMode mode, double) {
         if (wiring::inputOn(state_, c.consumer, w.kind)) continue;
         for (const Rect& part : c.parts) addPart(part, palette::white);
     }
+    controls_.planChanged();
 }
 
 void SchematicDisplay::showChargingStation(bool fed, double chargingPower) {
@@ -149,6 +151,9 @@ void SchematicDisplay::showChargingStation(bool fed, double chargingPower) {
     controls_.setBackground("Label31", r.background);
     addLine(chargingFeeder(), r.background);
     addPart(kChargingBox, r.background);
+    // The end of the run: the marks other windows decide come with its last picture.
+    refreshMarks();
+    controls_.planChanged();
 }
 
 void SchematicDisplay::refreshMarks() {

@@ -26,6 +26,9 @@ public:
     virtual void setGaugeMaximum(std::string_view gauge, long long maximum) = 0;
     virtual void setGaugePosition(std::string_view gauge, long long position) = 0;
     virtual void setSliderSelection(int start, int end) = 0;
+    // The readouts or the colouring changed: the window is to be painted at once (a
+    // recorder has nothing to paint).
+    virtual void planChanged() {}
 };
 
 using zaryanka::feedColour;

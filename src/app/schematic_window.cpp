@@ -127,6 +127,7 @@ public:
         w_.TrackBar1->setProperty("selectionStart", start);
         w_.TrackBar1->setProperty("selectionEnd", end);
     }
+    void planChanged() override { w_.update(); }
 
 private:
     GaugeWidget* gaugeOf(std::string_view name) const {
@@ -342,34 +343,6 @@ void TForm1::repaintRotors() {
 
 void TForm1::refreshMarks() {
     display_->refreshMarks();
-}
-
-void TForm1::showGeneration(const GenerationReadout& readout) {
-    display_->showGeneration(readout);
-    update();
-}
-
-void TForm1::showDieselLoad(double dieselLoad) {
-    display_->showDieselLoad(dieselLoad);
-}
-
-void TForm1::showGroupReadouts(Group group, FeedMode mode, double groupLoad) {
-    display_->showGroupReadouts(group, mode, groupLoad);
-}
-
-void TForm1::showGroupZero(Group group) {
-    display_->showGroupZero(group);
-}
-
-void TForm1::endGroup(Group group, FeedMode mode, double groupLoad) {
-    display_->endGroup(group, mode, groupLoad);
-    update();
-}
-
-void TForm1::showChargingStation(bool fed, double chargingPower) {
-    display_->showChargingStation(fed, chargingPower);
-    refreshMarks();
-    update();
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

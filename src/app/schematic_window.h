@@ -32,7 +32,7 @@ class Application;
 
 class GaugeWidget;
 
-class TForm1 : public FormWindow, public BalanceView {
+class TForm1 : public FormWindow {
     Q_OBJECT
 public:
     explicit TForm1(Application& app);
@@ -69,14 +69,9 @@ public:
     // A readout, caption or mark by its system name.
     QLabel* label(std::string_view name) const;
     const schematic::SchematicDisplay& display() const { return *display_; }
-
-    // BalanceView: what the main run shows, forwarded to the display and painted at once.
-    void showGeneration(const GenerationReadout& readout) override;
-    void showDieselLoad(double dieselLoad) override;
-    void showGroupReadouts(Group group, FeedMode mode, double groupLoad) override;
-    void showGroupZero(Group group) override;
-    void endGroup(Group group, FeedMode mode, double groupLoad) override;
-    void showChargingStation(bool fed, double chargingPower) override;
+    // What the main run shows: the display, which writes this window's controls and asks
+    // for its repaint.
+    BalanceView& balanceView() { return *display_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

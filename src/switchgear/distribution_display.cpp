@@ -165,6 +165,7 @@ void DistributionDisplay::show(std::string_view label, const GroupReadout& reado
 }
 
 void DistributionDisplay::showGeneration(const GenerationReadout& r) {
+    ++calculationsShown_;
     fillGeneration(fills_, r.turbine1Power, r.turbine2Power);
     controls_.setText("Label10", powerText(r.turbine1Power, separator_));
     controls_.setText("Label11", powerText(r.turbine2Power, separator_));

@@ -75,6 +75,8 @@ public:
     void showChargingStation(bool fed, double chargingPower) override;
 
     const DiagramFills& fills() const { return fills_; }
+    // How many calculations the display has shown since start-up.
+    int calculationsShown() const { return calculationsShown_; }
 
 private:
     void show(std::string_view label, const GroupReadout& readout);
@@ -83,6 +85,7 @@ private:
     DistributionControls& controls_;
     char separator_;
     DiagramFills fills_;
+    int calculationsShown_ = 0;
 };
 
 }  // namespace zaryanka::distribution

@@ -149,26 +149,6 @@ void TForm15::refreshFromState() {
     canvas_->setShapes(diagramShapes(state(), display_->fills()));
 }
 
-void TForm15::showGeneration(const GenerationReadout& readout) {
-    ++calculationsShown_;
-    display_->showGeneration(readout);
-}
-void TForm15::showDieselLoad(double dieselLoad) {
-    display_->showDieselLoad(dieselLoad);
-}
-void TForm15::showGroupReadouts(Group group, FeedMode mode, double groupLoad) {
-    display_->showGroupReadouts(group, mode, groupLoad);
-}
-void TForm15::showGroupZero(Group group) {
-    display_->showGroupZero(group);
-}
-void TForm15::endGroup(Group group, FeedMode mode, double groupLoad) {
-    display_->endGroup(group, mode, groupLoad);
-}
-void TForm15::showChargingStation(bool fed, double chargingPower) {
-    display_->showChargingStation(fed, chargingPower);
-}
-
 void TForm15::formShow() {
     Art1per1State& a = state().art1per1State;
     a.mainViewActive = 0;

@@ -22,7 +22,7 @@ namespace zaryanka {
 
 class ShapeCanvas;
 
-class TForm15 : public FormWindow, public BalanceView {
+class TForm15 : public FormWindow {
     Q_OBJECT
 public:
     explicit TForm15(WindowHost& app);
@@ -43,16 +43,10 @@ public:
     QLabel* label(std::string_view name) const;
     ShapeCanvas* diagram() const { return canvas_; }
     const distribution::DistributionDisplay& display() const { return *display_; }
+    // What the distribution calculation shows: the display, which keeps it.
+    BalanceView& balanceView() { return *display_; }
     // How many distribution calculations this window has shown since start-up.
-    int calculationsShown() const { return calculationsShown_; }
-
-    // BalanceView: what the distribution calculation shows, kept by the display.
-    void showGeneration(const GenerationReadout& readout) override;
-    void showDieselLoad(double dieselLoad) override;
-    void showGroupReadouts(Group group, FeedMode mode, double groupLoad) override;
-    void showGroupZero(Group group) override;
-    void endGroup(Group group, FeedMode mode, double groupLoad) override;
-    void showChargingStation(bool fed, double chargingPower) override;
+    int calculationsShown() const { return display_->calculationsShown(); }
 
 protected:
     void formShow() override;
@@ -72,7 +66,6 @@ private:
     QTimer* refreshTimer_ = nullptr;
     QHash<QString, QLabel*> labels_;
     bool pendingQueued_ = false;
-    int calculationsShown_ = 0;
 };
 
 }  // namespace zaryanka
