@@ -9,6 +9,7 @@
 
 #include "app/schematic_window.h"
 #include "app/window_set.h"
+#include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "consumers/charging_window.h"
 #include "switchgear/distribution_window.h"
@@ -49,7 +50,7 @@ Application::Application(std::unique_ptr<Dialogs> dialogs, char decimalSeparator
       separator_(decimalSeparator),
       controls_(std::make_unique<Controls>(*this)),
       balance_(state_, *dialogs_, *controls_, decimalSeparator) {
-    background_.setInterval(100);
+    background_.setInterval(timers::kSharedTickMs);
     connect(&background_, &QTimer::timeout, this, [this] {
         if (backgroundRuns_) runSilentBalance();
     });
@@ -65,11 +66,10 @@ void Application::createWindows() {
     ensureAllWindows();
 }
 
-void Application::ensureAllWindows() const {
+void Application::ensureAllWindows() {
     if (!windows_ || windows_->complete()) return;
-    auto& self = const_cast<Application&>(*this);
-    windows_->createRest(self);
-    self.background_.start();
+    windows_->createRest(*this);
+    background_.start();
 }
 
 namespace {
@@ -100,7 +100,7 @@ void Application::createAndShowMainWindowFirst() {
     windows_ = std::make_unique<WindowSet>(*this);
     new AfterFirstPaint(windows_->Form1, [this] { ensureAllWindows(); });
     // If the window is never painted (no display to paint on), the rest comes anyway.
-    QTimer::singleShot(2000, this, [this] { ensureAllWindows(); });
+    QTimer::singleShot(timers::kAllWindowsFallbackMs, this, [this] { ensureAllWindows(); });
     windows_->Form1->showNonModal();
 }
 
@@ -108,7 +108,7 @@ void Application::showMainWindow() {
     windows_->Form1->showNonModal();
 }
 
-FormWindow* Application::window(std::string_view referenceName) const {
+FormWindow* Application::window(std::string_view referenceName) {
     ensureAllWindows();
     return windows_ ? windows_->byReference(referenceName) : nullptr;
 }

@@ -45,7 +45,7 @@ public:
     }
     char decimalSeparator() const override { return separator_; }
 
-    FormWindow* window(std::string_view referenceName) const override;
+    FormWindow* window(std::string_view referenceName) override;
     void showWindow(std::string_view referenceName, FormWindow* openedFrom = nullptr) override;
     void showWindowModal(std::string_view referenceName) override;
     void refreshSilently(std::string_view referenceName) override;
@@ -68,9 +68,8 @@ private:
     char separator_;
     std::unique_ptr<Controls> controls_;
     PowerBalance balance_;
-    // Creates the windows after the schematic, once, and starts the 100 ms tick. Logically
-    // const: every window exists from the caller's point of view.
-    void ensureAllWindows() const;
+    // Creates the windows after the schematic, once, and starts the 100 ms tick.
+    void ensureAllWindows();
 
     std::unique_ptr<WindowSet> windows_;
     QTimer background_;  // the one 100 ms tick for the whole run: silent run, then the cells

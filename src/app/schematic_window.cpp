@@ -21,6 +21,7 @@
 #include "app/window_set.h"
 #include "common/label_widget.h"
 #include "common/shape_canvas.h"
+#include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "consumers/residential_window.h"
 #include "plant/pending_recalcs.h"
@@ -32,8 +33,6 @@ using namespace schematic;
 using rotor::RotorClock;
 
 namespace {
-
-constexpr int kRealTimeTickMs = 5000;
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -222,12 +221,13 @@ void TForm1::createControls() {
     RotorTimer->setSingleShot(true);
     RotorTimer->setTimerType(Qt::PreciseTimer);
     RotorTimer->stop();
-    Timer3 = timer("Timer3", kRealTimeTickMs);
+    Timer3 = timer("Timer3", timers::kRealTimeTickMs);
     Timer3->stop();
     connect(RotorTimer, &QTimer::timeout, this, [this] { rotorTimerFired(); });
     connect(Timer3, &QTimer::timeout, this, [this] {
         // Started within a period to keep the 5 s rhythm from the program's start.
-        if (Timer3->interval() != kRealTimeTickMs) Timer3->setInterval(kRealTimeTickMs);
+        if (Timer3->interval() != timers::kRealTimeTickMs)
+            Timer3->setInterval(timers::kRealTimeTickMs);
         Timer3Timer();
     });
 }
@@ -270,7 +270,8 @@ void TForm1::Button3Click() {
     if (state().art1per1State.realMode == 1) {
         // The next tick comes where the 5 s rhythm since the start puts it, as if the timer had
         // run all along.
-        Timer3->start(kRealTimeTickMs - static_cast<int>(nowMs() % kRealTimeTickMs));
+        Timer3->start(timers::kRealTimeTickMs -
+                      static_cast<int>(nowMs() % timers::kRealTimeTickMs));
     } else {
         Timer3->stop();
     }

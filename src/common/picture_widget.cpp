@@ -25,13 +25,6 @@ void PictureWidget::decode() {
     if (placeholder_) image_ = picturePlaceholder(name_, size());
 }
 
-void PictureWidget::setStretched(bool stretched) {
-    if (stretched == stretched_) return;
-    stretched_ = stretched;
-    if (isVisible()) decode();
-    update();
-}
-
 void PictureWidget::clearPicture() {
     name_.clear();
     image_ = QImage();

@@ -18,7 +18,6 @@ public:
     // Shows the named picture (windows call this from their show or resize handlers); it is
     // decoded now when the control is shown, else when it is next shown.
     void loadPicture(const QString& bareFileName);
-    void setStretched(bool stretched);
     void clearPicture();
 
     QString pictureName() const { return name_; }
@@ -42,7 +41,7 @@ private:
 
     QString name_;
     QImage image_;
-    bool stretched_;
+    const bool stretched_;
     bool placeholder_ = false;
 };
 

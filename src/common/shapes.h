@@ -30,71 +30,71 @@ enum class Brush {
     Hatched,  // diagonal cross hatch in fill
 };
 
+// The text size of the plans' captions, unless a shape says otherwise.
+inline constexpr int kTextPixelSize = 13;
+
 struct Shape {
     ShapeKind kind = ShapeKind::Rectangle;
-    std::vector<Point> points;
+    std::vector<Point> points{};
     Rgb pen = palette::black;
     int penWidth = 1;  // 0: no outline
     Brush brush = Brush::Solid;
     Rgb fill = palette::white;
-    std::string text;  // Text shapes
-    int textPixelSize = 13;
+    std::string text{};  // Text shapes
+    int textPixelSize = kTextPixelSize;
 
     bool operator==(const Shape&) const = default;
 };
 
 using Shapes = std::vector<Shape>;
 
-// Builders for the usual cases.
+// Builders for the usual cases; what they leave out keeps the defaults above.
 inline Shape rectangle(int left, int top, int right, int bottom, Rgb fill = palette::white,
                        Rgb pen = palette::black, int penWidth = 1) {
-    return {ShapeKind::Rectangle,
-            {{left, top}, {right, bottom}},
-            pen,
-            penWidth,
-            Brush::Solid,
-            fill,
-            {},
-            13};
-}
-inline Shape outlineRectangle(int left, int top, int right, int bottom, Rgb pen = palette::black,
-                              int penWidth = 1) {
-    return {ShapeKind::Rectangle,
-            {{left, top}, {right, bottom}},
-            pen,
-            penWidth,
-            Brush::None,
-            palette::white,
-            {},
-            13};
+    return {.kind = ShapeKind::Rectangle,
+            .points = {{left, top}, {right, bottom}},
+            .pen = pen,
+            .penWidth = penWidth,
+            .fill = fill};
 }
 inline Shape ellipse(int left, int top, int right, int bottom, Rgb fill = palette::white,
                      Rgb pen = palette::black, int penWidth = 1) {
-    return {ShapeKind::Ellipse,
-            {{left, top}, {right, bottom}},
-            pen,
-            penWidth,
-            Brush::Solid,
-            fill,
-            {},
-            13};
+    return {.kind = ShapeKind::Ellipse,
+            .points = {{left, top}, {right, bottom}},
+            .pen = pen,
+            .penWidth = penWidth,
+            .fill = fill};
 }
 inline Shape line(int x1, int y1, int x2, int y2, int penWidth = 1, Rgb pen = palette::black) {
-    return {ShapeKind::Line, {{x1, y1}, {x2, y2}}, pen, penWidth,
-            Brush::None,     palette::white,       {},  13};
+    return {.kind = ShapeKind::Line,
+            .points = {{x1, y1}, {x2, y2}},
+            .pen = pen,
+            .penWidth = penWidth,
+            .brush = Brush::None};
 }
 inline Shape polyline(std::vector<Point> points, int penWidth = 1, Rgb pen = palette::black) {
-    return {ShapeKind::Polyline, std::move(points), pen, penWidth,
-            Brush::None,         palette::white,    {},  13};
+    return {.kind = ShapeKind::Polyline,
+            .points = std::move(points),
+            .pen = pen,
+            .penWidth = penWidth,
+            .brush = Brush::None};
 }
 inline Shape polygon(std::vector<Point> points, Rgb fill, Rgb pen = palette::black,
                      int penWidth = 1) {
-    return {ShapeKind::Polygon, std::move(points), pen, penWidth, Brush::Solid, fill, {}, 13};
+    return {.kind = ShapeKind::Polygon,
+            .points = std::move(points),
+            .pen = pen,
+            .penWidth = penWidth,
+            .fill = fill};
 }
 inline Shape text(int x, int y, std::string caption, Rgb colour = palette::black,
-                  int pixelSize = 13) {
-    return {ShapeKind::Text, {{x, y}},           colour,   1, Brush::None,
-            palette::white,  std::move(caption), pixelSize};
+                  int pixelSize = kTextPixelSize) {
+    return {.kind = ShapeKind::Text,
+            .points = {{x, y}},
+            .pen = colour,
+            .brush = Brush::None,
+            .text = std::move(caption),
+            .textPixelSize = pixelSize};
 }
 
 }  // namespace zaryanka::drawing

@@ -23,7 +23,8 @@ public:
     virtual char decimalSeparator() const = 0;
 
     // The window of a reference name, or nullptr.
-    virtual FormWindow* window(std::string_view referenceName) const = 0;
+    // Asking may create the windows after the schematic, hence not const.
+    virtual FormWindow* window(std::string_view referenceName) = 0;
     // Shows a window without blocking the caller; a window opened from a modal one is made
     // its transient child so it takes input while the modal one is open.
     virtual void showWindow(std::string_view referenceName, FormWindow* openedFrom = nullptr) = 0;

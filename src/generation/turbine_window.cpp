@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,8 +89,12 @@ QLineEdit* TurbineWindow::placeField(C control, const char* objectName, int x, i
     edit->setGeometry(x, y, w, kRowStep - 1);
     edit->setTextMargins(2, 0, 0, 0);
     edit->setText(QString::fromUtf8(kNoValueText));
-    edit->installEventFilter(this);
     fields_[slot(control)] = edit;
+    // Enter moves on along the window's chain of boxes.
+    connect(edit, &QLineEdit::returnPressed, this, [this, control] {
+        const C next = TurbineForm::nextInEnterChain(control);
+        if (next != control) setFocus(next);
+    });
     if (TurbineForm::isParsedField(control)) {
         connect(edit, &QLineEdit::textChanged, this,
                 [this, control](const QString& text) { form_->fieldChanged(control, utf8(text)); });
@@ -221,22 +224,6 @@ void TurbineWindow::formShow() {
 }
 void TurbineWindow::formClose() {
     form_->formClose();
-}
-
-bool TurbineWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (std::size_t i = 0; i < fields_.size(); ++i) {
-                if (fields_[i] != watched) continue;
-                const C from = static_cast<C>(i);
-                const C next = TurbineForm::nextInEnterChain(from);
-                if (next != from) setFocus(next);
-                return true;
-            }
-        }
-    }
-    return FormWindow::eventFilter(watched, event);
 }
 
 std::string TurbineWindow::text(C control) const {

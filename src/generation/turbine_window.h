@@ -78,7 +78,6 @@ public:
 protected:
     void formShow() override;
     void formClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

@@ -38,10 +38,6 @@ std::string amperes(std::int32_t value) {
 
 }  // namespace
 
-std::span<const FuseInstance> fuseInstances() {
-    return kFuses;
-}
-
 const FuseInstance& fuseInstance(std::string_view window) {
     for (const FuseInstance& f : kFuses) {
         if (f.window == window) return f;

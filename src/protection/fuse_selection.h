@@ -29,7 +29,6 @@ struct FuseInstance {
     const char* secondCondition;  // "1,3*Iрасч. =" (a full stop in one window)
 };
 
-std::span<const FuseInstance> fuseInstances();
 const FuseInstance& fuseInstance(std::string_view window);
 // The group whose fuse set a fuse window protects, from the wiring table.
 const wiring::GroupWiring& groupOfFuseWindow(std::string_view window);
@@ -104,7 +103,6 @@ public:
     bool takeEntriesCleared() { return std::exchange(entriesCleared_, false); }
     FuseFocus takeFocus() { return std::exchange(focus_, FuseFocus::None); }
     FuseSetState& fuses() { return fuses_; }
-    const LineCircuitState& protectedCircuit() const { return circuit_; }
     const FuseInstance& instance() const { return instance_; }
 
 private:

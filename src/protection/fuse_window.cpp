@@ -9,6 +9,7 @@
 
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
+#include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "plant/project_state.h"
@@ -193,7 +194,7 @@ FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
     Edit1->installEventFilter(this);
     Edit3->installEventFilter(this);
 
-    firstCheck_.setInterval(100);
+    firstCheck_.setInterval(timers::kFuseFirstCheckMs);
     connect(&firstCheck_, &QTimer::timeout, this, [this] {
         if (fuses().windowState != WindowState::OpenByUser) {
             firstCheck_.stop();

@@ -15,6 +15,7 @@
 
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
+#include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "plant/project_state.h"
@@ -70,7 +71,7 @@ LineWindow::LineWindow(const FormDescription& description, WindowHost& host,
     connect(&host.sharedTick(), &QTimer::timeout, this, [this] {
         if (line().chartRunning) chartTick();
     });
-    firstCheck_.setInterval(200);
+    firstCheck_.setInterval(timers::kLineFirstCheckMs);
     connect(&firstCheck_, &QTimer::timeout, this, [this] {
         if (line().windowState != WindowState::OpenByUser) {
             firstCheck_.stop();

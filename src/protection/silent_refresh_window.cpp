@@ -1,10 +1,12 @@
 #include "protection/silent_refresh_window.h"
 
+#include "common/timer_intervals.h"
+
 namespace zaryanka {
 
 SilentRefreshWindow::SilentRefreshWindow(const FormDescription& description, WindowHost& host)
     : FormWindow(description, host) {
-    selfClose_.setInterval(2);
+    selfClose_.setInterval(timers::kSelfCloseMs);
     connect(&selfClose_, &QTimer::timeout, this, [this] {
         if (life().tick()) close();
         if (!life().selfClosing()) selfClose_.stop();

@@ -8,6 +8,7 @@
 
 #include "common/label_widget.h"
 #include "common/shape_canvas.h"
+#include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "plant/pending_recalcs.h"
@@ -22,9 +23,6 @@ namespace {
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// Marks, switch symbols and what the cells change are followed this often while shown.
-constexpr int kRefreshInterval = 100;
 
 }  // namespace
 
@@ -86,12 +84,12 @@ void TForm15::createControls() {
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(5000);
+    Timer1->setInterval(timers::kDistributionRunMs);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
 
     refreshTimer_ = new QTimer(this);
-    refreshTimer_->setInterval(kRefreshInterval);
+    refreshTimer_->setInterval(timers::kDistributionRefreshMs);
     connect(refreshTimer_, &QTimer::timeout, this, [this] { refreshFromState(); });
 
     for (const DiagramLabel& s : diagramLabels()) {
