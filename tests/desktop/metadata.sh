@@ -4,12 +4,14 @@
 # project file type (update-mime-database must know *.zaryanka by it), and the AppStream
 # metainfo (appstreamcli validate; --no-net, since the screenshot's web address is checked
 # only for its form here, and the suite never depends on the network). The entry, the type and
-# the metainfo must name one another.
+# the metainfo must name one another. The prefix's name has a blank, quotes and a dollar, which
+# the entry's command must carry through a desktop's two readings of it.
 set -u
 export LC_ALL=C.UTF-8
 build="$1"
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+top=$(mktemp -d)
+trap 'rm -rf "$top"' EXIT
+prefix="$top/школа \"1\" \$HOME"
 failures=0
 fail() {
   echo "FAIL $*"
@@ -22,11 +24,19 @@ entry="$prefix/share/applications/zaryanka.desktop"
 if [ -f "$entry" ]; then
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
   key() { sed -n "s/^$1=//p" "$entry"; }
-  for expected in "Name=Зарянка" "MimeType=$type;" "Categories=Education;Electricity;" \
-    "Exec=\"$prefix/bin/zaryanka\" %f"; do
+  for expected in "Name=Зарянка" "MimeType=$type;" "Categories=Education;Electricity;"; do
     [ "${expected%%=*}=$(key "${expected%%=*}")" = "$expected" ] ||
       fail "the entry has ${expected%%=*}=$(key "${expected%%=*}"), not $expected"
   done
+  # Read as a desktop does: the value's backslashes first, then one quoted argument and %f.
+  exec_line=$(key Exec)
+  command=${exec_line//\\\\/\\}
+  if [[ "$command" =~ ^\"(([^\"\\]|\\.)*)\"\ %f$ ]]; then
+    command=$(sed 's/\\\(.\)/\1/g' <<<"${BASH_REMATCH[1]}")
+    [ "$command" = "$prefix/bin/zaryanka" ] || fail "the entry runs $command, not $prefix/bin/zaryanka"
+  else
+    fail "the entry's Exec=$exec_line is not one quoted command and %f"
+  fi
 else
   fail "no menu entry at $entry"
 fi
