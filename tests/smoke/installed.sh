@@ -3,8 +3,9 @@
 # icons and the pictures there, then starts the menu entry's command from another folder on a
 # virtual display, with a project file named relative to that folder as a double-click or a
 # typed command gives it: the program must run in the installed pictures folder, get the file's
-# absolute path, show its main window and end with status 0 when that window is closed. (What
-# the desktop reads of the entry, the MIME type and the metainfo is checked in tests/desktop.)
+# absolute path, show its main window and the pictures in About, and end with status 0 when
+# the main window is closed. (What the desktop reads of the entry, the MIME type and the
+# metainfo is checked in tests/desktop.)
 # Usage: installed.sh BUILD_FOLDER X_WINDOWS PICTURES
 source "$(dirname "$0")/real_x.sh" "$@"
 build="$1"
@@ -54,6 +55,13 @@ got=$(tr "\0" "\n" <"/proc/$pid/cmdline" | tail -n +2)
   fail "the program got the arguments [$got], not the project file $elsewhere/$project"
 plan=$(find_window "^Зарянка$") || fail "no schematic"
 wait_colour "$plan" 2 2 "0 153 153"
+# The pictures really come from there: About shows zas.jpg in Image1 (5, 5, 171 x 287), where a
+# picture that is not found leaves an empty frame without a single dark pixel.
+click "$plan" 651 16
+find_window "^About$" >/dev/null || fail "About did not open"
+image_drawn() { [ "$(dark_pixels "About" 5 5 171 287)" -gt 500 ]; }
+wait_until 10 image_drawn || fail "About shows no picture in Image1: $(dark_pixels "About" 5 5 171 287) dark pixels"
+"$X_WINDOWS" close "About" || fail "could not close About"
 "$X_WINDOWS" close "Зарянка" || fail "could not ask the schematic to close"
 program_ends
 status=$?
