@@ -37,8 +37,9 @@ command=${command#\"}
 command=${command%\"}
 [ -x "$command" ] || fail "the entry's command $command is not an installed program"
 
+# The smallest project: the format and its version, nothing entered yet.
 project="урок 1.zaryanka"
-: >"$elsewhere/$project"
+printf '{"format": "zaryanka-project", "version": 1}\n' >"$elsewhere/$project"
 
 # The launcher replaces itself with the program; once it has, its folder is the one the
 # pictures are read from.
