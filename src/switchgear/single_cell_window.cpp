@@ -63,22 +63,23 @@ void SingleCellWindow::showMeters() {
 }
 
 void SingleCellWindow::showSwitching() {
-    if (cell_.inert()) return;
     showPosition(Label4, Label5, block().switchOn);
     showPosition(Label14, Label15, block().starterOn);
 }
 
+// Cell 8 sets no mark: the distribution device's marks of the charging station follow its
+// own calculation.
 void SingleCellWindow::markConsumers() {
     if (cell_.inert()) return;
     markCell(cell_.number(), instance_.residentialLabel, cell_.residentialLabelEnabled());
 }
 
+// Cell 8 too shows its switches as they are: the distribution device calculation and the
+// example switch them, though its own controls do not.
 cell_drawing::SwitchingState SingleCellWindow::switchingState() const {
-    // Cell 8 shows its start positions and nothing more.
-    const bool inert = cell_.inert();
     return {cell_drawing::Layout::Single,
-            {inert ? true : cell_.block().switchOn, std::nullopt},
-            {inert ? false : cell_.block().starterOn, std::nullopt}};
+            {cell_.block().switchOn, std::nullopt},
+            {cell_.block().starterOn, std::nullopt}};
 }
 
 Tjch1::Tjch1(WindowHost& host) : SingleCellWindow(singleCellInstance(1), host) {}

@@ -4,13 +4,19 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
 #include "app/schematic_window.h"
 #include "app/window_set.h"
+#include "common/shape_canvas.h"
 #include "consumers/equipment_window.h"
 #include "support/test_app.h"
+#include "support/window_checks.h"
 #include "switchgear/cell_controls_widget.h"
+#include "switchgear/cell_drawing.h"
+#include "switchgear/distribution_window.h"
 #include "switchgear/dual_cell_window.h"
 #include "switchgear/input_cell_window.h"
 #include "switchgear/single_cell_window.h"
@@ -25,6 +31,7 @@ private slots:
     void positionPairsFollowTheStarters();
     void interlockErrorLeavesTheDieselStarterOff();
     void workshopInputSwitchReachesItsWindowAndTheSchematicWithinOneTick();
+    void cell8ShowsItsKnifeSwitchAndStarterAsTheStateHasThem();
     void screenshots();
 };
 
@@ -133,6 +140,40 @@ void CellWindowsTest::workshopInputSwitchReachesItsWindowAndTheSchematicWithinOn
     QCOMPARE(status->text(), QStringLiteral("Отключено"));
     QVERIFY(!workshop->findChild<QLineEdit*>(QStringLiteral("Edit2"))->isEnabled());
     QCOMPARE(labelOf(workshop, "Label39")->text(), QStringLiteral("Включено"));
+}
+
+// Cell 8 has no controls of its own, but the distribution device calculation switches its
+// starter: with the example at 12 m/s the charging station is fed and КМ11 is on, at 0 m/s
+// it is off.
+void CellWindowsTest::cell8ShowsItsKnifeSwitchAndStarterAsTheStateHasThem() {
+    for (const int wind : {120, 0}) {
+        TestApp t;
+        t.app->showMainWindow();
+        QTest::mouseClick(t.windows().Form1->Button4, Qt::LeftButton);  // the example
+        t.windows().Form1->TrackBar1->setValue(wind);
+        t.app->runDistributionBalance();  // sets the device's slider range
+        t.windows().Form15->TrackBar1->setValue(wind);
+        t.app->runDistributionBalance();
+        const CellState& block = t.state().Unit23State;
+        QVERIFY(block.switchOn);
+        QCOMPARE(block.starterOn, wind > 0);
+        Tjch8* cell = t.windows().jch8;
+        cell->showNonModal();
+        QVERIFY(QTest::qWaitForWindowExposed(cell));
+        const QString at = QStringLiteral("at %1 m/s").arg(wind / 10);
+        QVERIFY2(cell->canvas->shapes() == cell_drawing::picture({cell_drawing::Layout::Single,
+                                                                  {true, std::nullopt},
+                                                                  {block.starterOn, std::nullopt}}),
+                 qPrintable("the picture shows Р11 closed and КМ11 as the state has it " + at));
+        QVERIFY2(cell->Label4->isEnabled() && !cell->Label5->isEnabled(),
+                 qPrintable("Р11's pair shows \"ВКЛ.\" " + at));
+        QVERIFY2(cell->Label14->isEnabled() == block.starterOn &&
+                     cell->Label15->isEnabled() == !block.starterOn,
+                 qPrintable("КМ11's pair follows the starter " + at));
+        // The top edge of the starter's moving bar: 5 pixels lower when closed.
+        zaryanka::testing::expectPixels(
+            cell, {{"КМ11's bar outline", 160, block.starterOn ? 320 : 315, QColor(Qt::black)}});
+    }
 }
 
 // Pictures to compare by eye with the layouts: saved outside the repository.
