@@ -14,3 +14,11 @@ list(APPEND ZARYANKA_UI_SOURCES
   app/hidden_window.cpp
   app/example_loader.cpp
 )
+list(APPEND ZARYANKA_LOGIC_SOURCES
+  app/analysis_texts.cpp
+  app/design_report.cpp
+)
+list(APPEND ZARYANKA_UI_SOURCES
+  app/analysis_window.cpp
+  app/report_printer.cpp
+)

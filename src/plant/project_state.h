@@ -106,11 +106,15 @@ struct Art1per1State {
     int rotorStep = 0;
     int rotor1Angle = 0, rotor2Angle = 0;
     int rotorCentreX = 0, rotorCentreY = 0;
+
+    bool operator==(const Art1per1State&) const = default;
 };
 
 // A window whose closing only asks for a new power balance.
 struct RecalcFlagState {
     int recalcPending = 0;
+
+    bool operator==(const RecalcFlagState&) const = default;
 };
 
 // ---------------------------------------------------------------- generation
@@ -128,16 +132,22 @@ struct WindTurbineState {
     double hubHeight = 0;         // m
     bool notSelected = true;
     int recalcPending = 0;
+
+    bool operator==(const WindTurbineState&) const = default;
 };
 
 struct WindTurbine2State : WindTurbineState {
     bool sameAsTurbine1 = false;
+
+    bool operator==(const WindTurbine2State&) const = default;
 };
 
 struct DieselSetState {
     int ratedPower = 0;  // kW
     bool notSelected = true;
     int recalcPending = 0;
+
+    bool operator==(const DieselSetState&) const = default;
 };
 
 // ---------------------------------------------------------------- consumers
@@ -145,6 +155,8 @@ struct DieselSetState {
 struct EquipmentRow {
     double ratedPower = 0;  // kW, Pном of one unit
     double count = 0;       // кол.; fractions are accepted
+
+    bool operator==(const EquipmentRow&) const = default;
 };
 
 // Rows are numbered from 1 on the screen and stored from index 0.
@@ -156,6 +168,8 @@ struct EquipmentLoadState {
     double totalLoad = 0;
     double constLoadAtShow = 0, varLoadAtShow = 0;
     int recalcPending = 0;
+
+    bool operator==(const EquipmentLoadState&) const = default;
 };
 
 struct ResidentialState {
@@ -174,6 +188,8 @@ struct ResidentialState {
     double varGroupLoad() const {
         return finiteSum(finiteProduct(houseCount, houseVarLoad), streetLightingLoad);
     }
+
+    bool operator==(const ResidentialState&) const = default;
 };
 
 struct FarmLoadState {
@@ -181,6 +197,8 @@ struct FarmLoadState {
     double totalLoad = 0;
     double constLoadAtShow = 0, varLoadAtShow = 0;
     int recalcPending = 0;
+
+    bool operator==(const FarmLoadState&) const = default;
 };
 
 // ---------------------------------------------------------------- switchgear
@@ -194,6 +212,8 @@ struct CellState {
     // Set once the control mode has been switched: the mode marks then drop their start
     // caption's full stop.
     bool modeSwitched = false;
+
+    bool operator==(const CellState&) const = default;
 };
 
 struct DualCellState {
@@ -205,12 +225,16 @@ struct DualCellState {
     bool autoControl = true;
     int recalcPending = 0;
     bool modeSwitched = false;  // as in CellState
+
+    bool operator==(const DualCellState&) const = default;
 };
 
 struct InputCellState {
     bool constInputOn = true;
     bool varInputOn = true;
     int recalcPending = 0;
+
+    bool operator==(const InputCellState&) const = default;
 };
 
 struct DistributionState {
@@ -220,6 +244,8 @@ struct DistributionState {
     double line1ConstLoad = 0, line1VarLoad = 0;
     double line3ConstLoad = 0, line3VarLoad = 0;
     double dieselReserve = 0;
+
+    bool operator==(const DistributionState&) const = default;
 };
 
 // ---------------------------------------------------------------- lines and fuses
@@ -245,6 +271,8 @@ struct LineCircuitState {
     std::int32_t sectionAtShow = 0, neutralAtShow = 0;
     double currentAtShow = 0;
     std::int32_t lengthAtShow = 0;
+
+    bool operator==(const LineCircuitState&) const = default;
 };
 
 struct LineState {
@@ -254,6 +282,8 @@ struct LineState {
     bool checkPending = false;
     bool chartRunning = true;
     LineMark lineMark = LineMark::NotSelected;
+
+    bool operator==(const LineState&) const = default;
 };
 
 struct FuseSetState {
@@ -270,6 +300,8 @@ struct FuseSetState {
     std::int32_t lastSteppedDownRating = 0;
     std::int32_t lastSteppedDownLink = 0;
     bool linksExhausted = false;
+
+    bool operator==(const FuseSetState&) const = default;
 };
 
 // ---------------------------------------------------------------- the project
@@ -319,6 +351,8 @@ struct ProjectState {
     FuseSetState Pred10State;
     FuseSetState Pred18i19State;
     FuseSetState Pred20i21State;
+
+    bool operator==(const ProjectState&) const = default;
 };
 
 }  // namespace zaryanka

@@ -6,4 +6,5 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   plant/power_balance.cpp
   plant/pending_recalcs.cpp
   plant/switch_marks.cpp
+  plant/wind_analysis.cpp
 )

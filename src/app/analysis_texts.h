@@ -1,0 +1,77 @@
+// What the analysis window and the design report show of the sweep and the year: the table's
+// rows, the CSV file, the year's figures and the entries' rules. The window and the report use
+// these same texts, so the printed figures are the ones on screen.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plant/wind_analysis.h"
+
+namespace zaryanka::analysis {
+
+inline constexpr const char* kWindowCaption = "АНАЛИЗ РЕЖИМОВ";
+inline constexpr const char* kMeanSpeedCaption = "Средняя скорость ветра, м/сек";
+inline constexpr const char* kShapeCaption = "Коэффициент формы k";
+inline constexpr const char* kMeanSpeedBadEntry = "Неправильный ввод средней скорости ветра";
+inline constexpr const char* kMeanSpeedNotPositive =
+    "Средняя скорость ветра должна быть больше нуля";
+inline constexpr const char* kShapeBadEntry = "Неправильный ввод коэффициента формы k";
+inline constexpr const char* kShapeOutOfRange = "Коэффициент формы k принимается от 1,0 до 4,0";
+inline constexpr const char* kLoadsNote =
+    "Нагрузки потребителей приняты такими, как они введены, и постоянными в течение года; "
+    "скорость ветра на высоте башни распределена по закону Вейбулла.";
+inline constexpr const char* kNoFigure = "—";
+
+// The short name of a source in the table and the bands' legend.
+std::string sourceText(FeedMode mode);
+// The group as the figures name it: "Линия 1, f=const".
+std::string groupName(Group group);
+
+// The table: one row every 0,5 m/s and one at every speed where a group changes its source.
+std::vector<std::string> tableHeader();
+std::vector<std::vector<std::string>> tableRows(const WindSweep& sweep, char decimalSeparator);
+// The positions the rows stand at.
+std::vector<int> tablePositions(const WindSweep& sweep);
+// The table as CSV: semicolons between the fields (the decimal comma stays a comma), quoted
+// where a field needs it, CRLF line ends as spreadsheets expect.
+std::string csvText(const std::vector<std::string>& header,
+                    const std::vector<std::vector<std::string>>& rows);
+// The same as tab-separated lines for the clipboard.
+std::string clipboardText(const std::vector<std::string>& header,
+                          const std::vector<std::vector<std::string>>& rows);
+
+// The entries' start texts: "6,0" and "2,0" in the user's separator.
+std::string defaultMeanSpeedText(char decimalSeparator);
+std::string defaultShapeText(char decimalSeparator);
+
+// An entry read at every change: the value, or the message of a text the number rules reject.
+// An empty text is no figure yet and no error.
+struct EntryCheck {
+    std::optional<double> value;
+    const char* message = nullptr;
+};
+EntryCheck checkMeanSpeed(std::string_view text, char decimalSeparator);
+// The grammar at every change; the range when the entry is left (a typed "1,5" passes
+// through "1" and a "0,…" on the way would otherwise be refused half typed).
+EntryCheck checkShape(std::string_view text, char decimalSeparator);
+EntryCheck checkShapeRange(std::string_view text, char decimalSeparator);
+
+// The trip speeds under the bands: "14 м/сек: КМ1: перегрузка ВЭУ 1; …", or "нет".
+std::string tripsText(const WindSweep& sweep, char decimalSeparator);
+
+// One line of the year's figures: its caption, its value text, the label's system name.
+struct FigureLine {
+    std::string name;
+    std::string caption;
+    std::string value;
+};
+// Hours of each group by source, as a table: one row per group, a column per source.
+std::vector<std::string> groupHoursHeader();
+std::vector<std::vector<std::string>> groupHoursRows(const YearFigures& year,
+                                                     char decimalSeparator);
+std::vector<FigureLine> yearLines(const YearFigures& year, char decimalSeparator);
+
+}  // namespace zaryanka::analysis
