@@ -50,10 +50,14 @@ std::string plainField(const std::string& text) {
 
 std::string sourceText(FeedMode mode) {
     switch (mode) {
-        case FeedMode::WindDirect: return "ВЭУ";
-        case FeedMode::WindConverted: return "ВЭУ через В-И";
-        case FeedMode::Diesel: return "ДЭГ";
-        default: return "не питается";
+        case FeedMode::WindDirect:
+            return "ВЭУ";
+        case FeedMode::WindConverted:
+            return "ВЭУ через В-И";
+        case FeedMode::Diesel:
+            return "ДЭГ";
+        default:
+            return "не питается";
     }
 }
 
@@ -63,9 +67,14 @@ std::string groupName(Group group) {
            (w.kind == CircuitKind::Const ? ", f=const" : ", f=var");
 }
 
+std::string shortGroupName(Group group) {
+    const wiring::GroupWiring& w = wiring::group(group);
+    return "Л" + std::to_string(w.line) + (w.kind == CircuitKind::Const ? " f=const" : " f=var");
+}
+
 std::vector<std::string> tableHeader() {
     std::vector<std::string> h{"V, м/сек", "ВЭУ 1", "ВЭУ 2", "ВЭУ всего", "ДЭГ", "ЗРС"};
-    for (const wiring::GroupWiring& w : wiring::groups()) h.push_back(groupName(w.group));
+    for (const wiring::GroupWiring& w : wiring::groups()) h.push_back(shortGroupName(w.group));
     return h;
 }
 
@@ -83,12 +92,10 @@ std::vector<std::vector<std::string>> tableRows(const WindSweep& sweep, char sep
     std::vector<std::vector<std::string>> rows;
     for (int position : tablePositions(sweep)) {
         const SweepPoint& p = sweep.points[static_cast<std::size_t>(position)];
-        std::vector<std::string> row{tenthsText(position, separator),
-                                     powerText(p.turbine1Power, separator),
-                                     powerText(p.turbine2Power, separator),
-                                     powerText(p.windPower, separator),
-                                     powerText(p.dieselLoad, separator),
-                                     powerText(p.chargingPower, separator)};
+        std::vector<std::string> row{
+            tenthsText(position, separator),       powerText(p.turbine1Power, separator),
+            powerText(p.turbine2Power, separator), powerText(p.windPower, separator),
+            powerText(p.dieselLoad, separator),    powerText(p.chargingPower, separator)};
         for (FeedMode m : p.source) row.push_back(sourceText(m));
         rows.push_back(std::move(row));
     }
@@ -150,8 +157,8 @@ std::string tripsText(const WindSweep& sweep, char separator) {
 }
 
 std::vector<std::string> groupHoursHeader() {
-    std::vector<std::string> h{"Группа"};
-    for (FeedMode m : kSourceOrder) h.push_back(sourceText(m) + ", ч/год");
+    std::vector<std::string> h{"Часы в год"};
+    for (FeedMode m : kSourceOrder) h.push_back(sourceText(m));
     return h;
 }
 

@@ -29,6 +29,8 @@ inline constexpr const char* kNoFigure = "—";
 std::string sourceText(FeedMode mode);
 // The group as the figures name it: "Линия 1, f=const".
 std::string groupName(Group group);
+// The same in a table's header: "Л1 f=const".
+std::string shortGroupName(Group group);
 
 // The table: one row every 0,5 m/s and one at every speed where a group changes its source.
 std::vector<std::string> tableHeader();

@@ -1,0 +1,579 @@
+#include "app/analysis_window.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSet>
+#include <QSlider>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/analysis_texts.h"
+#include "app/application.h"
+#include "app/report_printer.h"
+#include "app/schematic_window.h"
+#include "common/number_text.h"
+#include "common/ui_helpers.h"
+#include "consumers/entry_box_widget.h"
+#include "generation/diesel_catalog.h"
+#include "generation/diesel_window.h"
+#include "generation/turbine_catalog.h"
+#include "generation/turbine_window.h"
+#include "plant/display_rules.h"
+#include "protection/fuse_window.h"
+#include "protection/line_window.h"
+
+namespace zaryanka {
+
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 720;
+// The chart's plot area is fixed, so the bands below it share its speed axis.
+constexpr int kChartX = 8, kChartY = 36, kChartWidth = 600, kChartHeight = 330;
+constexpr QRectF kPlotArea(110, 36, 470, 250);
+constexpr int kBandHeight = 16;
+
+const char* const kSeriesNames[] = {"ВЭУ 1", "ВЭУ 2", "ВЭУ всего", "ДЭГ", "ЗРС"};
+const QColor kSeriesColours[] = {QColor(0, 0, 160), QColor(0, 128, 255), QColor(200, 160, 0),
+                                 QColor(200, 0, 200), QColor(0, 140, 0)};
+
+QPushButton* placeButton(QWidget* parent, const char* name, const char* caption, int x, int y,
+                         int w) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(x, y, w, 20);
+    b->setFont(sansFont(11));
+    return b;
+}
+
+}  // namespace
+
+// The six groups' sources along the speed axis, in the plan's colours, with a tick at every
+// trip speed.
+class AnalysisWindow::Bands : public QWidget {
+public:
+    explicit Bands(QWidget* parent) : QWidget(parent) {}
+    void show(const WindSweep* sweep) {
+        sweep_ = sweep;
+        update();
+    }
+    // Client x of a speed.
+    double xOf(double speed) const {
+        const double top =
+            sweep_ && sweep_->maximumPosition > 0 ? sweep_->maximumPosition / 10.0 : 1.0;
+        return kPlotArea.left() + kPlotArea.width() * speed / top;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (sweep_ == nullptr || sweep_->points.empty()) return;
+        // Whole pixels from band edge to band edge, so neighbouring steps leave no seam.
+        auto edge = [this](double speed) {
+            return static_cast<int>(
+                std::lround(std::clamp(xOf(speed), kPlotArea.left(), kPlotArea.right())));
+        };
+        for (std::size_t g = 0; g < kGroupCount; ++g) {
+            const int y = static_cast<int>(g) * kBandHeight + 1;
+            for (const SweepPoint& pt : sweep_->points) {
+                const int left = edge(pt.windSpeed - 0.05);
+                const int right = edge(pt.windSpeed + 0.05);
+                p.fillRect(QRect(left, y, std::max(1, right - left), kBandHeight - 2),
+                           toQColor(feedColour(pt.source[g])));
+            }
+        }
+        p.setPen(QPen(Qt::black, 1));
+        for (const SweepTrip& t : sweep_->trips) {
+            const double x = xOf(t.windSpeed);
+            p.drawLine(QPointF(x, 0), QPointF(x, kGroupCount * kBandHeight));
+        }
+    }
+
+private:
+    const WindSweep* sweep_ = nullptr;
+};
+
+AnalysisWindow::AnalysisWindow(Application& app)
+    : FormWindow(
+          {"TAnalysis", "analysis", analysis::kWindowCaption, kWidth, kHeight, FrameKind::Fixed},
+          app),
+      application_(app) {
+    buildControls();
+    connect(&app.sharedTick(), &QTimer::timeout, this, [this] { tick(); });
+    // The marker follows the slider; the figures do not depend on it.
+    connect(app.windows().Form1->TrackBar1, &QSlider::valueChanged, this, [this] {
+        if (isVisible()) moveMarker();
+    });
+}
+
+AnalysisWindow::~AnalysisWindow() = default;
+
+void AnalysisWindow::buildControls() {
+    placeLabel(this, "LabelTitle", QString::fromUtf8(analysis::kWindowCaption), 8, 8,
+               sansFont(16, true), colours::white);
+    ButtonSaveTable = placeButton(this, "ButtonSaveTable", "Сохранить таблицу…", 616, 8, 130);
+    ButtonReport = placeButton(this, "ButtonReport", "Отчёт…", 752, 8, 64);
+    ButtonPrint = placeButton(this, "ButtonPrint", "Печать…", 822, 8, 64);
+    ButtonClose = placeButton(this, "ButtonClose", "Закрыть", 892, 8, 60);
+    connect(ButtonSaveTable, &QPushButton::clicked, this, [this] { saveTableClick(); });
+    connect(ButtonReport, &QPushButton::clicked, this, [this] { reportClick(); });
+    connect(ButtonPrint, &QPushButton::clicked, this, [this] { printClick(); });
+    connect(ButtonClose, &QPushButton::clicked, this, [this] { close(); });
+
+    buildChart();
+
+    const int bandsY = kChartY + kChartHeight + 4;
+    bands_ = new Bands(this);
+    bands_->setObjectName(QStringLiteral("Bands"));
+    bands_->setGeometry(kChartX, bandsY, kChartWidth, kGroupCount * kBandHeight);
+    for (const wiring::GroupWiring& w : wiring::groups()) {
+        const int g = static_cast<int>(w.group);
+        const std::string name = "LabelBand" + std::to_string(g);
+        placeLabel(this, name.c_str(), qs(analysis::groupName(w.group)), kChartX + 4,
+                   bandsY + (g - 1) * kBandHeight + 1, sansFont(11), colours::white);
+    }
+    int legendX = kChartX + 4;
+    const int legendY = bandsY + kGroupCount * kBandHeight + 4;
+    int n = 0;
+    for (FeedMode m : kSourceOrder) {
+        const std::string name = "LabelLegend" + std::to_string(++n);
+        QLabel* l = placeLabel(this, name.c_str(), qs(" " + analysis::sourceText(m) + " "), legendX,
+                               legendY, sansFont(11));
+        setLabelBackground(l, toQColor(feedColour(m)));
+        legendX += l->sizeHint().width() + 6;
+    }
+    LabelTrips = new QLabel(this);
+    LabelTrips->setObjectName(QStringLiteral("LabelTrips"));
+    LabelTrips->setFont(sansFont(11));
+    LabelTrips->setWordWrap(true);
+    LabelTrips->setGeometry(legendX + 6, legendY - 1, kChartX + kChartWidth - legendX - 6, 30);
+    LabelTrips->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    table = new QTableView(this);
+    table->setObjectName(QStringLiteral("TableView1"));
+    table->setGeometry(616, kChartY, 336, 440);
+    table->setFont(sansFont(11));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(18);
+    tableModel = new QStandardItemModel(this);
+    table->setModel(tableModel);
+    table->installEventFilter(this);
+
+    buildYear();
+}
+
+void AnalysisWindow::buildChart() {
+    chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->setFont(sansFont(11));
+    chart->legend()->setFont(sansFont(11));
+    axisX_ = new QValueAxis;
+    axisX_->setTitleText(QStringLiteral("Скорость ветра, м/сек"));
+    axisX_->setLabelFormat(QStringLiteral("%.0f"));
+    axisY_ = new QValueAxis;
+    axisY_->setTitleText(QStringLiteral("Мощность, кВт"));
+    axisY_->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisY_, Qt::AlignLeft);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        auto* s = new QLineSeries;
+        if (i < 5) {
+            s->setName(QString::fromUtf8(kSeriesNames[i]));
+            s->setPen(QPen(kSeriesColours[i], 2));
+        } else {
+            s->setName(QStringLiteral("V на ползунке"));
+            s->setPen(QPen(Qt::red, 1, Qt::DashLine));
+        }
+        chart->addSeries(s);
+        s->attachAxis(axisX_);
+        s->attachAxis(axisY_);
+        series[i] = s;
+    }
+    chartView = new QChartView(chart, this);
+    chartView->setObjectName(QStringLiteral("ChartView1"));
+    chartView->setGeometry(kChartX, kChartY, kChartWidth, kChartHeight);
+    chartView->setRenderHint(QPainter::Antialiasing);
+    chart->setPlotArea(kPlotArea);
+    // With the plot area fixed the legend gets no room of its own: it is placed above it.
+    chart->legend()->detachFromChart();
+    chart->legend()->setGeometry(QRectF(kPlotArea.left() - 60, 4, kPlotArea.width() + 80, 28));
+}
+
+void AnalysisWindow::buildYear() {
+    const int y = 496;
+    placeLabel(this, "LabelMeanSpeed", QString::fromUtf8(analysis::kMeanSpeedCaption), 8, y + 3,
+               sansFont(12, true), colours::white);
+    const char sep = application_.decimalSeparator();
+    EditMeanSpeed = new QLineEdit(qs(analysis::defaultMeanSpeedText(sep)), this);
+    EditMeanSpeed->setObjectName(QStringLiteral("EditMeanSpeed"));
+    EditMeanSpeed->setGeometry(228, y, 50, 21);
+    EditMeanSpeed->setMaxLength(8);
+    placeLabel(this, "LabelShape", QString::fromUtf8(analysis::kShapeCaption), 300, y + 3,
+               sansFont(12, true), colours::white);
+    EditShape = new QLineEdit(qs(analysis::defaultShapeText(sep)), this);
+    EditShape->setObjectName(QStringLiteral("EditShape"));
+    EditShape->setGeometry(450, y, 50, 21);
+    EditShape->setMaxLength(8);
+    connect(EditMeanSpeed, &QLineEdit::textChanged, this, [this] { meanSpeedChanged(); });
+    connect(EditShape, &QLineEdit::textChanged, this, [this] { shapeChanged(); });
+    connect(EditShape, &QLineEdit::editingFinished, this, [this] { shapeFinished(); });
+
+    // Hours of each group by source.
+    const int gridY = y + 30;
+    const std::vector<std::string> header = analysis::groupHoursHeader();
+    const int columnX[] = {8, 128, 178, 283, 333};
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        const std::string name = "LabelHoursHeader" + std::to_string(c);
+        placeLabel(this, name.c_str(), qs(header[c]), columnX[c], gridY, sansFont(11, true),
+                   colours::white);
+    }
+    for (const wiring::GroupWiring& w : wiring::groups()) {
+        const int g = static_cast<int>(w.group);
+        const int rowY = gridY + g * 17;
+        const std::string name = "LabelHoursGroup" + std::to_string(g);
+        placeLabel(this, name.c_str(), qs(analysis::groupName(w.group)), columnX[0], rowY,
+                   sansFont(11), colours::white);
+        for (std::size_t s = 0; s < kSourceOrder.size(); ++s) {
+            const std::string cellName =
+                "LabelHours" + std::to_string(g) + "_" + std::to_string(s + 1);
+            hourLabels_.push_back(
+                placeLabel(this, cellName.c_str(), QString(), columnX[s + 1], rowY, sansFont(11)));
+        }
+    }
+    int lineY = gridY;
+    for (const analysis::FigureLine& l : analysis::yearLines(YearFigures{}, sep)) {
+        QLabel* caption = placeLabel(this, (l.name + "Caption").c_str(), qs(l.caption + ":"), 500,
+                                     lineY, sansFont(11), colours::white);
+        QLabel* value = placeLabel(this, l.name.c_str(), QString(), 880, lineY, sansFont(11, true));
+        figures_.emplace_back(caption, value);
+        lineY += 17;
+    }
+    auto* note = new QLabel(QString::fromUtf8(analysis::kLoadsNote), this);
+    note->setObjectName(QStringLiteral("LabelNote"));
+    note->setFont(sansFont(11));
+    note->setWordWrap(true);
+    note->setGeometry(8, lineY + 6, kWidth - 16, 34);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void AnalysisWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), colours::teal);
+}
+
+int AnalysisWindow::sliderMaximum() const {
+    return application_.windows().Form1->TrackBar1->maximum();
+}
+
+std::optional<double> AnalysisWindow::dieselFuelRate() const {
+    const int index = application_.windows().Form14->ComboBox1->currentIndex();
+    if (index < 0 || index >= diesel_set_catalog::kEntryCount) return std::nullopt;
+    const DieselSetModel& m = dieselSetCatalog()[static_cast<std::size_t>(index)];
+    if (m.manualEntry || m.ratedPower == 0) return std::nullopt;
+    // The catalog writes its figures with a point, as they were always printed.
+    return parseReal(m.values[static_cast<std::size_t>(DieselRow::Fuel)], '.');
+}
+
+std::vector<double> AnalysisWindow::fingerprint() const {
+    std::vector<double> f = analysisInputs(application_.state());
+    f.push_back(sliderMaximum());
+    f.push_back(dieselFuelRate().value_or(-1));
+    return f;
+}
+
+void AnalysisWindow::formShow() {
+    recompute();
+}
+
+void AnalysisWindow::tick() {
+    // Only while shown: a hidden window does no work for what it would show.
+    if (!isVisible()) return;
+    if (fingerprint() != fingerprint_) recompute();
+}
+
+void AnalysisWindow::recompute() {
+    ++computations_;
+    fingerprint_ = fingerprint();
+    sweep_ = sweepWindRange(application_.state(), sliderMaximum());
+    showSweep();
+    showYear();
+}
+
+void AnalysisWindow::showSweep() {
+    const char sep = application_.decimalSeparator();
+    double top = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(sweep_.points.size()));
+        for (const SweepPoint& p : sweep_.points) {
+            const double values[] = {p.turbine1Power, p.turbine2Power, p.windPower, p.dieselLoad,
+                                     p.chargingPower};
+            points.append(QPointF(p.windSpeed, values[i]));
+            top = std::max(top, values[i]);
+        }
+        series[i]->replace(points);
+    }
+    top = top > 0 ? std::ceil(top / 50) * 50 : 10;
+    const double right = std::max(0.1, sweep_.maximumPosition / 10.0);
+    axisX_->setRange(0, right);
+    axisX_->setTickType(QValueAxis::TicksDynamic);
+    axisX_->setTickAnchor(0);
+    axisX_->setTickInterval(right <= 10 ? 1 : right <= 30 ? 2 : 5);
+    // Round figures on the power axis: the top is a multiple of 50 kW.
+    const double interval = top <= 100 ? 10 : top <= 500 ? 50 : std::ceil(top / 500) * 50;
+    axisY_->setRange(0, std::ceil(top / interval) * interval);
+    axisY_->setTickCount(static_cast<int>(std::ceil(top / interval)) + 1);
+    moveMarker();
+    bands_->show(&sweep_);
+    LabelTrips->setText(qs("Отключения: " + analysis::tripsText(sweep_, sep)));
+
+    tableModel->clear();
+    const std::vector<std::string> header = analysis::tableHeader();
+    QStringList headerTexts;
+    for (const std::string& h : header) headerTexts << qs(h);
+    tableModel->setHorizontalHeaderLabels(headerTexts);
+    for (const auto& row : analysis::tableRows(sweep_, sep)) {
+        QList<QStandardItem*> items;
+        for (const std::string& c : row) items << new QStandardItem(qs(c));
+        tableModel->appendRow(items);
+    }
+    table->resizeColumnsToContents();
+}
+
+void AnalysisWindow::moveMarker() {
+    const double v = application_.windows().Form1->TrackBar1->value() / 10.0;
+    marker()->replace(QList<QPointF>{{v, axisY_->min()}, {v, axisY_->max()}});
+}
+
+void AnalysisWindow::showYear() {
+    const char sep = application_.decimalSeparator();
+    if (meanSpeed_ && shape_) {
+        year_ = yearFigures(sweep_, {*meanSpeed_, *shape_}, dieselFuelRate());
+    } else {
+        year_.reset();
+    }
+    const std::vector<std::vector<std::string>> rows =
+        year_ ? analysis::groupHoursRows(*year_, sep) : std::vector<std::vector<std::string>>{};
+    for (std::size_t g = 0; g < kGroupCount; ++g) {
+        for (std::size_t s = 0; s < kSourceOrder.size(); ++s) {
+            setLabelText(hourLabels_[g * kSourceOrder.size() + s],
+                         year_ ? qs(rows[g][s + 1]) : QString::fromUtf8(analysis::kNoFigure));
+        }
+    }
+    const std::vector<analysis::FigureLine> lines =
+        analysis::yearLines(year_.value_or(YearFigures{}), sep);
+    for (std::size_t i = 0; i < lines.size() && i < figures_.size(); ++i) {
+        QLabel* value = figures_[i].second;
+        setLabelText(value, year_ ? qs(lines[i].value) : QString::fromUtf8(analysis::kNoFigure));
+        value->move(kWidth - 8 - value->width(), value->y());
+    }
+}
+
+void AnalysisWindow::meanSpeedChanged() {
+    if (syncing_) return;
+    const analysis::EntryCheck c =
+        analysis::checkMeanSpeed(utf8(EditMeanSpeed->text()), application_.decimalSeparator());
+    if (c.message != nullptr) {
+        rejectEntry(EditMeanSpeed, application_.dialogs(), c.message);
+        return;
+    }
+    meanSpeed_ = c.value;
+    showYear();
+}
+
+void AnalysisWindow::shapeChanged() {
+    if (syncing_) return;
+    const analysis::EntryCheck c =
+        analysis::checkShape(utf8(EditShape->text()), application_.decimalSeparator());
+    if (c.message != nullptr) {
+        rejectEntry(EditShape, application_.dialogs(), c.message);
+        return;
+    }
+    shape_ = c.value;
+    showYear();
+}
+
+void AnalysisWindow::shapeFinished() {
+    const analysis::EntryCheck c =
+        analysis::checkShapeRange(utf8(EditShape->text()), application_.decimalSeparator());
+    if (c.message != nullptr) rejectEntry(EditShape, application_.dialogs(), c.message);
+}
+
+bool AnalysisWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copyTable();
+        return true;
+    }
+    return FormWindow::eventFilter(watched, event);
+}
+
+void AnalysisWindow::copyTable() {
+    const std::vector<std::vector<std::string>> rows =
+        analysis::tableRows(sweep_, application_.decimalSeparator());
+    QSet<int> selected;
+    for (const QModelIndex& i : table->selectionModel()->selectedIndexes()) selected << i.row();
+    std::vector<std::vector<std::string>> copied;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (selected.isEmpty() || selected.contains(static_cast<int>(r))) copied.push_back(rows[r]);
+    }
+    QApplication::clipboard()->setText(
+        qs(analysis::clipboardText(analysis::tableHeader(), copied)));
+}
+
+bool AnalysisWindow::saveTable(const QString& path) {
+    const std::string text = analysis::csvText(
+        analysis::tableHeader(), analysis::tableRows(sweep_, application_.decimalSeparator()));
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), static_cast<qint64>(text.size())) ==
+            static_cast<qint64>(text.size()) &&
+        file.commit()) {
+        return true;
+    }
+    application_.dialogs().error("Не удалось сохранить файл " + utf8(path));
+    return false;
+}
+
+void AnalysisWindow::saveTableClick() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
+                                                      QStringLiteral("анализ.csv"),
+                                                      QStringLiteral("Таблица CSV (*.csv)"));
+    if (!path.isEmpty()) saveTable(path);
+}
+
+report::Document AnalysisWindow::reportDocument() const {
+    WindowSet& w = application_.windows();
+    const char sep = application_.decimalSeparator();
+    report::Input in;
+    in.date = utf8(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    in.decimalSeparator = sep;
+    // The titles a window shows once it has been opened on its choice: a window not opened
+    // since the choice was made (the example project) still shows its old caption.
+    auto turbineTitle = [](const TurbineWindow& t) {
+        const int i = t.ComboBox1->currentIndex();
+        if (i < 0 || i >= wind_turbine_catalog::kEntryCount) return utf8(t.Label21->text());
+        return std::string(windTurbineCatalog()[static_cast<std::size_t>(i)].title);
+    };
+    in.turbineTitles = {turbineTitle(*w.Form12), turbineTitle(*w.Form13)};
+    const int dieselIndex = w.Form14->ComboBox1->currentIndex();
+    const bool dieselChosen = dieselIndex >= 0 && dieselIndex < diesel_set_catalog::kEntryCount;
+    const DieselSetModel* diesel =
+        dieselChosen ? &dieselSetCatalog()[static_cast<std::size_t>(dieselIndex)] : nullptr;
+    in.dieselTitle = diesel ? diesel->title : utf8(w.Form14->Label1->text());
+    in.dieselFuel = dieselFuelRate() ? diesel->values[static_cast<std::size_t>(DieselRow::Fuel)]
+                                     : analysis::kNoFigure;
+    for (int line = 1; line <= 3; ++line) {
+        auto& lw = static_cast<LineWindow&>(*application_.window(wiring::lineWindow(line)));
+        for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
+            const LineWindow::CircuitControls& c = lw.controls(kind);
+            const CircuitDisplay& d = lw.design().display(kind);
+            in.circuits.push_back({analysis::groupName(wiring::groupOf(line, kind)),
+                                   utf8(c.phase->currentText()), utf8(c.neutral->currentText()),
+                                   utf8(c.length->text()), utf8(c.cosPhi->text()), d.statusText,
+                                   d.designCurrentText, d.permissibleText, d.lossText,
+                                   d.currentVerdict.text(), d.lossVerdict.text()});
+        }
+    }
+    for (const FuseInstance& f : fuseInstances()) {
+        auto& fw = static_cast<FuseWindow&>(*application_.window(f.window));
+        const FuseDisplay& d = fw.selection().display();
+        report::FuseTexts t;
+        t.name = utf8(QString::fromUtf8(f.title).trimmed());
+        t.type = utf8(fw.ComboBox1->currentText().trimmed());
+        t.link = utf8(fw.ComboBox3->currentText().trimmed());
+        t.conditions = {"Iрасч = " + d.designText + " < Iном.пред. = " + d.ratedText,
+                        "Iпл.вст. = " + d.linkText + " > " + f.secondCondition + " " + d.startText,
+                        "Iпл.вст. = " + d.linkText + " < 3*Iдл.доп.лин = " + d.overloadText,
+                        "Iпл.вст. = " + d.linkText + " < I.кз линии/3 = " + d.shortCircuitText};
+        for (std::size_t i = 0; i < t.verdicts.size(); ++i) t.verdicts[i] = d.verdicts[i].text();
+        std::vector<std::string> marks;
+        if (d.fuseNotChosen) marks.push_back("предохранитель: НЕ ВЫБРАН");
+        if (d.linkNotChosen) marks.push_back("вставка: НЕ ВЫБ");
+        const FuseMark mark = fw.fuses().fuseMark;
+        if (mark == FuseMark::NotSelected) marks.push_back("на схеме РУ: Не выб.");
+        if (mark == FuseMark::Fault) marks.push_back("на схеме РУ: Авар.");
+        for (std::size_t i = 0; i < d.warnings.size(); ++i) {
+            if (d.warnings[i]) marks.push_back(utf8(fw.warnings[i]->text().simplified()));
+        }
+        for (const std::string& m : marks) t.marks += (t.marks.empty() ? "" : "; ") + m;
+        if (t.marks.empty()) t.marks = "нет";
+        in.fuses.push_back(std::move(t));
+    }
+    TForm1& plan = *w.Form1;
+    in.windSpeed = utf8(plan.label("Label6")->text());
+    in.windPower = utf8(plan.label("Label7")->text());
+    in.dieselLoad = utf8(plan.label("Label8")->text());
+    const Art1per1State& a = application_.state().art1per1State;
+    in.chargingPower = powerText(a.chargingPower > 0 ? a.chargingPower : 0, sep);
+    in.meanSpeed = utf8(EditMeanSpeed->text());
+    in.shape = utf8(EditShape->text());
+    return report::build(in, application_.state(), sweep_, year_.value_or(YearFigures{}));
+}
+
+void AnalysisWindow::render(QPagedPaintDevice& device) const {
+    // The chart lays its axes out on a posted request; the picture is to show the figures
+    // of now, even when they changed a moment ago.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage plan = application_.windows().Form1->grab().toImage();
+    const QImage chartPicture = chartView->grab().toImage();
+    printReport(reportDocument(), plan, chartPicture, device);
+}
+
+bool AnalysisWindow::saveReport(const QString& path) {
+    // Written beside the target and renamed, so a failed report never leaves half a file.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        {
+            QPdfWriter writer(&file);
+            writer.setTitle(QString::fromUtf8(report::kTitle));
+            writer.setCreator(QStringLiteral("Зарянка"));
+            writer.setResolution(300);
+            render(writer);
+        }
+        if (file.commit()) return true;
+    }
+    application_.dialogs().error("Не удалось сохранить файл " + utf8(path));
+    return false;
+}
+
+void AnalysisWindow::reportClick() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчёт"),
+                                                      QStringLiteral("отчёт.pdf"),
+                                                      QStringLiteral("Документ PDF (*.pdf)"));
+    if (!path.isEmpty()) saveReport(path);
+}
+
+void AnalysisWindow::printClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) render(printer);
+}
+
+}  // namespace zaryanka

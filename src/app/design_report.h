@@ -19,6 +19,8 @@ inline constexpr const char* kTitle = "Зарянка: проект электр
 struct Table {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;
+    std::string caption;   // above the table, when it has one
+    bool compact = false;  // in a small face: a wide table of many columns
 };
 
 enum class Picture { None, Plan, Chart };

@@ -205,6 +205,8 @@ void TForm1::createControls() {
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    AnalysisButton = button("AnalysisButton", "Анализ", 436, 7, 48, 18);
+    connect(AnalysisButton, &QPushButton::clicked, this, [this] { AnalysisButtonClick(); });
 
     auto timer = [this](const char* name, int interval) {
         auto* t = new QTimer(this);
@@ -277,6 +279,10 @@ void TForm1::Button3Click() {
     }
     TrackBar1->setFocus();
     if (toggle.runBalance) TrackBar1Change();
+}
+
+void TForm1::AnalysisButtonClick() {
+    application_.showWindow("Analysis");
 }
 
 void TForm1::Button4Click() {

@@ -39,19 +39,21 @@ public:
     ~TForm1() override;
 
     QSlider* TrackBar1 = nullptr;
-    QPushButton* Button2 = nullptr;  // "About"
-    QPushButton* Button3 = nullptr;  // "Real" / "Stop"
-    QPushButton* Button4 = nullptr;  // example project / reset
-    GaugeWidget* Gauge1 = nullptr;   // wind power
-    GaugeWidget* Gauge2 = nullptr;   // diesel load
-    QTimer* RotorTimer = nullptr;    // both rotors, on rotorClock_
-    QTimer* Timer3 = nullptr;        // real-time mode, running only in the mode
+    QPushButton* Button2 = nullptr;         // "About"
+    QPushButton* Button3 = nullptr;         // "Real" / "Stop"
+    QPushButton* Button4 = nullptr;         // example project / reset
+    QPushButton* AnalysisButton = nullptr;  // "Анализ"
+    GaugeWidget* Gauge1 = nullptr;          // wind power
+    GaugeWidget* Gauge2 = nullptr;          // diesel load
+    QTimer* RotorTimer = nullptr;           // both rotors, on rotorClock_
+    QTimer* Timer3 = nullptr;               // real-time mode, running only in the mode
 
     // The slider's change handler: one run of the power balance with this window's display.
     void TrackBar1Change();
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    void AnalysisButtonClick();
     // One tick of the rotor of turbine 1 / 2 (the rotor timer runs them when they are due).
     void Timer1Timer();
     void Timer2Timer();

@@ -3,6 +3,7 @@
 #include "app/application.h"
 
 #include "app/about_window.h"
+#include "app/analysis_window.h"
 #include "app/hidden_window.h"
 #include "app/schematic_window.h"
 #include "consumers/charging_window.h"
@@ -78,6 +79,9 @@ void WindowSet::createRest(Application& app) {
     create(Pr20i21, "Pr20i21", app);
     create(Form7, "Form7", app);
     create(Form8, "Form8", app);
+    auto analysis = std::make_unique<AnalysisWindow>(app);
+    Analysis = analysis.get();
+    owned_.push_back(std::move(analysis));
 }
 
 WindowSet::~WindowSet() {
@@ -86,6 +90,7 @@ WindowSet::~WindowSet() {
 }
 
 FormWindow* WindowSet::byReference(std::string_view referenceName) const {
+    if (referenceName == "Analysis") return Analysis;
     for (std::size_t i = 0; i < names_.size(); ++i) {
         if (referenceName == names_[i]) return order_[i];
     }

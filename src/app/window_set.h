@@ -7,6 +7,7 @@
 
 namespace zaryanka {
 
+class AnalysisWindow;
 class Application;
 class FormWindow;
 class TForm1;
@@ -98,6 +99,8 @@ struct WindowSet {
     TPr20i21* Pr20i21 = nullptr;
     TForm7* Form7 = nullptr;
     TForm8* Form8 = nullptr;
+    // Beyond the 39 windows, created after them and outside their order: the analysis.
+    AnalysisWindow* Analysis = nullptr;
 
     // All windows in creation order.
     const std::vector<FormWindow*>& all() const { return order_; }

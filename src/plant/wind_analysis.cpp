@@ -57,12 +57,18 @@ std::optional<SweepTrip> busTrip(const std::string& box) {
 
 double groupLoad(const Art1per1State& a, Group g) {
     switch (g) {
-        case Group::Line1Const: return a.line1ConstLoad;
-        case Group::Line1Var: return a.line1VarLoad;
-        case Group::Line3Const: return a.line3ConstLoad;
-        case Group::Line3Var: return a.line3VarLoad;
-        case Group::Line2Const: return a.line2ConstLoad;
-        case Group::Line2Var: return a.line2VarLoad;
+        case Group::Line1Const:
+            return a.line1ConstLoad;
+        case Group::Line1Var:
+            return a.line1VarLoad;
+        case Group::Line3Const:
+            return a.line3ConstLoad;
+        case Group::Line3Var:
+            return a.line3VarLoad;
+        case Group::Line2Const:
+            return a.line2ConstLoad;
+        case Group::Line2Var:
+            return a.line2VarLoad;
     }
     return 0;
 }
@@ -96,7 +102,8 @@ WindSweep sweepWindRange(const ProjectState& project, int sliderMaximum) {
             p.groupLoad[i] = groupLoad(a, w.group);
             p.source[i] = wiring::circuit(copy, w.group).curveColour;
             // The diesel takes each group's load in feeding order, as the run adds it up.
-            if (p.source[i] == FeedMode::Diesel) p.dieselLoad = finiteSum(p.dieselLoad, p.groupLoad[i]);
+            if (p.source[i] == FeedMode::Diesel)
+                p.dieselLoad = finiteSum(p.dieselLoad, p.groupLoad[i]);
         }
         p.chargingFed = a.chargingPower > 0;
         p.chargingPower = p.chargingFed ? a.chargingPower : 0;
@@ -106,9 +113,9 @@ WindSweep sweepWindRange(const ProjectState& project, int sliderMaximum) {
         for (int t = 0; t < 2; ++t) {
             if (tripped[t] == 1 && wasTripped[t] == 0) {
                 const int n = t + 1;
-                sweep.trips.push_back({p.windSpeed, n,
-                                       "КМ" + std::to_string(n) + ": перегрузка ВЭУ " +
-                                           std::to_string(n)});
+                sweep.trips.push_back(
+                    {p.windSpeed, n,
+                     "КМ" + std::to_string(n) + ": перегрузка ВЭУ " + std::to_string(n)});
             }
         }
         wasTripped = tripped;
@@ -186,14 +193,13 @@ std::vector<double> analysisInputs(const ProjectState& s) {
     auto add = [&v](auto... values) { (v.push_back(static_cast<double>(values)), ...); };
     for (const WindTurbineState* t : {static_cast<const WindTurbineState*>(&s.Unit12State),
                                       static_cast<const WindTurbineState*>(&s.Unit13State)}) {
-        add(t->ratedPower, t->powerCoefficient, t->rotorDiameter, t->bladeCount,
-            t->ratedRotorSpeed, t->minWindSpeed, t->nominalWindSpeed, t->maxWindSpeed,
-            t->sweptArea, t->hubHeight, t->notSelected);
+        add(t->ratedPower, t->powerCoefficient, t->rotorDiameter, t->bladeCount, t->ratedRotorSpeed,
+            t->minWindSpeed, t->nominalWindSpeed, t->maxWindSpeed, t->sweptArea, t->hubHeight,
+            t->notSelected);
     }
     add(s.Unit14State.ratedPower, s.Unit14State.notSelected);
     const ResidentialState& r = s.Unit3State;
-    add(r.houseConstLoad, r.houseVarLoad, r.houseCount, r.adminBuildingLoad,
-        r.streetLightingLoad);
+    add(r.houseConstLoad, r.houseVarLoad, r.houseCount, r.adminBuildingLoad, r.streetLightingLoad);
     for (const EquipmentLoadState* e : {&s.Unit4State, &s.Unit5State, &s.Unit6State}) {
         add(e->constLoad, e->varLoad);
     }
@@ -217,14 +223,13 @@ std::vector<double> analysisInputs(const ProjectState& s) {
     }
     for (const LineState* l : {&s.liniay1State, &s.liniay2State, &s.liniay3State}) {
         for (const LineCircuitState* c : {&l->constCircuit, &l->varCircuit}) {
-            add(c->lineLength, c->cosPhi, c->phaseSection, c->permissibleCurrent,
-                c->neutralSection, c->designCurrent, c->voltageLossPercent,
-                static_cast<int>(c->circuitStatus));
+            add(c->lineLength, c->cosPhi, c->phaseSection, c->permissibleCurrent, c->neutralSection,
+                c->designCurrent, c->voltageLossPercent, static_cast<int>(c->circuitStatus));
         }
         add(static_cast<int>(l->lineMark));
     }
-    for (const FuseSetState* f : {&s.Pred4i5State, &s.Pred6i7State, &s.Pred8i9State,
-                                  &s.Pred10State, &s.Pred18i19State, &s.Pred20i21State}) {
+    for (const FuseSetState* f : {&s.Pred4i5State, &s.Pred6i7State, &s.Pred8i9State, &s.Pred10State,
+                                  &s.Pred18i19State, &s.Pred20i21State}) {
         add(f->ratedCurrent, f->linkCurrent, f->selected, static_cast<int>(f->fuseMark),
             f->shortCircuitCurrent);
     }

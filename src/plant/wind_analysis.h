@@ -19,8 +19,8 @@ inline constexpr double kHoursPerYear = 8760;
 
 // The balance at one slider step.
 struct SweepPoint {
-    int position = 0;        // tenths of m/s
-    double windSpeed = 0;    // m/s
+    int position = 0;          // tenths of m/s
+    double windSpeed = 0;      // m/s
     double turbine1Power = 0;  // kW, after the overload protection
     double turbine2Power = 0;
     double windPower = 0;      // both turbines, before any group takes its share
@@ -56,8 +56,8 @@ WindSweep sweepWindRange(const ProjectState& project, int sliderMaximum);
 struct WeibullWind {
     double meanSpeed = 6.0;
     double shape = 2.0;
-    double scale() const;                          // c = v̄ / Γ(1 + 1/k)
-    double probabilityBelow(double speed) const;   // F(v) = 1 − exp(−(v/c)^k)
+    double scale() const;                         // c = v̄ / Γ(1 + 1/k)
+    double probabilityBelow(double speed) const;  // F(v) = 1 − exp(−(v/c)^k)
 };
 inline constexpr double kMinimumShape = 1.0;
 inline constexpr double kMaximumShape = 4.0;
@@ -68,9 +68,8 @@ inline constexpr double kMaximumShape = 4.0;
 std::vector<double> stepWeights(const WeibullWind& wind, int maximumPosition);
 
 // Groups and sources in the order the figures list them.
-inline constexpr std::array<FeedMode, 4> kSourceOrder{FeedMode::WindDirect,
-                                                      FeedMode::WindConverted, FeedMode::Diesel,
-                                                      FeedMode::NotFed};
+inline constexpr std::array<FeedMode, 4> kSourceOrder{FeedMode::WindDirect, FeedMode::WindConverted,
+                                                      FeedMode::Diesel, FeedMode::NotFed};
 int sourceIndex(FeedMode mode);  // into kSourceOrder; Unset counts as not fed
 
 struct YearFigures {
@@ -78,10 +77,10 @@ struct YearFigures {
     std::array<std::array<double, 4>, kGroupCount> groupHours{};
     double turbine1Energy = 0, turbine2Energy = 0, windEnergy = 0;  // kWh
     double dieselEnergy = 0, chargingEnergy = 0;
-    double demandEnergy = 0;       // the connected group loads
-    double unsuppliedEnergy = 0;   // of groups not fed
-    double windSuppliedEnergy = 0; // of groups fed from the wind, either way
-    double dieselHours = 0;        // hours with a diesel load
+    double demandEnergy = 0;          // the connected group loads
+    double unsuppliedEnergy = 0;      // of groups not fed
+    double windSuppliedEnergy = 0;    // of groups fed from the wind, either way
+    double dieselHours = 0;           // hours with a diesel load
     std::optional<double> windShare;  // of the demand; none without demand
     std::optional<double> fuel;       // kg, upper estimate; none without a catalog figure
 };

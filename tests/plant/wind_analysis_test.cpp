@@ -67,8 +67,7 @@ TEST(WindSweep, TheExampleAtItsTellingSpeeds) {
     ProjectState project;
     testing::configureExamplePlant(project);
     const WindSweep sweep = sweepWindRange(project, kExampleMaximum);
-    constexpr FeedMode D = FeedMode::Diesel, R = FeedMode::WindConverted,
-                       Y = FeedMode::WindDirect;
+    constexpr FeedMode D = FeedMode::Diesel, R = FeedMode::WindConverted, Y = FeedMode::WindDirect;
     struct Row {
         int position;
         double diesel, charging;
@@ -114,9 +113,9 @@ TEST(WindSweep, LeavesTheOpenProjectAsItWas) {
     for (const SweepTrip& t : sweep.trips) {
         texts.push_back(std::to_string(std::lround(t.windSpeed * 10)) + " " + t.text);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"0 КМ5: снижение напряжения на шинах ВЭУ",
-                                               "140 КМ1: перегрузка ВЭУ 1",
-                                               "140 КМ2: перегрузка ВЭУ 2"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"0 КМ5: снижение напряжения на шинах ВЭУ",
+                                        "140 КМ1: перегрузка ВЭУ 1", "140 КМ2: перегрузка ВЭУ 2"}));
     EXPECT_EQ(sweep.points[200].turbine1Power, 0);
     EXPECT_GT(sweep.points[130].turbine1Power, 0);
     EXPECT_EQ(sweep.points[130].source[0], FeedMode::NotFed);  // КМ5 tripped at 0 m/s

@@ -1,0 +1,112 @@
+// The analysis window "АНАЛИЗ РЕЖИМОВ": the plant over the whole wind range (chart, the
+// groups' source bands, the trip speeds, a table to copy or save) and over a year (Weibull
+// wind), and the design report as a PDF or on paper. It works on a copy of the project: the
+// open project is never changed by it.
+#pragma once
+
+#include <QImage>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "app/design_report.h"
+#include "common/form_window.h"
+#include "plant/wind_analysis.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPagedPaintDevice;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class QValueAxis;
+
+namespace zaryanka {
+
+class Application;
+
+class AnalysisWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit AnalysisWindow(Application& app);
+    ~AnalysisWindow() override;
+
+    QChartView* chartView = nullptr;
+    QChart* chart = nullptr;
+    // ВЭУ 1, ВЭУ 2, ВЭУ всего, ДЭГ, ЗРС, then the slider's marker.
+    std::array<QLineSeries*, 6> series{};
+    QLineSeries* marker() const { return series[5]; }
+    QTableView* table = nullptr;
+    QStandardItemModel* tableModel = nullptr;
+    QLineEdit* EditMeanSpeed = nullptr;
+    QLineEdit* EditShape = nullptr;
+    QLabel* LabelTrips = nullptr;
+    QPushButton* ButtonSaveTable = nullptr;
+    QPushButton* ButtonReport = nullptr;
+    QPushButton* ButtonPrint = nullptr;
+    QPushButton* ButtonClose = nullptr;
+
+    // The figures now shown (for the tests and the report).
+    const WindSweep& sweep() const { return sweep_; }
+    const std::optional<YearFigures>& year() const { return year_; }
+    // How many times the analysis was computed since start (it follows the project's inputs,
+    // not every run of the balance).
+    int computations() const { return computations_; }
+
+    // Computes the sweep and the year from the project as it is now and shows them.
+    void recompute();
+    // The saves behind the buttons, to a chosen path; false (with a message) when the file
+    // could not be written.
+    bool saveTable(const QString& path);
+    bool saveReport(const QString& path);
+    // The report as the PDF and the printer get it.
+    report::Document reportDocument() const;
+    // Ctrl+C in the table: the selected rows (all rows when none is selected).
+    void copyTable();
+
+protected:
+    void formShow() override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Bands;
+
+    void buildControls();
+    void buildChart();
+    void buildYear();
+    void showSweep();
+    void showYear();
+    void moveMarker();
+    void tick();
+    void meanSpeedChanged();
+    void shapeChanged();
+    void shapeFinished();
+    void saveTableClick();
+    void reportClick();
+    void printClick();
+    void render(QPagedPaintDevice& device) const;
+    std::optional<double> dieselFuelRate() const;
+    int sliderMaximum() const;
+    std::vector<double> fingerprint() const;
+
+    Application& application_;
+    WindSweep sweep_;
+    std::optional<YearFigures> year_;
+    std::optional<double> meanSpeed_ = 6.0;
+    std::optional<double> shape_ = 2.0;
+    std::vector<double> fingerprint_;
+    int computations_ = 0;
+    bool syncing_ = false;
+    QValueAxis* axisX_ = nullptr;
+    QValueAxis* axisY_ = nullptr;
+    Bands* bands_ = nullptr;
+    std::vector<QLabel*> hourLabels_;                   // 6 × 4, group by group
+    std::vector<std::pair<QLabel*, QLabel*>> figures_;  // caption, value
+};
+
+}  // namespace zaryanka

@@ -1,0 +1,399 @@
+// The analysis window on the example project: its chart, bands and table against the live
+// program's runs, the marker on the slider, the year's entries, the copy and the CSV, the
+// report read back from the PDF, and that the open project is left exactly as it was.
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+
+#include "app/analysis_texts.h"
+#include "app/analysis_window.h"
+#include "app/schematic_window.h"
+#include "plant/display_rules.h"
+#include "protection/fuse_window.h"
+#include "protection/line_window.h"
+#include "support/test_app.h"
+
+using namespace zaryanka;
+using zaryanka::testing::TestApp;
+
+namespace {
+
+// The example loaded, the slider at a position (its run done), the analysis window shown.
+struct ExampleAnalysis {
+    TestApp t;
+    AnalysisWindow* window = nullptr;
+
+    explicit ExampleAnalysis(int position = 120) {
+        t.app->setBackgroundRuns(false);
+        QTest::mouseClick(t.windows().Form1->Button4, Qt::LeftButton);
+        slider()->setValue(position);
+        QTest::mouseClick(t.windows().Form1->AnalysisButton, Qt::LeftButton);
+        window = t.windows().Analysis;
+    }
+    QSlider* slider() { return t.windows().Form1->TrackBar1; }
+    QStandardItemModel& model() { return *window->tableModel; }
+    int rowAt(const QString& speed) {
+        for (int r = 0; r < model().rowCount(); ++r) {
+            if (model().item(r, 0)->text() == speed) return r;
+        }
+        return -1;
+    }
+    QString cell(int row, int column) { return model().item(row, column)->text(); }
+    QString figure(const char* name) {
+        return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
+};
+
+QString normalised(QString text) {
+    return text.simplified();
+}
+
+}  // namespace
+
+class AnalysisWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void buttonOpensTheWindowBesideTheOthers();
+    void chartHasEverySeriesOverTheWholeRange();
+    void tableReadsTheExamplesFigures();
+    void sweepIsWhatTheLiveProgramShowsAtEachSpeed();
+    void markerFollowsTheSlider();
+    void theOpenProjectStaysAsItWas();
+    void recomputesOnAnInputNotOnARun();
+    void entriesRejectWhatTheyDoNotTake();
+    void tableCopiesAndSavesAsCsv();
+    void reportHoldsEveryVerdictAndMark();
+};
+
+void AnalysisWindowTest::buttonOpensTheWindowBesideTheOthers() {
+    ExampleAnalysis e;
+    QVERIFY(e.window->isVisible());
+    QVERIFY(!e.window->isModal());
+    QCOMPARE(e.window->windowTitle(), QStringLiteral("АНАЛИЗ РЕЖИМОВ"));
+    QCOMPARE(e.t.windows().all().size(), std::size_t{39});
+    TForm1& plan = *e.t.windows().Form1;
+    QCOMPARE(plan.AnalysisButton->geometry(), QRect(436, 7, 48, 18));
+    QCOMPARE(plan.AnalysisButton->text(), QStringLiteral("Анализ"));
+    // Free space: no other control of the schematic's top row overlaps the button.
+    for (QWidget* other : plan.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == plan.AnalysisButton || !other->isVisible()) continue;
+        QVERIFY2(!other->geometry().intersects(plan.AnalysisButton->geometry()),
+                 qPrintable(other->objectName() + QStringLiteral(" overlaps the button")));
+    }
+    QCoreApplication::processEvents();  // the chart lays its axes out on a posted request
+    const QImage grab = e.window->grab().toImage();
+    QCOMPARE(grab.pixelColor(3, 300), QColor(0, 153, 153));
+    grab.save(QDir::temp().filePath(QStringLiteral("zaryanka_analysis_window.png")));
+    plan.grab().save(QDir::temp().filePath(QStringLiteral("zaryanka_analysis_schematic.png")));
+}
+
+void AnalysisWindowTest::chartHasEverySeriesOverTheWholeRange() {
+    ExampleAnalysis e;
+    QCOMPARE(e.window->chart->series().size(), 6);
+    const QStringList names{"ВЭУ 1", "ВЭУ 2", "ВЭУ всего", "ДЭГ", "ЗРС"};
+    QCOMPARE(e.slider()->maximum(), 270);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(e.window->series[static_cast<std::size_t>(i)]->name(), names[i]);
+        QCOMPARE(e.window->series[static_cast<std::size_t>(i)]->count(), 271);
+    }
+    QCOMPARE(e.window->marker()->count(), 2);
+    // ДЭГ at 6 m/s, ЗРС at 12 m/s.
+    QCOMPARE(e.window->series[3]->at(60), QPointF(6.0, 185.06));
+    QCOMPARE(e.window->series[4]->at(120).y(), 25.54);
+    // The bands: each group in its source's colour of the plan.
+    const QColor yellow(255, 255, 0), red(255, 0, 0), fuchsia(255, 0, 255);
+    QWidget* bands = e.window->findChild<QWidget*>(QStringLiteral("Bands"));
+    const QImage b = bands->grab().toImage();
+    const int x12 = static_cast<int>(110 + 470 * 12.0 / 27.0);
+    const int x3 = static_cast<int>(110 + 470 * 3.0 / 27.0);
+    QCOMPARE(b.pixelColor(x12, 8), red);          // line 1 f=const through В-И
+    QCOMPARE(b.pixelColor(x12, 16 + 8), yellow);  // line 1 f=var straight
+    QCOMPARE(b.pixelColor(x3, 8), fuchsia);
+    QVERIFY(
+        e.window->LabelTrips->text().contains(QStringLiteral("14 м/сек: КМ1: перегрузка ВЭУ 1")));
+}
+
+void AnalysisWindowTest::tableReadsTheExamplesFigures() {
+    ExampleAnalysis e;
+    const std::vector<int> positions = analysis::tablePositions(e.window->sweep());
+    QCOMPARE(e.model().rowCount(), static_cast<int>(positions.size()));
+    // Every 0,5 m/s is there, and each other row is a speed where some group changes source.
+    int halves = 0;
+    for (std::size_t r = 0; r < positions.size(); ++r) {
+        const int p = positions[r];
+        if (p % 5 == 0) {
+            ++halves;
+            continue;
+        }
+        const SweepPoint& now = e.window->sweep().points[static_cast<std::size_t>(p)];
+        const SweepPoint& before = e.window->sweep().points[static_cast<std::size_t>(p - 1)];
+        QVERIFY2(now.source != before.source, qPrintable(QString::number(p)));
+    }
+    QCOMPARE(halves, 55);
+    QVERIFY(positions.size() > 55u);  // the example changes sources between the half steps
+
+    const int six = e.rowAt(QStringLiteral("6,0"));
+    QVERIFY(six >= 0);
+    QCOMPARE(e.cell(six, 4), QStringLiteral("185,06 кВт"));
+    QCOMPARE(e.cell(six, 5), QStringLiteral("13,8 кВт"));
+    const int twelve = e.rowAt(QStringLiteral("12,0"));
+    QCOMPARE(e.cell(twelve, 4), QStringLiteral("0 кВт"));
+    QCOMPARE(e.cell(twelve, 5), QStringLiteral("25,54 кВт"));
+    for (int g = 0; g < 6; ++g) {
+        const QString source = e.cell(twelve, 6 + g);
+        QVERIFY2(source == QStringLiteral("ВЭУ") || source == QStringLiteral("ВЭУ через В-И"),
+                 qPrintable(source));
+    }
+}
+
+void AnalysisWindowTest::sweepIsWhatTheLiveProgramShowsAtEachSpeed() {
+    ExampleAnalysis e;
+    TForm1& plan = *e.t.windows().Form1;
+    for (int position : {0, 60, 120, 139, 140}) {
+        e.slider()->setValue(position);
+        if (position == 120) plan.TrackBar1Change();  // the slider stood there already
+        const SweepPoint& p = e.window->sweep().points[static_cast<std::size_t>(position)];
+        const QString at = QStringLiteral(" at %1").arg(position);
+        QCOMPARE(plan.label("Label8")->text() + at,
+                 QString::fromStdString(powerText(p.dieselLoad, ',')) + at);
+        const ProjectState& s = e.t.state();
+        QCOMPARE(p.chargingPower, std::max(0.0, s.art1per1State.chargingPower));
+        for (const wiring::GroupWiring& w : wiring::groups()) {
+            QCOMPARE(codeOf(p.source[static_cast<std::size_t>(w.group) - 1]),
+                     codeOf(wiring::circuit(s, w.group).curveColour));
+        }
+    }
+    const struct {
+        int position;
+        const char* diesel;
+        const char* charging;
+    } rows[] = {
+        {0, "197,06 кВт", "0 кВт"}, {60, "185,06 кВт", "13,8 кВт"}, {120, "0 кВт", "25,54 кВт"}};
+    for (const auto& r : rows) {
+        const SweepPoint& p = e.window->sweep().points[static_cast<std::size_t>(r.position)];
+        QCOMPARE(QString::fromStdString(powerText(p.dieselLoad, ',')), QString::fromUtf8(r.diesel));
+        QCOMPARE(QString::fromStdString(powerText(p.chargingPower, ',')),
+                 QString::fromUtf8(r.charging));
+    }
+}
+
+void AnalysisWindowTest::markerFollowsTheSlider() {
+    ExampleAnalysis e(120);
+    QCOMPARE(e.window->marker()->at(0).x(), 12.0);
+    e.slider()->setValue(83);
+    QCOMPARE(e.window->marker()->at(0).x(), 8.3);
+    QCOMPARE(e.window->marker()->at(1).x(), 8.3);
+}
+
+void AnalysisWindowTest::theOpenProjectStaysAsItWas() {
+    ExampleAnalysis e(75);
+    // Manual control where the sweep trips, so its copy meets boxes the student must not see.
+    e.t.state().Unit20State.autoControl = false;
+    e.t.state().Unit20State.manualControl = true;
+    e.t.state().Unit20State.starterOn = true;
+    e.t.dialogs.clear();
+    const ProjectState before = e.t.state();
+    e.window->recompute();
+    QVERIFY(e.t.state() == before);
+    QVERIFY(e.t.dialogs.messages.empty());
+    QCOMPARE(e.window->sweep().trips.front().text, std::string("КМ1: перегрузка ВЭУ 1"));
+}
+
+void AnalysisWindowTest::recomputesOnAnInputNotOnARun() {
+    ExampleAnalysis e;
+    const int shown = e.window->computations();
+    QTimer& tick = e.t.app->sharedTick();
+    e.slider()->setValue(50);  // a run of the balance, starters switched by it
+    QMetaObject::invokeMethod(&tick, "timeout");
+    QCOMPARE(e.window->computations(), shown);
+    e.t.state().Unit5State.constLoad = 30;  // an entry
+    QMetaObject::invokeMethod(&tick, "timeout");
+    QCOMPARE(e.window->computations(), shown + 1);
+    e.t.state().Jcheika9State.windSwitchOn = false;  // a switch
+    QMetaObject::invokeMethod(&tick, "timeout");
+    QCOMPARE(e.window->computations(), shown + 2);
+    e.window->close();
+    e.t.state().Unit5State.constLoad = 31;
+    QMetaObject::invokeMethod(&tick, "timeout");
+    QCOMPARE(e.window->computations(), shown + 2);  // hidden: done when shown again
+    e.window->showNonModal();
+    QCOMPARE(e.window->computations(), shown + 3);
+}
+
+void AnalysisWindowTest::entriesRejectWhatTheyDoNotTake() {
+    ExampleAnalysis e;
+    QCOMPARE(e.window->EditMeanSpeed->text(), QStringLiteral("6,0"));
+    QCOMPARE(e.window->EditShape->text(), QStringLiteral("2,0"));
+    QVERIFY(e.window->year().has_value());
+    const struct {
+        QLineEdit* box;
+        const char* text;
+        bool finish;
+        const char* message;  // nullptr: accepted
+    } cases[] = {
+        {e.window->EditMeanSpeed, "abc", false, analysis::kMeanSpeedBadEntry},
+        {e.window->EditMeanSpeed, "6.5", false, analysis::kMeanSpeedBadEntry},
+        {e.window->EditMeanSpeed, "-2", false, analysis::kMeanSpeedNotPositive},
+        {e.window->EditMeanSpeed, "0", false, analysis::kMeanSpeedNotPositive},
+        {e.window->EditMeanSpeed, "7,25", false, nullptr},
+        {e.window->EditShape, "k", false, analysis::kShapeBadEntry},
+        {e.window->EditShape, "0,99", true, analysis::kShapeOutOfRange},
+        {e.window->EditShape, "1,0", true, nullptr},
+        {e.window->EditShape, "4,0", true, nullptr},
+        {e.window->EditShape, "4,01", true, analysis::kShapeOutOfRange},
+    };
+    for (const auto& c : cases) {
+        e.t.dialogs.clear();
+        c.box->setText(QString::fromUtf8(c.text));
+        if (c.finish) emit c.box->editingFinished();
+        const QString what = c.box->objectName() + QStringLiteral(" ") + QString::fromUtf8(c.text);
+        if (c.message == nullptr) {
+            QVERIFY2(e.t.dialogs.messages.empty(), qPrintable(what));
+            QCOMPARE(c.box->text(), QString::fromUtf8(c.text));
+            QVERIFY2(e.window->year().has_value(), qPrintable(what));
+        } else {
+            QCOMPARE(e.t.dialogs.messages.size(), std::size_t{1});
+            QCOMPARE(QString::fromStdString(e.t.dialogs.messages[0].text),
+                     QString::fromUtf8(c.message));
+            QVERIFY2(c.box->text().isEmpty(), qPrintable(what));
+            QVERIFY2(!e.window->year().has_value(), qPrintable(what));
+            QCOMPARE(e.figure("LabelDieselHours"), QStringLiteral("—"));
+            c.box->setText(c.box == e.window->EditShape ? QStringLiteral("2,0")
+                                                        : QStringLiteral("6,0"));
+        }
+    }
+}
+
+void AnalysisWindowTest::tableCopiesAndSavesAsCsv() {
+    ExampleAnalysis e;
+    QApplication::clipboard()->clear();
+    QTest::keyClick(e.window->table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines =
+        QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), e.model().rowCount() + 1);
+    QVERIFY(lines[0].startsWith(QStringLiteral("V, м/сек\tВЭУ 1")));
+
+    e.window->table->selectRow(e.rowAt(QStringLiteral("6,0")));
+    e.window->copyTable();
+    const QStringList one =
+        QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(one.size(), 2);
+    QVERIFY(one[1].startsWith(QStringLiteral("6,0\t")));
+    QVERIFY(one[1].contains(QStringLiteral("\t185,06 кВт\t13,8 кВт\t")));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("анализ.csv"));
+    QVERIFY(e.window->saveTable(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    QCOMPARE(csv.count(QStringLiteral("\r\n")), e.model().rowCount() + 1);
+    QVERIFY(
+        csv.contains(QStringLiteral("\r\n6,0;0 кВт;0 кВт;0 кВт;185,06 кВт;13,8 кВт;")) ||
+        csv.contains(QStringLiteral("\r\n6,0;12,9 кВт;12,9 кВт;25,8 кВт;185,06 кВт;13,8 кВт;")));
+    // A folder that does not exist: one message, no file.
+    e.t.dialogs.clear();
+    QVERIFY(!e.window->saveTable(dir.filePath(QStringLiteral("нет/анализ.csv"))));
+    QCOMPARE(e.t.dialogs.messages.size(), std::size_t{1});
+}
+
+void AnalysisWindowTest::reportHoldsEveryVerdictAndMark() {
+    ExampleAnalysis e(60);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("отчёт.pdf"));
+    QVERIFY(e.window->saveReport(pdf));
+    QFile::remove(QDir::temp().filePath(QStringLiteral("zaryanka_report.pdf")));
+    QFile::copy(pdf, QDir::temp().filePath(QStringLiteral("zaryanka_report.pdf")));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(20000));
+    QCOMPARE(text.exitCode(), 0);
+    const QString all = normalised(QString::fromUtf8(text.readAllStandardOutput()));
+    QVERIFY(all.contains(QStringLiteral("Дата: ") +
+                         QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+
+    // Every line circuit with its figures and verdicts, as its window shows them.
+    for (int line = 1; line <= 3; ++line) {
+        auto& lw = static_cast<LineWindow&>(*e.t.app->window(wiring::lineWindow(line)));
+        const QString heading = QStringLiteral("Линия %1 f=const f=var Провод фазы").arg(line);
+        const qsizetype at = all.indexOf(heading);
+        QVERIFY2(at >= 0, qPrintable(heading));
+        const QString table = all.mid(at, 700);
+        const CircuitDisplay& c = lw.design().display(CircuitKind::Const);
+        const CircuitDisplay& v = lw.design().display(CircuitKind::Var);
+        auto both = [](const std::string& a, const std::string& b) {
+            return QString::fromStdString(a + " " + b);
+        };
+        const QString rows[] = {
+            QStringLiteral("Длина линии, м ") + lw.controls(CircuitKind::Const).length->text() +
+                " " + lw.controls(CircuitKind::Var).length->text(),
+            QStringLiteral("cos φ ") + lw.controls(CircuitKind::Const).cosPhi->text() + " " +
+                lw.controls(CircuitKind::Var).cosPhi->text(),
+            QStringLiteral("Состояние ") + both(c.statusText, v.statusText),
+            QStringLiteral("Iрасч ") + both(c.designCurrentText, v.designCurrentText),
+            QStringLiteral("Iдл.доп ") + both(c.permissibleText, v.permissibleText),
+            QStringLiteral("Проверка по току ") +
+                both(c.currentVerdict.text(), v.currentVerdict.text()),
+            QStringLiteral("Потеря напряжения ") + both(c.lossText, v.lossText),
+            QStringLiteral("Проверка по потере напряжения ") +
+                both(c.lossVerdict.text(), v.lossVerdict.text()),
+        };
+        for (const QString& row : rows) {
+            QVERIFY2(table.contains(normalised(row)), qPrintable(heading + ": " + row));
+        }
+    }
+    // Every fuse set: its conditions' verdicts and its marks.
+    for (const FuseInstance& f : fuseInstances()) {
+        auto& fw = static_cast<FuseWindow&>(*e.t.app->window(f.window));
+        const FuseDisplay& d = fw.selection().display();
+        const QString name = QString::fromUtf8(f.title).trimmed();
+        const qsizetype at = all.indexOf(name);
+        QVERIFY2(at >= 0, qPrintable(name));
+        const QString set = all.mid(at, 900);
+        for (std::size_t i = 0; i < d.verdicts.size(); ++i) {
+            QVERIFY2(set.contains(QStringLiteral("Условие %1 ").arg(i + 1)), qPrintable(name));
+        }
+        QVERIFY2(
+            set.contains(QStringLiteral("Iрасч = ") + QString::fromStdString(d.designText) +
+                         QStringLiteral(" < Iном.пред. = ") + QString::fromStdString(d.ratedText) +
+                         QStringLiteral(" ") + d.verdicts[0].text()),
+            qPrintable(name));
+        const FuseMark mark = fw.fuses().fuseMark;
+        const QString marks = mark == FuseMark::Fault ? QStringLiteral("на схеме РУ: Авар.")
+                              : mark == FuseMark::NotSelected
+                                  ? QStringLiteral("на схеме РУ: Не выб.")
+                                  : QStringLiteral("Отметки нет");
+        QVERIFY2(set.contains(marks), qPrintable(name + QStringLiteral(": ") + marks));
+    }
+    // The balance at the slider's speed and the year.
+    QVERIFY(all.contains(QStringLiteral("Нагрузка ДЭГ: 185,06 кВт")));
+    QVERIFY(all.contains(QStringLiteral("Мощность ЗРС: 13,8 кВт")));
+    QVERIFY(all.contains(QStringLiteral("Работа ДЭГ за год ") + e.figure("LabelDieselHours")));
+    QVERIFY(
+        all.contains(QStringLiteral("Выработка обеих ВЭУ за год ") + e.figure("LabelWindEnergy")));
+
+    // The first page as a picture, to look at beside the windows.
+    QProcess::execute(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), pdf,
+         QDir::temp().filePath(QStringLiteral("zaryanka_report"))});
+}
+
+QTEST_MAIN(AnalysisWindowTest)
+#include "analysis_window_test.moc"
