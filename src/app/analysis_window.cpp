@@ -500,7 +500,8 @@ report::Document AnalysisWindow::reportDocument() const {
                                    d.currentVerdict.text(), d.lossVerdict.text()});
         }
     }
-    for (const FuseInstance& f : fuseInstances()) {
+    for (const wiring::GroupWiring& g : wiring::groups()) {
+        const FuseInstance& f = fuseInstance(g.fuseWindow);
         auto& fw = static_cast<FuseWindow&>(*application_.window(f.window));
         const FuseDisplay& d = fw.selection().display();
         report::FuseTexts t;

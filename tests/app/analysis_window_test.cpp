@@ -358,7 +358,8 @@ void AnalysisWindowTest::reportHoldsEveryVerdictAndMark() {
         }
     }
     // Every fuse set: its conditions' verdicts and its marks.
-    for (const FuseInstance& f : fuseInstances()) {
+    for (const wiring::GroupWiring& g : wiring::groups()) {
+        const FuseInstance& f = fuseInstance(g.fuseWindow);
         auto& fw = static_cast<FuseWindow&>(*e.t.app->window(f.window));
         const FuseDisplay& d = fw.selection().display();
         const QString name = QString::fromUtf8(f.title).trimmed();
