@@ -241,6 +241,10 @@ TEST(YearFigures, TheExampleAgainstTheSliderRunsWeightedByHand) {
     EXPECT_NEAR(y.demandEnergy, demand, 1e-6);
     EXPECT_NEAR(*y.windShare, windGroups / demand, 1e-12);
     EXPECT_NEAR(*y.fuel, 55 * dieselHours, 1e-6);
+    // The energy balances: the wind goes to the groups or to the charging station, and the
+    // demand is met by the wind, by the diesel, or not at all.
+    EXPECT_NEAR(y.windEnergy, y.windSuppliedEnergy + y.chargingEnergy, 1e-6);
+    EXPECT_NEAR(y.demandEnergy, y.windSuppliedEnergy + y.dieselEnergy + y.unsuppliedEnergy, 1e-6);
     for (std::size_t g = 0; g < kGroupCount; ++g) {
         EXPECT_NEAR(y.groupHours[g][static_cast<std::size_t>(sourceIndex(FeedMode::Diesel))],
                     groupDiesel[g], 1e-9);
