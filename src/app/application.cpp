@@ -67,9 +67,29 @@ void Application::createWindows() {
 }
 
 void Application::ensureAllWindows() {
-    if (!windows_ || windows_->complete()) return;
+    // While a window is being created, the ones after it are not there yet for its creation
+    // handler, as in the fixed order.
+    if (!windows_ || windows_->complete() || windows_->creating()) return;
     windows_->createRest(*this);
     background_.start();
+}
+
+void Application::createWindowsInSlices() {
+    if (slicing_) return;
+    slicing_ = true;
+    createNextSlice();
+}
+
+void Application::createNextSlice() {
+    // Asked for meanwhile: all were created at once.
+    if (windows_->complete()) return;
+    // One window a slice: the costliest takes a few milliseconds, so input that comes
+    // meanwhile is answered within a frame; the next slice waits behind it.
+    if (windows_->createNext(*this)) {
+        QTimer::singleShot(0, this, [this] { createNextSlice(); });
+    } else {
+        background_.start();
+    }
 }
 
 namespace {
@@ -98,9 +118,9 @@ private:
 
 void Application::createAndShowMainWindowFirst() {
     windows_ = std::make_unique<WindowSet>(*this);
-    new AfterFirstPaint(windows_->Form1, [this] { ensureAllWindows(); });
+    new AfterFirstPaint(windows_->Form1, [this] { createWindowsInSlices(); });
     // If the window is never painted (no display to paint on), the rest comes anyway.
-    QTimer::singleShot(timers::kAllWindowsFallbackMs, this, [this] { ensureAllWindows(); });
+    QTimer::singleShot(timers::kAllWindowsFallbackMs, this, [this] { createWindowsInSlices(); });
     windows_->Form1->showNonModal();
 }
 

@@ -28,8 +28,9 @@ public:
     // Creates the 39 windows in their fixed order.
     void createWindows();
     // The program's start: the schematic is created and shown first, and the other windows
-    // are created right after its first paint, in their order, before the user can reach
-    // them (anything that asks for a window before then creates them at once).
+    // are created after its first paint, in their order, one between events, so that the
+    // schematic answers input meanwhile (anything that asks for a window before then creates
+    // all that are left at once).
     void createAndShowMainWindowFirst();
     // Shows the schematic, centred: the program's start.
     void showMainWindow();
@@ -70,6 +71,10 @@ private:
     PowerBalance balance_;
     // Creates the windows after the schematic, once, and starts the 100 ms tick.
     void ensureAllWindows();
+    // The start's creation of the windows after the schematic, a window at a time.
+    void createWindowsInSlices();
+    void createNextSlice();
+    bool slicing_ = false;
 
     std::unique_ptr<WindowSet> windows_;
     QTimer background_;  // the one 100 ms tick for the whole run: silent run, then the cells

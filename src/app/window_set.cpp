@@ -2,6 +2,8 @@
 
 #include "app/application.h"
 
+#include <iterator>
+
 #include "app/about_window.h"
 #include "app/analysis_window.h"
 #include "app/hidden_window.h"
@@ -38,50 +40,67 @@ WindowSet::WindowSet(Application& app) {
     create(Form1, "Form1", app);
 }
 
+bool WindowSet::createNext(Application& app) {
+    using Creation = void (*)(WindowSet&, Application&);
+    static constexpr Creation kOrder[] = {
+        [](WindowSet& s, Application& a) { s.create(s.Form2, "Form2", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form3, "Form3", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form4, "Form4", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form5, "Form5", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form6, "Form6", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form11, "Form11", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form12, "Form12", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form13, "Form13", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form14, "Form14", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form15, "Form15", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form16, "Form16", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form9, "Form9", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jch4, "jch4", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jch6, "jch6", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jch5, "jch5", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jch7, "jch7", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jch1, "jch1", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jch2, "jch2", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jch3, "jch3", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jch8, "jch8", a); },
+        [](WindowSet& s, Application& a) { s.create(s.JchSex, "JchSex", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jchGar, "jchGar", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jchTep, "jchTep", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Ln1, "Ln1", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Ln2, "Ln2", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Pr4i5, "Pr4i5", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Pr6i7, "Pr6i7", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Pr8i9, "Pr8i9", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Pr10, "Pr10", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jch9, "jch9", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jch10, "jch10", a); },
+        [](WindowSet& s, Application& a) { s.create(s.JchPti, "JchPti", a); },
+        [](WindowSet& s, Application& a) { s.create(s.jchHor, "jchHor", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Ln3, "Ln3", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Pr18i19, "Pr18i19", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Pr20i21, "Pr20i21", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form7, "Form7", a); },
+        [](WindowSet& s, Application& a) { s.create(s.Form8, "Form8", a); },
+        // The analysis window is none of the fixed set: it comes after them, by no name.
+        [](WindowSet& s, Application& a) {
+            auto analysis = std::make_unique<AnalysisWindow>(a);
+            s.Analysis = analysis.get();
+            s.owned_.push_back(std::move(analysis));
+        },
+    };
+    if (complete_ || creating_) return false;
+    // A window's creation handler may look others up; those not yet created are not there.
+    creating_ = true;
+    kOrder[next_](*this, app);
+    creating_ = false;
+    ++next_;
+    complete_ = next_ == std::size(kOrder);
+    return !complete_;
+}
+
 void WindowSet::createRest(Application& app) {
-    if (complete_) return;
-    complete_ = true;  // before the windows: their creation handlers may look others up
-    create(Form2, "Form2", app);
-    create(Form3, "Form3", app);
-    create(Form4, "Form4", app);
-    create(Form5, "Form5", app);
-    create(Form6, "Form6", app);
-    create(Form11, "Form11", app);
-    create(Form12, "Form12", app);
-    create(Form13, "Form13", app);
-    create(Form14, "Form14", app);
-    create(Form15, "Form15", app);
-    create(Form16, "Form16", app);
-    create(Form9, "Form9", app);
-    create(jch4, "jch4", app);
-    create(jch6, "jch6", app);
-    create(jch5, "jch5", app);
-    create(jch7, "jch7", app);
-    create(jch1, "jch1", app);
-    create(jch2, "jch2", app);
-    create(jch3, "jch3", app);
-    create(jch8, "jch8", app);
-    create(JchSex, "JchSex", app);
-    create(jchGar, "jchGar", app);
-    create(jchTep, "jchTep", app);
-    create(Ln1, "Ln1", app);
-    create(Ln2, "Ln2", app);
-    create(Pr4i5, "Pr4i5", app);
-    create(Pr6i7, "Pr6i7", app);
-    create(Pr8i9, "Pr8i9", app);
-    create(Pr10, "Pr10", app);
-    create(jch9, "jch9", app);
-    create(jch10, "jch10", app);
-    create(JchPti, "JchPti", app);
-    create(jchHor, "jchHor", app);
-    create(Ln3, "Ln3", app);
-    create(Pr18i19, "Pr18i19", app);
-    create(Pr20i21, "Pr20i21", app);
-    create(Form7, "Form7", app);
-    create(Form8, "Form8", app);
-    auto analysis = std::make_unique<AnalysisWindow>(app);
-    Analysis = analysis.get();
-    owned_.push_back(std::move(analysis));
+    while (createNext(app)) {
+    }
 }
 
 WindowSet::~WindowSet() {

@@ -1,6 +1,7 @@
 // Every window of the program, reachable by its reference name for the whole run.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -51,11 +52,15 @@ class TPr18i19;
 class TPr20i21;
 
 struct WindowSet {
-    // Creates the schematic, the first window of the fixed order; createRest creates the
-    // others, in their order, once.
+    // Creates the schematic, the first window of the fixed order; createNext creates the next
+    // of the others, in their order, and says whether any is left; createRest creates all that
+    // are left.
     explicit WindowSet(Application& app);
+    bool createNext(Application& app);
     void createRest(Application& app);
     bool complete() const { return complete_; }
+    // Whether a window is being created just now.
+    bool creating() const { return creating_; }
     ~WindowSet();
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
@@ -114,6 +119,8 @@ private:
     std::vector<std::unique_ptr<FormWindow>> owned_;
     std::vector<FormWindow*> order_;
     std::vector<const char*> names_;
+    std::size_t next_ = 0;  // the next window to create after the schematic
+    bool creating_ = false;
     bool complete_ = false;
 };
 

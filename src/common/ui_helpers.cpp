@@ -1,6 +1,10 @@
 #include "common/ui_helpers.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QTextDocument>
+
+#include <vector>
 
 #include "common/label_widget.h"
 
@@ -31,6 +35,51 @@ QFont serifFont(int pixelSize, bool bold) {
 }
 
 namespace {
+
+// Whether a label's size is its text's size and nothing else: plain text on one line, no frame,
+// margin, indent or picture, as every caption and readout of the program is.
+bool sizedByTextAlone(const QLabel* label) {
+    return !label->wordWrap() && label->frameWidth() == 0 && label->margin() == 0 &&
+           label->indent() < 0 && label->pixmap().isNull() &&
+           (label->textFormat() == Qt::PlainText ||
+            (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())));
+}
+
+// The size a label takes for its text, worked out once per text and font. Working it out shapes
+// the text, which is most of what setting up a label costs, and the windows repeat the same
+// captions and readouts many times over.
+QSize textSize(const QLabel* label) {
+    struct Fitted {
+        QFont font;
+        QSize size;
+    };
+    static QHash<QString, std::vector<Fitted>> sizes;
+    constexpr qsizetype kMostTexts = 4096;  // readouts of many values do not pile up for ever
+    const QFont& font = label->font();
+    std::vector<Fitted>& known = sizes[label->text()];
+    for (const Fitted& f : known) {
+        if (f.font == font) return f.size;
+    }
+    const QSize size = label->sizeHint();
+    if (sizes.size() > kMostTexts) {
+        sizes.clear();
+        sizes[label->text()].push_back({font, size});
+    } else {
+        known.push_back({font, size});
+    }
+    return size;
+}
+
+// Sizes a label to its text, as adjustSize does.
+void fitToText(QLabel* label) {
+    label->ensurePolished();
+    if (sizedByTextAlone(label)) {
+        label->resize(textSize(label));
+    } else {
+        label->adjustSize();
+    }
+}
+
 void setUp(QLabel* label, const char* objectName, const QString& text, int x, int y,
            const QFont& font, const QColor& textColour) {
     label->setObjectName(QString::fromLatin1(objectName));
@@ -38,7 +87,7 @@ void setUp(QLabel* label, const char* objectName, const QString& text, int x, in
     label->setText(text);
     setLabelTextColour(label, textColour);
     label->move(x, y);
-    label->adjustSize();
+    fitToText(label);
 }
 }  // namespace
 
@@ -66,7 +115,7 @@ StillTextLabel* placeStillTextLabel(QWidget* parent, const char* objectName, con
 
 void setLabelText(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
-    if (!label->wordWrap()) label->adjustSize();
+    if (!label->wordWrap()) fitToText(label);
 }
 
 void setLabelBackground(QLabel* label, const QColor& colour) {

@@ -5,13 +5,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include "app/about_window.h"
+#include "app/application.h"
 #include "app/schematic_window.h"
 #include "common/form_window.h"
 #include "consumers/charging_window.h"
 #include "consumers/equipment_window.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "support/recording_dialogs.h"
 #include "support/test_app.h"
 #include "switchgear/dual_cell_window.h"
 
@@ -24,6 +28,8 @@ private slots:
     void createsTheWindowsInTheirOrderWithCaptionAndSize();
     void windowsAreReachableByReferenceName();
     void onlyTheMainWindowIsShownAtStart();
+    void startCreatesTheOtherWindowsBetweenEventsAfterTheFirstPaint();
+    void askingForAWindowBeforeItExistsCreatesItAtOnce();
     void closingAWindowHidesItAndSetsItsFlag();
     void closingSwitchgearWindowsSetsTheirFlags();
     void closingTheMainWindowEndsTheRunWhileOthersAreOpen();
@@ -114,6 +120,45 @@ void WindowSetTest::onlyTheMainWindowIsShownAtStart() {
     }
     QCOMPARE(t.windows().Form1->TrackBar1->maximum(), 0);
     QCOMPARE(t.windows().Form11->Label7->text(), QStringLiteral("0 кВт"));
+}
+
+void WindowSetTest::startCreatesTheOtherWindowsBetweenEventsAfterTheFirstPaint() {
+    Application app(std::make_unique<RecordingDialogs>(), ',');
+    app.createAndShowMainWindowFirst();
+    QVERIFY(!app.allWindowsCreated());  // only the schematic before its first paint
+    // Events that come after the first paint are answered while windows are still missing.
+    int answered = 0;
+    int answeredBeforeAll = 0;
+    std::function<void()> event = [&] {
+        ++answered;
+        if (!app.allWindowsCreated()) ++answeredBeforeAll;
+        if (answered < 5) QTimer::singleShot(0, &app, event);
+    };
+    QTimer::singleShot(0, &app, event);
+    QTRY_VERIFY(app.allWindowsCreated());
+    QCOMPARE(answered, 5);
+    QVERIFY2(answeredBeforeAll >= 4, "events waited until every window was created");
+    const auto& all = app.windows().all();
+    QCOMPARE(all.size(), std::size(kWindows));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        QVERIFY2(all[i]->objectName() == QLatin1String(kWindows[i].className),
+                 kWindows[i].className);
+    }
+    QVERIFY(app.sharedTick().isActive());  // the 100 ms tick starts once all exist
+}
+
+void WindowSetTest::askingForAWindowBeforeItExistsCreatesItAtOnce() {
+    Application app(std::make_unique<RecordingDialogs>(), ',');
+    app.createAndShowMainWindowFirst();
+    QCoreApplication::processEvents();  // the first paint and the first slices
+    FormWindow* last = app.window("Form8");
+    QVERIFY(last != nullptr);
+    QVERIFY(app.allWindowsCreated());
+    QVERIFY(app.sharedTick().isActive());
+    // The slices still queued create nothing more.
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+    QCOMPARE(app.windows().all().size(), std::size(kWindows));
+    QCOMPARE(app.window("Form8"), last);
 }
 
 void WindowSetTest::closingAWindowHidesItAndSetsItsFlag() {
