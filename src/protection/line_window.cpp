@@ -318,14 +318,19 @@ void LineWindow::applyFocus() {
 
 void LineWindow::chartTick() {
     design_.chartStep();
+    // The live readouts and the series are this window's own: a hidden window shows them
+    // when it is shown.
+    if (isVisible()) showLive();
+}
+
+void LineWindow::showLive() {
     for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
         const CircuitControls& c = controls(kind);
         const CircuitDisplay& d = design_.display(kind);
         setLabelText(c.liveCurrent, qs(d.liveCurrentText));
         setLabelText(c.liveLoss, qs(d.liveLossText));
         setLabelTextColour(c.liveLoss, d.liveLossRed ? colours::red : colours::black);
-        // Series are pixels only: a hidden window redraws them when it is shown.
-        if (isVisible()) redrawChart(kind);
+        redrawChart(kind);
     }
 }
 
@@ -353,8 +358,7 @@ void LineWindow::formShow() {
     design_.opened();
     if (line().windowState == WindowState::OpenByUser) firstCheck_.start();
     showBoth();
-    redrawChart(CircuitKind::Const);
-    redrawChart(CircuitKind::Var);
+    showLive();
 }
 
 void LineWindow::formClose() {

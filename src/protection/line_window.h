@@ -84,6 +84,8 @@ private:
     // Writes what the logic decided into the controls and asks the plan to show the marks.
     void showCircuit(CircuitKind kind);
     void showBoth();
+    // The live readouts and both charts from the last chart step.
+    void showLive();
     void redrawChart(CircuitKind kind);
     void applyFocus();
     void lengthChanged(CircuitKind kind);

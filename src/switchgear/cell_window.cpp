@@ -69,15 +69,24 @@ void CellWindow::start(cells::CellLogic& logic) {
     connect(&app().sharedTick(), &QTimer::timeout, this, &CellWindow::Timer1Timer);
 }
 
+// What only this window shows waits while it is hidden and is done when it is shown
+// (formShow, before its first paint); the cell's rule and the marks on the other windows run
+// on every tick.
 void CellWindow::Timer1Timer() {
-    showMeters();
+    const bool shown = isVisible();
+    if (shown) showMeters();
     logic_->tick();
-    refresh();
+    markConsumers();
+    if (shown) showOwn();
 }
 
 void CellWindow::refresh() {
-    showSwitching();
     markConsumers();
+    showOwn();
+}
+
+void CellWindow::showOwn() {
+    showSwitching();
     if (controlled_ != nullptr) setTextIfChanged(Label20, controlled_->modeLine());
     redraw();
 }
@@ -110,6 +119,7 @@ void CellWindow::redraw() {
 
 void CellWindow::formShow() {
     logic_->show();
+    showMeters();
     refresh();
 }
 

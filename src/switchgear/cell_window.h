@@ -77,8 +77,9 @@ protected:
     // A press of a circle button does its action, then the window refreshes.
     void onPress(CircleButton* button, std::function<void()> action);
     // The end of a family's constructor, once its cell (logic) is built: the first refresh,
-    // then the tick, which runs from start-up to the end, shown or not, right after that
-    // tick's background run.
+    // then the tick, which runs from start-up to the end, right after that tick's background
+    // run; while the window is hidden the tick changes only the state and the other
+    // windows' marks.
     void start(cells::CellLogic& logic);
 
     // Shows what the state says, and marks the cell's state on the other windows.
@@ -106,6 +107,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // What this window alone shows: positions, mode line, picture.
+    void showOwn();
     void redraw();
 
     cells::CellLogic* logic_ = nullptr;

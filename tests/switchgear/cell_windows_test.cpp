@@ -16,6 +16,7 @@
 #include "support/window_checks.h"
 #include "switchgear/cell_controls_widget.h"
 #include "switchgear/cell_drawing.h"
+#include "switchgear/cell_window.h"
 #include "switchgear/distribution_window.h"
 #include "switchgear/dual_cell_window.h"
 #include "switchgear/input_cell_window.h"
@@ -32,6 +33,7 @@ private slots:
     void interlockErrorLeavesTheDieselStarterOff();
     void workshopInputSwitchReachesItsWindowAndTheSchematicWithinOneTick();
     void cell8ShowsItsKnifeSwitchAndStarterAsTheStateHasThem();
+    void cellOpenedAfterTheStateChangedShowsItAtItsFirstPaint();
     void screenshots();
 };
 
@@ -173,6 +175,42 @@ void CellWindowsTest::cell8ShowsItsKnifeSwitchAndStarterAsTheStateHasThem() {
         // The top edge of the starter's moving bar: 5 pixels lower when closed.
         zaryanka::testing::expectPixels(
             cell, {{"КМ11's bar outline", 160, block.starterOn ? 320 : 315, QColor(Qt::black)}});
+    }
+}
+
+// A hidden cell window leaves its own readouts and picture alone; whatever changed meanwhile
+// is shown when it opens, before its first paint. The example at 12 m/s changes meters,
+// switches and modes while every cell is hidden; the grab taken at once on showing (no tick
+// in between) must equal the one taken after the window has had its ticks.
+void CellWindowsTest::cellOpenedAfterTheStateChangedShowsItAtItsFirstPaint() {
+    TestApp t;
+    t.app->showMainWindow();
+    QTest::qWait(250);                    // the cells have had their ticks while hidden
+    t.windows().Form1->Button4->click();  // the example, without a turn of the event loop
+    t.windows().Form1->TrackBar1->setValue(120);
+    struct Case {
+        CellWindow* window;
+        QLabel* ammeter;
+        const char* changed;  // what the example changed in this cell
+    } cases[] = {
+        {t.windows().jch4, t.windows().jch4->Label11, "line 1's f=const current"},
+        {t.windows().jch1, t.windows().jch1->Label11, "turbine 1's current"},
+        {t.windows().jchGar, t.windows().jchGar->Label11, "the garage's f=const current"},
+    };
+    for (const Case& c : cases) {
+        const QString ammeterBefore = c.ammeter->text();
+        c.window->showNonModal();
+        const QImage first = c.window->grab().toImage();
+        const QString ammeterAtShow = c.ammeter->text();
+        QTest::qWait(250);
+        const QString name = c.window->objectName();
+        QVERIFY2(ammeterAtShow != ammeterBefore,
+                 qPrintable(QStringLiteral("%1: %2 reads %3 at its first paint, as before")
+                                .arg(name, QString::fromUtf8(c.changed), ammeterAtShow)));
+        QCOMPARE(ammeterAtShow, c.ammeter->text());
+        QVERIFY2(first == c.window->grab().toImage(),
+                 qPrintable(name + ": the first paint differs from the picture after its ticks"));
+        c.window->close();
     }
 }
 
