@@ -133,14 +133,9 @@ FormWindow* Application::window(std::string_view referenceName) {
     return windows_ ? windows_->byReference(referenceName) : nullptr;
 }
 
-void Application::showWindow(std::string_view referenceName, FormWindow* openedFrom) {
-    FormWindow* w = window(referenceName);
-    if (w == nullptr) return;
-    // On X11 a window shown over an application-modal one takes no input unless it is that
-    // window's transient child; a window opened from a modal one is therefore made its child.
-    w->setTransientParentWindow(openedFrom != nullptr && openedFrom->isModal() ? openedFrom
-                                                                               : nullptr);
-    w->showNonModal();
+void Application::showWindow(std::string_view referenceName, FormWindow* /*openedFrom*/) {
+    // The window takes the top modal window as its transient parent itself, whoever opens it.
+    if (FormWindow* w = window(referenceName)) w->showNonModal();
 }
 
 void Application::showWindowModal(std::string_view referenceName) {

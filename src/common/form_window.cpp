@@ -1,5 +1,6 @@
 #include "common/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -53,10 +54,52 @@ void bringToFront(QWidget* window) {
     window->raise();
     window->activateWindow();
 }
+
+// The top-level widget of a native window.
+QWidget* widgetOf(const QWindow* handle) {
+    if (handle == nullptr) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowHandle() == handle) return w;
+    }
+    return nullptr;
+}
+
+// The window shown modally on top of all others, if any. A message box over it is passed
+// over (a window made a box's child would be blocked again once the box is gone): under a box
+// it is the modal window the box's owner belongs to, through the owners' transient parents;
+// failing that, any modal window shown.
+FormWindow* topmostModalWindow(const QWidget* except) {
+    const auto modalForm = [except](QWidget* w) -> FormWindow* {
+        auto* form = qobject_cast<FormWindow*>(w);
+        const bool modal = form != nullptr && form != except && form->isVisible() &&
+                           form->windowModality() != Qt::NonModal;
+        return modal ? form : nullptr;
+    };
+    QWidget* top = QApplication::activeModalWidget();
+    if (top == nullptr) return nullptr;
+    QWidget* owner = top;
+    for (int depth = 0; owner != nullptr && depth < 64; ++depth) {
+        owner = owner->window();
+        if (FormWindow* form = modalForm(owner)) return form;
+        owner = owner->parentWidget() != nullptr
+                    ? owner->parentWidget()
+                    : widgetOf(owner->windowHandle() != nullptr
+                                   ? owner->windowHandle()->transientParent()
+                                   : nullptr);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (FormWindow* form = modalForm(w)) return form;
+    }
+    return nullptr;
+}
 }  // namespace
 
 void FormWindow::showNonModal() {
     setWindowModality(Qt::NonModal);
+    // On X11 a window shown while an application-modal one is up takes no input unless it is
+    // that window's transient child, however it was reached: from the modal window itself,
+    // or from a window opened from it, and so on. The top modal window is its parent, then.
+    setTransientParentWindow(topmostModalWindow(this));
     show();
     bringToFront(this);
 }

@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -235,6 +236,17 @@ std::string cutText(std::string_view utf8, std::size_t characters) {
 
 std::string formatCut(double value, std::size_t characters, char decimalSeparator) {
     return cutText(formatGeneral(value, decimalSeparator), characters);
+}
+
+std::string formatCutWhole(double value, std::size_t characters, char decimalSeparator) {
+    const std::string text = formatGeneral(value, decimalSeparator);
+    const std::size_t exponent = text.find('E');
+    const std::string_view number = std::string_view(text).substr(0, exponent);
+    // The general text is plain ASCII, so a byte is a character here.
+    const std::size_t integerPart = std::min(number.find(decimalSeparator), number.size());
+    std::string cut(number.substr(0, std::max(characters, integerPart)));
+    if (exponent != std::string::npos) cut += text.substr(exponent);
+    return cut;
 }
 
 }  // namespace zaryanka

@@ -40,4 +40,9 @@ std::string cutText(std::string_view utf8, std::size_t characters);
 // The number's general text cut to its first n characters: the short readouts.
 std::string formatCut(double value, std::size_t characters, char decimalSeparator);
 
+// The same cut for the line and fuse readouts, which must never hide a magnitude: the whole
+// integer part stays when it is longer than n (1,07·10⁹ A reads "1072887533", not "10728"),
+// and a scientific text keeps its exponent after the cut mantissa ("1,072E15").
+std::string formatCutWhole(double value, std::size_t characters, char decimalSeparator);
+
 }  // namespace zaryanka

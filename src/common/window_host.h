@@ -25,8 +25,9 @@ public:
     // The window of a reference name, or nullptr.
     // Asking may create the windows after the schematic, hence not const.
     virtual FormWindow* window(std::string_view referenceName) = 0;
-    // Shows a window without blocking the caller; a window opened from a modal one is made
-    // its transient child so it takes input while the modal one is open.
+    // Shows a window without blocking the caller. Shown while a modal window is up, it becomes
+    // that window's transient child and takes input, whichever window opened it (openedFrom,
+    // the opener, decides nothing any more; a caller may leave it out).
     virtual void showWindow(std::string_view referenceName, FormWindow* openedFrom = nullptr) = 0;
     virtual void showWindowModal(std::string_view referenceName) = 0;
     // Shows a line or fuse window in its silent-refresh state (it recomputes and closes).

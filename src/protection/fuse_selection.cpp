@@ -174,8 +174,9 @@ bool FuseSelection::enterWhole(std::string_view text, std::int32_t& value) {
         value = 0;
         return true;
     }
+    // A current below zero is no rating at all: it is refused like a text that is no number.
     const auto parsed = parseWholeNumber(text);
-    if (!parsed) {
+    if (!parsed || *parsed < 0) {
         value = 0;
         dialogs_.error(messages::kWholeNumberEntry);
         return false;
@@ -200,7 +201,6 @@ bool FuseSelection::enterLink(std::string_view text) {
     return true;
 }
 
-// A negative value is taken as typed and changes no picture.
 void FuseSelection::ratedEntryDone(bool enterKey) {
     if (fuses_.ratedCurrent > 0) {
         display_.fusePicture = fuses::kUnknownFusePicture;
@@ -254,10 +254,10 @@ void FuseSelection::check() {
     const double design = circuit_.designCurrent;
     d.ratedText = amperes(fuses_.ratedCurrent);
     d.linkText = amperes(fuses_.linkCurrent);
-    d.designText = formatCut(design, 5, separator_) + " A";
-    d.startText = formatCut(1.3 * design, 5, separator_) + " A";
-    d.overloadText = formatCut(3.0 * circuit_.permissibleCurrent, 5, separator_) + " A";
-    d.shortCircuitText = formatCut(fuses_.shortCircuitCurrent / 3, 5, separator_) + " A";
+    d.designText = formatCutWhole(design, 5, separator_) + " A";
+    d.startText = formatCutWhole(1.3 * design, 5, separator_) + " A";
+    d.overloadText = formatCutWhole(3.0 * circuit_.permissibleCurrent, 5, separator_) + " A";
+    d.shortCircuitText = formatCutWhole(fuses_.shortCircuitCurrent / 3, 5, separator_) + " A";
 
     // The start condition is checked against twice the design current although its row
     // shows 1,3 × Iрасч: the automatic choice and the results students compare with rely on

@@ -212,8 +212,10 @@ bool LineDesign::enterLength(CircuitKind kind, std::string_view text) {
         c.lineLength = 0;
         return true;
     }
+    // A length below zero would give a negative loss that passes every check: it is refused
+    // like a text that is no number.
     const auto value = parseWholeNumber(text);
-    if (!value) {
+    if (!value || *value < 0) {
         c.lineLength = 0;
         dialogs_.error(messages::kWholeNumberEntry);
         return false;
@@ -235,7 +237,8 @@ bool LineDesign::enterCosPhi(CircuitKind kind, std::string_view text, bool& clea
         dialogs_.error(messages::kCosPhiEntry);
         return false;
     }
-    if (*value > 1) {
+    // Outside 0 ... 1 there is no power factor: the entry is emptied, as for one above 1.
+    if (*value > 1 || *value < 0) {
         c.cosPhi = 0;
         clearEntry = true;
         return true;
@@ -287,13 +290,13 @@ void LineDesign::runChecks(CircuitKind kind) {
     const double load = instance_.designLoad(state_, kind);
     c.designCurrent =
         c.cosPhi == 0 ? 0 : finite(load * 1000 / (std::numbers::sqrt3 * c.cosPhi * 380));
-    d.designCurrentText = formatCut(c.designCurrent, 5, separator_) + " A";
+    d.designCurrentText = formatCutWhole(c.designCurrent, 5, separator_) + " A";
     d.currentVerdict.met = c.permissibleCurrent >= c.designCurrent;
 
     // Only the phase wire's resistance enters the loss.
     c.voltageLossPercent =
         finite(c.designCurrent * c.phaseR0 * (c.lineLength / 1000.0) * 100 / instance_.lossDivisor);
-    d.lossText = formatCut(c.voltageLossPercent, 4, separator_) + " %";
+    d.lossText = formatCutWhole(c.voltageLossPercent, 4, separator_) + " %";
     d.lossVerdict.met = !(c.voltageLossPercent > kVoltageLossLimit);
 
     if ((!d.currentVerdict.met || !d.lossVerdict.met) && c.circuitStatus == CircuitStatus::On) {
@@ -366,10 +369,10 @@ void LineDesign::chartStep() {
         LineCircuitState& c = circuit(kind);
         CircuitDisplay& d = display_[slot(kind)];
         const double live = finite(c.liveCurrent);
-        d.liveCurrentText = formatCut(live, 5, separator_) + " A";
+        d.liveCurrentText = formatCutWhole(live, 5, separator_) + " A";
         c.liveVoltageLossPercent =
             finite(live * c.phaseR0 * (c.lineLength / 1000.0) * 100 / instance_.lossDivisor);
-        d.liveLossText = formatCut(c.liveVoltageLossPercent, 4, separator_) + " %";
+        d.liveLossText = formatCutWhole(c.liveVoltageLossPercent, 4, separator_) + " %";
         d.liveLossRed = c.liveVoltageLossPercent > kVoltageLossLimit;
         c.axisLimit = finite((c.permissibleCurrent < live ? live : c.permissibleCurrent) + 50.0);
     }

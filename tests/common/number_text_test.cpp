@@ -142,5 +142,31 @@ TEST(TextCutting, CountsCharactersNotBytes) {
     EXPECT_EQ(formatCut(141.3, 4, ','), "141,");
 }
 
+// The line and fuse readouts cut like the others while the integer part fits, and keep every
+// digit before the separator (and the exponent) when it does not.
+TEST(TextCutting, WholeCutKeepsTheIntegerPartAndTheExponent) {
+    const struct {
+        double value;
+        std::size_t characters;
+        const char* expected;
+    } cases[] = {
+        {30.387, 5, "30,38"},
+        {7.797, 4, "7,79"},
+        {141.3, 4, "141,"},
+        {1234.5, 4, "1234"},        // integer part exactly as long as the cut
+        {10715.2, 4, "10715"},      // one digit longer
+        {1072887533.1, 5, "1072887533"},
+        {92774.4, 4, "92774"},
+        {-1234.5, 4, "-1234"},
+        {0, 5, "0"},
+        {1.5e15, 5, "1,5E15"},
+        {1.23456789e20, 5, "1,234E20"},
+        {1.23456e-7, 4, "1,23E-7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatCutWhole(c.value, c.characters, ','), c.expected) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace zaryanka
