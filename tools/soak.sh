@@ -114,16 +114,27 @@ send() {
   note "$action	$title${1:+	$1}${2:+	$2}"
 }
 
+# What is shown, told apart by window: the titles and the X ids of the shown windows. The
+# titles alone are not enough: closing a box can bring the next box at once (closing a line
+# window with the automatic choice ticked and no length asks for the length, then says the
+# line is not selected), and two "Information" boxes one after the other have the same title.
+shown_now() {
+  "$xwin" list 2>/dev/null | sort
+  xdotool search --onlyvisible --name . 2>/dev/null | sort
+}
+
 # Whether the program still answers: a close request must change what is shown (the window
-# goes, or a box comes up). A window behind a modal one ignores the request, so the boxes and
-# the modal windows are tried first, then the others; with the schematic alone, About must
-# open. Only when nothing changes for any of them does the program count as hung.
+# goes, or a box comes up, or a box gives way to the next). A window behind a modal one
+# ignores the request, so the boxes and the modal windows are tried first, then the others;
+# with the schematic alone, About must open. Only when nothing changes for any of them does
+# the program count as hung.
 responsive() {
-  local before candidates other
-  before=$("$xwin" list 2>/dev/null | sort)
-  candidates=$( (echo "$before" | grep -x -E 'Information|Warning|Error'
-    echo "$before" | grep -x -F -e "About" -e "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО." -e "ПРОМЫШЛЕННЫЙ СЕКТОР"
-    echo "$before" | grep -v -x -E 'Зарянка|Information|Warning|Error') | awk '!seen[$0]++')
+  local before titles candidates other
+  before=$(shown_now)
+  titles=$("$xwin" list 2>/dev/null | sort)
+  candidates=$( (echo "$titles" | grep -x -E 'Information|Warning|Error'
+    echo "$titles" | grep -x -F -e "About" -e "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО." -e "ПРОМЫШЛЕННЫЙ СЕКТОР"
+    echo "$titles" | grep -v -x -E 'Зарянка|Information|Warning|Error') | awk '!seen[$0]++')
   if [ -z "$candidates" ]; then
     send click "Зарянка" 651 16
     candidates="-"
@@ -132,7 +143,7 @@ responsive() {
     [ "$other" != "-" ] && "$xwin" close "$other" >/dev/null 2>&1
     for _ in $(seq 1 50); do
       kill -0 "$pid" 2>/dev/null || return 0
-      [ "$("$xwin" list 2>/dev/null | sort)" != "$before" ] && return 0
+      [ "$(shown_now)" != "$before" ] && return 0
       sleep 0.1
     done
   done <<<"$candidates"
@@ -148,6 +159,19 @@ texts=("0" "1" "5" "12" "99" "1,5" "0,265" "-5" "1E18" "1e308" "-1E308" "1E-300"
   "1000000000000000000" "," "." "abc" "Ж" " " "1,2,3" "4e" "+" "-" "9E99")
 keys=(Tab Return Escape space Up Down Left Right BackSpace Delete Home End Page_Up Page_Down)
 
+# Every 200 events: does the program still answer? A hung one is noted and started again.
+check_hang() {
+  [ $(( events % 200 )) -eq 199 ] || return 0
+  [ "${checked_at:-}" = "$events" ] && return 0  # an event that was not sent counts no more
+  checked_at=$events
+  if ! responsive; then
+    hangs=$(( hangs + 1 ))
+    note "hang"
+    echo "soak: the program did not answer after event $events; restarting it"
+    kill -9 "$pid" 2>/dev/null
+  fi
+}
+
 deadline=$(( $(date +%s) + minutes * 60 ))
 if [ -n "$replay" ]; then
   echo "# seed $seed (replay of $replay)" >"$log"
@@ -160,11 +184,12 @@ start_program
 if [ -n "$replay" ]; then
   while IFS=$'\t' read -r action title a b; do
     case "$action" in
-      "#"* | start) continue ;;
+      "#"* | start | hang*) continue ;;
       exit*) check_program; continue ;;
     esac
     check_program
     send "$action" "$title" ${a:+"$a"} ${b:+"$b"}
+    check_hang  # at the same counts as the run that wrote the log
     sleep 0.03
   done <"$replay"
 else
@@ -200,14 +225,7 @@ else
     elif [ "$title" != "Зарянка" ] || [ $(( RANDOM % 10 )) -eq 0 ]; then
       send close "$title"  # the schematic seldom: its close ends the program
     fi
-    if [ $(( events % 200 )) -eq 199 ]; then
-      if ! responsive; then
-        hangs=$(( hangs + 1 ))
-        note "hang"
-        echo "soak: the program did not answer after event $events; restarting it"
-        kill -9 "$pid" 2>/dev/null
-      fi
-    fi
+    check_hang
     sleep 0.02
   done
 fi

@@ -151,22 +151,13 @@ FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
     ComboBox3->addItems(qsList(selection_.linkItems()));
     ComboBox3->setCurrentIndex(-1);
 
+    // A user's pick comes as activated, once; the index change would run it a second time.
     connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
         selection_.pickType(index);
         present();
     });
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (syncing_) return;
-        selection_.typeChanged(index);
-        present();
-    });
     connect(ComboBox3, &QComboBox::activated, this, [this](int index) {
         selection_.pickLink(index);
-        present();
-    });
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (syncing_) return;
-        selection_.linkChanged(index);
         present();
     });
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool ticked) {

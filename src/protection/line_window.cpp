@@ -177,22 +177,15 @@ void LineWindow::buildCircuit(CircuitKind kind) {
     c.liveLoss = placeLabel(this, name("Label46", "Label63"), QStringLiteral("0 %"),
                             kChartLeft[i] + 170, 528, smallFont());
 
+    // Every pick by the user (mouse, keys, wheel) comes as activated, after the index has
+    // moved; the program's own moves of the lists run nothing. Listening to the index change
+    // as well would run one pick twice, with its prompts.
     connect(c.phase, &QComboBox::activated, this, [this, kind](int index) {
         design_.pickPhase(kind, index);
         showCircuit(kind);
     });
-    connect(c.phase, &QComboBox::currentIndexChanged, this, [this, kind](int index) {
-        if (syncing_) return;
-        design_.phaseChanged(kind, index);
-        showCircuit(kind);
-    });
     connect(c.neutral, &QComboBox::activated, this, [this, kind](int index) {
         design_.pickNeutral(kind, index);
-        showCircuit(kind);
-    });
-    connect(c.neutral, &QComboBox::currentIndexChanged, this, [this, kind](int index) {
-        if (syncing_) return;
-        design_.neutralChanged(kind, index);
         showCircuit(kind);
     });
     connect(c.length, &QLineEdit::textChanged, this, [this, kind] { lengthChanged(kind); });
@@ -279,14 +272,10 @@ void LineWindow::showCircuit(CircuitKind kind) {
         setLabelText(label, QString::fromUtf8(verdict.text()));
         setLabelTextColour(label, toQColor(verdict.colour()));
     }
-    {
-        const bool was = syncing_;
-        syncing_ = true;
-        c.phase->setCurrentIndex(design_.phaseIndex(kind));
-        c.neutral->setCurrentIndex(design_.neutralIndex(kind));
-        c.autoSelect->setChecked(design_.circuit(kind).autoSelect);
-        syncing_ = was;
-    }
+    // Moving the lists and the box from here runs no handler: they listen to the user only.
+    c.phase->setCurrentIndex(design_.phaseIndex(kind));
+    c.neutral->setCurrentIndex(design_.neutralIndex(kind));
+    c.autoSelect->setChecked(design_.circuit(kind).autoSelect);
     applyFocus();
     if (!built_) return;
     // The line's mark on the plan and on the distribution device diagram is in the state

@@ -95,9 +95,8 @@ private:
     std::array<CircuitControls, 2> circuits_;
     QLabel* Label1 = nullptr;  // the title over the picture
     PictureWidget* Image1 = nullptr;
-    QTimer firstCheck_;     // Timer3, 200 ms
-    bool syncing_ = false;  // the window itself is setting a list or a box
-    bool built_ = false;    // no repaint is asked for while the window set is being created
+    QTimer firstCheck_;   // Timer3, 200 ms
+    bool built_ = false;  // no repaint is asked for while the window set is being created
 };
 
 class TLn1 : public LineWindow {

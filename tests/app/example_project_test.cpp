@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -26,6 +27,7 @@
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 #include "protection/wire_table.h"
+#include "support/list_pick.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 #include "switchgear/distribution_window.h"
@@ -128,6 +130,7 @@ private slots:
     void chargingWindowReadsZeroAfterAnyRunWithoutWind();
     void pressWhileABoxIsOpenDoesNotStack();
     void textsFollowTheUsersSeparator();
+    void theExampleIsTheWorkedOneOfTheSheet();
 };
 
 void ExampleProjectTest::loadingWritesTheExampleIntoEveryBlock() {
@@ -254,7 +257,7 @@ void ExampleProjectTest::resetLeavesEveryEntryZeroAndNothingSelected() {
     press(t);
     // A circuit removed by the student after loading: the reset leaves it not selected too.
     LineWindow& ln3 = lineWindow(t, 3);
-    ln3.controls(CircuitKind::Var).phase->setCurrentIndex(0);
+    testing::pickEntry(ln3.controls(CircuitKind::Var).phase, 0);
     QVERIFY(t.state().liniay3State.varCircuit.circuitStatus == CircuitStatus::Removed);
     t.windows().Form1->TrackBar1->setValue(60);
     press(t);
@@ -455,6 +458,92 @@ void ExampleProjectTest::textsFollowTheUsersSeparator() {
     QVERIFY(t.dialogs.messages.empty() ||
             std::none_of(t.dialogs.messages.begin(), t.dialogs.messages.end(),
                          [](const RecordedMessage& m) { return m.kind == MessageKind::Error; }));
+}
+
+// The worked example as its sheet gives it, written out here and not read from the example's
+// own table: per circuit the length, the wires and the fuse set; then at 12 m/s the design
+// currents, the losses and the charging station's power, as the windows show them. (The link
+// lists show the entry of the stored link, where the sheet names entry 5 for the 200 A links
+// of ПН2-250: the lists always show what the checks work on.)
+void ExampleProjectTest::theExampleIsTheWorkedOneOfTheSheet() {
+    const struct {
+        int line;
+        CircuitKind kind;
+        const char* fuseWindow;
+        const char* length;
+        int phaseSection, permissible, neutralSection;
+        double phaseR0, phaseX0, neutralR0, neutralX0;
+        int rated, link, typeEntry;
+        int chosenLink;  // after the automatic choice the example ticks
+        const char* designText;
+        const char* lossText;
+    } sheet[] = {
+        {1, CircuitKind::Const, "Pr4i5", "200", 50, 215, 25, 0.625, 0.317, 1.25, 0.339, 250, 200, 7,
+         250, "107,1 A", "3,52 %"},
+        {1, CircuitKind::Var, "Pr6i7", "200", 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 100, 80, 6,
+         100, "49,42 A", "3,25 %"},
+        {2, CircuitKind::Const, "Pr8i9", "300", 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 250, 200, 7,
+         200, "97,23 A", "4,79 %"},
+        {2, CircuitKind::Var, "Pr10", "300", 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 250, 200, 7,
+         200, "91,16 A", "4,49 %"},
+        {3, CircuitKind::Const, "Pr18i19", "400", 16, 105, 16, 1.95, 0.354, 1.95, 0.354, 60, 45, 5,
+         45, "18,23 A", "3,74 %"},
+        {3, CircuitKind::Var, "Pr20i21", "400", 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 60, 60, 5,
+         60, "27,34 A", "3,59 %"},
+    };
+    TestApp t;
+    press(t);
+    t.windows().Form1->TrackBar1->setValue(120);
+    ProjectState& s = t.state();
+    for (const auto& row : sheet) {
+        const QString which = QStringLiteral("line %1 %2: ")
+                                  .arg(row.line)
+                                  .arg(row.kind == CircuitKind::Const ? "f=const" : "f=var");
+        const Group g = wiring::groupOf(row.line, row.kind);
+        const LineCircuitState& c = wiring::circuit(s, g);
+        const LineWindow::CircuitControls& lc = lineWindow(t, row.line).controls(row.kind);
+        QCOMPARE(lc.length->text(), QString::fromLatin1(row.length));
+        QCOMPARE(c.lineLength, std::atoi(row.length));
+        QCOMPARE(lc.cosPhi->text(), QStringLiteral("1"));
+        QVERIFY2(c.phaseSection == row.phaseSection,
+                 qPrintable(which + QStringLiteral("phase S=%1").arg(c.phaseSection)));
+        QCOMPARE(c.permissibleCurrent, row.permissible);
+        QVERIFY2(c.neutralSection == row.neutralSection,
+                 qPrintable(which + QStringLiteral("neutral S=%1").arg(c.neutralSection)));
+        QCOMPARE(c.phaseR0, row.phaseR0);
+        QCOMPARE(c.phaseX0, row.phaseX0);
+        QCOMPARE(c.neutralR0, row.neutralR0);
+        QCOMPARE(c.neutralX0, row.neutralX0);
+        QVERIFY2(lc.designCurrent->text() == QString::fromUtf8(row.designText),
+                 qPrintable(which + lc.designCurrent->text()));
+        QVERIFY2(lc.loss->text() == QString::fromUtf8(row.lossText),
+                 qPrintable(which + lc.loss->text()));
+
+        const FuseSetState& f = wiring::fuseSet(s, g);
+        const FuseWindow& fw = fuseWindow(t, row.fuseWindow);
+        // What the example writes into the fuse window...
+        const auto written =
+            std::find_if(example::fuses().begin(), example::fuses().end(),
+                         [&](const example::FuseRow& r) { return r.window == row.fuseWindow; });
+        QVERIFY2(written != example::fuses().end(), row.fuseWindow);
+        QVERIFY2(written->ratedCurrent == row.rated && written->linkCurrent == row.link &&
+                     written->typeEntry == row.typeEntry,
+                 qPrintable(which + QStringLiteral("writes %1 A / %2 A, type entry %3")
+                                        .arg(written->ratedCurrent)
+                                        .arg(written->linkCurrent)
+                                        .arg(written->typeEntry)));
+        // ... and where the ticked automatic choice takes it from there (the type stays; a
+        // link below 2 × Iрасч steps up, one above steps down and back).
+        QVERIFY2(f.ratedCurrent == row.rated,
+                 qPrintable(which + QStringLiteral("rated %1").arg(f.ratedCurrent)));
+        QVERIFY2(f.linkCurrent == row.chosenLink,
+                 qPrintable(which + QStringLiteral("link %1").arg(f.linkCurrent)));
+        QCOMPARE(fw.ComboBox1->currentIndex(), row.typeEntry);
+        QCOMPARE(fw.ComboBox3->currentText(),
+                 QStringLiteral("Плав.вставка   (Iпл.вст=%1 А)").arg(row.chosenLink));
+    }
+    QCOMPARE(s.art1per1State.chargingPower, 25.54);
+    QCOMPARE(t.windows().Form11->Label7->text(), QStringLiteral("25,54 кВт"));
 }
 
 QTEST_MAIN(ExampleProjectTest)

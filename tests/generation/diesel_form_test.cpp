@@ -1,5 +1,6 @@
 // The diesel set window's decisions, driven through a view that behaves like its controls.
 #include "generation/diesel_form.h"
+#include "generation/diesel_catalog.h"
 #include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -201,4 +202,81 @@ TEST(DieselManualEntry, ATypedPowerComesBackWithTheManualChoice) {
     bench.choose(diesel_set_catalog::kManualEntry);
     EXPECT_EQ(bench.project.Unit14State.ratedPower, 75);
     EXPECT_EQ(bench.view.value(DieselRow::Power), "75");
+}
+
+namespace {
+
+// The diesel sets as the catalog sheet gives them, written out again here (not read from the
+// program's catalog): what each list entry writes into the window and into the block.
+struct DieselSheetRow {
+    int index;
+    const char* item;
+    const char* title;
+    const char* picture;
+    int ratedPower;
+    std::array<const char*, kDieselRowCount> values;
+};
+
+const DieselSheetRow kDieselSheet[] = {
+    {1,
+     "Дизель У98 (16 кВт)",
+     "Выбран эл.дизель типа У98",
+     "d1-16.jpg",
+     16,
+     {"16", "~ 3-х фаз", "50", "400", "ВАЗ-3413", "БГ-16", "1500", "5", "500"}},
+    {2,
+     "Дизель У99 (30 кВт)",
+     "Выбран эл.дизель типа У99",
+     "d2-30.jpg",
+     30,
+     {"30", "~ 3-х фаз", "50", "400", "Д65А-П", "БГ-30", "1500", "8", "1100"}},
+    {3,
+     "Дизель У34н (100 кВт)",
+     "Выбран эл.дизель типа У34н",
+     "d3-100.jpg",
+     100,
+     {"100", "~ 3-х фаз", "50", "400", "1Д6БГ", "ГСФ-100М", "1500", "25", "2755"}},
+    {4,
+     "Дизель У36н (200 кВт)",
+     "Выбран эл.дизель типа У36н",
+     "d4-200.jpg",
+     200,
+     {"200", "~ 3-х фаз", "50", "400", "1Д12В-300", "ГСФ-200", "1500", "55", "3850"}},
+    {5,
+     "Дизель У72М (200 кВт)",
+     "Выбран эл.дизель типа У72М",
+     "d5-200.jpg",
+     200,
+     {"200", "~ 3-х фаз", "50", "400", "БМД-200", "ГСФ-200", "1500", "50", "3900"}},
+    {6,
+     "Дизель У64 (315 кВт)",
+     "Выбран эл.дизель типа У64",
+     "d6-315.jpg",
+     315,
+     {"315", "~ 3-х фаз", "50", "400", "1КД12Н-520", "БГ-315", "1500", "82.8", "4000"}},
+    {7,
+     "       ",
+     "Дизель не выбран",
+     "Pl.jpg",
+     0,
+     {"0", "--", "0", "0", "--", "--", "0", "0", "0"}},
+};
+
+}  // namespace
+
+TEST(DieselCatalog, EverySetWritesTheFiguresOfTheSheet) {
+    for (const DieselSheetRow& row : kDieselSheet) {
+        SCOPED_TRACE(row.item);
+        EXPECT_STREQ(dieselSetCatalog()[static_cast<std::size_t>(row.index)].itemText, row.item);
+        DieselBench bench;
+        bench.choose(row.index);
+        EXPECT_EQ(bench.project.Unit14State.ratedPower, row.ratedPower);
+        EXPECT_EQ(bench.view.title, row.title);
+        EXPECT_EQ(bench.view.picture, row.picture);
+        for (int r = 0; r < kDieselRowCount; ++r) {
+            EXPECT_EQ(bench.view.value(static_cast<DieselRow>(r)),
+                      row.values[static_cast<std::size_t>(r)])
+                << "row " << r;
+        }
+    }
 }

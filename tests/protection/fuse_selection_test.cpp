@@ -154,7 +154,7 @@ TEST_F(FuseFixture, ManualTypeClearsUnticksAndPromptsWhenOpenedByUser) {
 // Ticking the automatic choice on the manual type used to step the type index below 0 or
 // the link through the empty entries until the stack ran out.
 TEST_F(FuseFixture, AutomaticChoiceOnTheManualTypeEndsOnACatalogChoice) {
-    for (const char* rated : {"", "100", "5000", "-7"}) {
+    for (const char* rated : {"", "100", "5000"}) {
         for (double design : {0.0, 3.0, 40.0, 1e9}) {
             fuse.typeChanged(fuses::kManualType);
             ASSERT_TRUE(fuse.enterRated(rated));
@@ -169,6 +169,76 @@ TEST_F(FuseFixture, AutomaticChoiceOnTheManualTypeEndsOnACatalogChoice) {
             EXPECT_NE(fuse.fuses().linkCurrent, 0);
         }
     }
+}
+
+// A current below zero is no rating: both manual entries refuse it with the message of a text
+// that is no number, and the value is 0.
+TEST_F(FuseFixture, NegativeManualCurrentsAreEntryErrors) {
+    fuse.typeChanged(fuses::kManualType);
+    dialogs.clear();
+    ASSERT_TRUE(fuse.enterRated("100"));
+    EXPECT_FALSE(fuse.enterRated("-100"));
+    EXPECT_EQ(fuse.fuses().ratedCurrent, 0);
+    EXPECT_EQ(fuse.takeFocus(), FuseFocus::RatedEntry);
+    ASSERT_TRUE(fuse.enterLink("50"));
+    EXPECT_FALSE(fuse.enterLink("-7"));
+    EXPECT_EQ(fuse.fuses().linkCurrent, 0);
+    EXPECT_EQ(fuse.takeFocus(), FuseFocus::LinkEntry);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    for (const RecordedMessage& m : dialogs.messages) {
+        EXPECT_EQ(m.text, messages::kWholeNumberEntry);
+        EXPECT_EQ(m.kind, MessageKind::Error);
+    }
+    EXPECT_TRUE(fuse.enterRated(""));
+    EXPECT_TRUE(fuse.enterRated("0"));
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
+// "не менее" and "не более": each condition holds with both sides exactly equal, and fails one
+// ampere beyond. The line is 1000 m of a wire of r0 = 220 / 75 Ω/km and no reactance, so that
+// Iкз / 3 comes out at exactly 25 A (asserted first).
+TEST_F(FuseFixture, ConditionsExactlyOnTheirLimitsAreMet) {
+    const struct {
+        const char* what;
+        int rated, link;
+        double design;
+        int permissible;
+        std::array<bool, 4> met;
+    } cases[] = {
+        {"Iном = Iрасч", 20, 20, 20, 100, {true, false, true, true}},
+        {"Iном one below Iрасч", 19, 20, 20, 100, {false, false, true, true}},
+        {"Iпл = 2 Iрасч", 60, 24, 12, 100, {true, true, true, true}},
+        {"Iпл one below 2 Iрасч", 60, 23, 12, 100, {true, false, true, true}},
+        {"Iпл = 3 Iдл.доп", 60, 24, 1, 8, {true, true, true, true}},
+        {"Iпл one above 3 Iдл.доп", 60, 25, 1, 8, {true, true, false, true}},
+        {"Iпл = Iкз/3", 60, 25, 1, 100, {true, true, true, true}},
+        {"Iпл one above Iкз/3", 60, 26, 1, 100, {true, true, true, false}},
+    };
+    line.lineLength = 1000;
+    line.phaseR0 = 220.0 / 75;
+    line.neutralR0 = line.phaseX0 = line.neutralX0 = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        line.designCurrent = c.design;
+        line.permissibleCurrent = c.permissible;
+        fuse.typeChanged(fuses::kManualType);
+        ASSERT_TRUE(fuse.enterRated(std::to_string(c.rated)));
+        ASSERT_TRUE(fuse.enterLink(std::to_string(c.link)));
+        fuse.linkEntryDone(true);
+        ASSERT_EQ(fuse.fuses().shortCircuitCurrent / 3, 25.0);
+        for (int i = 0; i < kConditionCount; ++i) {
+            EXPECT_EQ(fuse.display().verdicts[i].met, c.met[static_cast<std::size_t>(i)])
+                << "condition " << i + 1;
+        }
+    }
+}
+
+// The fuse window's readouts keep every digit before the comma too.
+TEST_F(FuseFixture, HugeReadoutsKeepTheirWholeIntegerPart) {
+    line.designCurrent = 1071592486.6;
+    fuse.typeChanged(fuses::kManualType);
+    EXPECT_EQ(fuse.display().designText, "1071592486 A");
+    EXPECT_EQ(fuse.display().startText, "1393070232 A");
 }
 
 TEST_F(FuseFixture, SecondConditionCaptionAndUnknownTextDifferPerWindow) {

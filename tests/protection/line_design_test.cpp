@@ -295,4 +295,135 @@ TEST(WireTable, ListItemsAreWrittenExactly) {
     EXPECT_EQ(neutral[6], "Провод марки А95    ");
 }
 
+// The wires as the wire sheet gives them, written out again here: what a pick of each phase
+// and neutral entry puts into the circuit.
+TEST_F(LineFixture, EveryWireOfTheSheetSetsItsFigures) {
+    const struct {
+        int index;
+        const char* phaseItem;
+        int section;
+        int permissible;
+        double r0, x0;
+        const char* sectionText;
+    } sheet[] = {
+        {1, "Провод марки А16   (Iд.доп=105 А)", 16, 105, 1.95, 0.354, "S=16"},
+        {2, "Провод марки E25   (Iд.доп=135 А)", 25, 135, 1.25, 0.339, "S=25"},
+        {3, "Провод марки А35   (Iд.доп=170 А)", 35, 170, 0.89, 0.33, "S=35"},
+        {4, "Провод марки А50   (Iд.доп=215 А)", 50, 215, 0.625, 0.317, "S=50"},
+        {5, "Провод марки А70   (Iд.доп=265 А)", 70, 265, 0.447, 0.307, "S=70"},
+        {6, "Провод марки А95   (Iд.доп=320 А)", 95, 320, 0.329, 0.297, "S=95"},
+    };
+    LineDesign d = make(1);
+    for (const auto& w : sheet) {
+        SCOPED_TRACE(w.phaseItem);
+        EXPECT_EQ(wires::phaseItems(kConst)[static_cast<std::size_t>(w.index)], w.phaseItem);
+        d.pickPhase(kConst, w.index);
+        d.pickNeutral(kConst, w.index);
+        const LineCircuitState& c = d.circuit(kConst);
+        EXPECT_EQ(c.phaseSection, w.section);
+        EXPECT_EQ(c.permissibleCurrent, w.permissible);
+        EXPECT_EQ(c.phaseR0, w.r0);
+        EXPECT_EQ(c.phaseX0, w.x0);
+        EXPECT_EQ(c.neutralSection, w.section);
+        EXPECT_EQ(c.neutralR0, w.r0);
+        EXPECT_EQ(c.neutralX0, w.x0);
+        EXPECT_EQ(d.display(kConst).sectionText, w.sectionText);
+        EXPECT_EQ(d.display(kConst).permissibleText, std::to_string(w.permissible) + " A");
+    }
+}
+
+// "не более": a design current equal to the wire's permissible current, and a loss of exactly
+// 5 %, pass; the next step beyond either fails. The loads are the ones that give exactly
+// 135 A on E25 and exactly 5 % on 200 m of А16 (asserted before the verdicts).
+TEST_F(LineFixture, ConditionsExactlyOnTheirLimitsAreMet) {
+    const struct {
+        const char* what;
+        double loadKw;
+        const char* length;
+        int wire;
+        double designCurrent;  // 0: not pinned
+        double loss;           // 0: not pinned
+        bool currentMet, lossMet;
+    } cases[] = {
+        {"current on the limit", 88.85420642828339, "10", 2, 135, 0, true, true},
+        {"current just above", 88.86, "10", 2, 0, 0, false, true},
+        {"loss on the limit", 32.065145719608445, "200", 1, 0, 5, true, true},
+        {"loss just above", 32.065145719608445, "201", 1, 0, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectState fresh;
+        state = fresh;
+        setLoad(1, kConst, c.loadKw);
+        LineDesign d = make(1);
+        fill(d, kConst, c.length, c.wire, c.wire);
+        const LineCircuitState& circuit = d.circuit(kConst);
+        if (c.designCurrent != 0) {
+            ASSERT_EQ(circuit.designCurrent, c.designCurrent);
+        }
+        if (c.loss != 0) {
+            ASSERT_EQ(circuit.voltageLossPercent, c.loss);
+        }
+        EXPECT_EQ(d.display(kConst).currentVerdict.met, c.currentMet);
+        EXPECT_EQ(d.display(kConst).lossVerdict.met, c.lossMet);
+        EXPECT_EQ(circuit.circuitStatus,
+                  c.currentMet && c.lossMet ? CircuitStatus::On : CircuitStatus::Overloaded);
+    }
+}
+
+// A length below zero would give a negative loss that passes both rows: it is refused with
+// the message of a text that is no number. An empty length is still "no length yet".
+TEST_F(LineFixture, NegativeLengthIsAnEntryErrorAndAnEmptyOneIsNoLengthYet) {
+    setLoad(1, kConst, 20);
+    LineDesign d = make(1);
+    fill(d, kConst, "500", 1, 1);
+    EXPECT_FALSE(d.enterLength(kConst, "-500"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, messages::kWholeNumberEntry);
+    EXPECT_EQ(d.circuit(kConst).lineLength, 0);
+    d.enterPressed(kConst);
+    EXPECT_EQ(d.circuit(kConst).circuitStatus, CircuitStatus::NotSelected);
+    EXPECT_EQ(d.display(kConst).lossText, "0 %");
+
+    dialogs.clear();
+    EXPECT_TRUE(d.enterLength(kConst, ""));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(d.circuit(kConst).lineLength, 0);
+    EXPECT_TRUE(d.enterLength(kConst, "-0"));  // no sign of its own: zero
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A cos φ below zero is no power factor: like one above 1 the box is emptied without a
+// message and the value is 0, so no negative current is shown.
+TEST_F(LineFixture, NegativeCosPhiIsEmptiedLikeOneAboveOne) {
+    setLoad(1, kConst, 20);
+    LineDesign d = make(1);
+    fill(d, kConst, "500", 1, 1);
+    for (const char* text : {"-1", "-0,5", "1,0001"}) {
+        SCOPED_TRACE(text);
+        bool clear = false;
+        EXPECT_TRUE(d.enterCosPhi(kConst, text, clear));
+        EXPECT_TRUE(clear);
+        EXPECT_EQ(d.circuit(kConst).cosPhi, 0);
+        d.enterPressed(kConst);
+        EXPECT_EQ(d.display(kConst).designCurrentText, "0 A");
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+    bool clear = true;
+    EXPECT_TRUE(d.enterCosPhi(kConst, "0", clear));
+    EXPECT_FALSE(clear);
+}
+
+// A tiny cos φ gives a current of 1,07·10⁹ A and a loss of 3,5·10⁷ %: the readouts show every
+// digit before the comma instead of a cut "10715 A" and "3524 %".
+TEST_F(LineFixture, HugeReadoutsKeepTheirWholeIntegerPart) {
+    setLoad(1, kConst, 70.53);
+    LineDesign d = make(1);
+    bool clear = false;
+    ASSERT_TRUE(d.enterCosPhi(kConst, "0,0000001", clear));
+    fill(d, kConst, "200", 4, 2);
+    EXPECT_EQ(d.display(kConst).designCurrentText, "1071592486 A");
+    EXPECT_EQ(d.display(kConst).lossText, "35249752 %");
+}
+
 }  // namespace

@@ -12,13 +12,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include "common/form_window.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
 #include "plant/wiring.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "protection/protection_messages.h"
 #include "protection/wire_table.h"
+#include "support/list_pick.h"
 #include "support/test_app.h"
 
 using namespace zaryanka;
@@ -54,6 +58,8 @@ private slots:
     void sKeyStopsAndStartsTheCharts();
     void fuseListsAndAutomaticChoiceForFortyAmperes();
     void fuseVerdictColoursAndWarnings();
+    void onePickOfAListShowsItsPromptOnce_data();
+    void onePickOfAListShowsItsPromptOnce();
 };
 
 void ProtectionWindowsTest::lineListsHoldTheWireItems() {
@@ -75,8 +81,8 @@ void ProtectionWindowsTest::lineOneOverloadShowsRedLossAndThePlanMark() {
     w->showNonModal();
     const LineWindow::CircuitControls& c = w->controls(CircuitKind::Const);
     c.length->setText(QStringLiteral("500"));
-    c.phase->setCurrentIndex(1);
-    c.neutral->setCurrentIndex(1);
+    testing::pickEntry(c.phase, 1);
+    testing::pickEntry(c.neutral, 1);
     QCOMPARE(c.designCurrent->text(), QStringLiteral("30,38 A"));
     QCOMPARE(c.loss->text(), QStringLiteral("7,79 %"));
     QCOMPARE(c.lossVerdict->text(), QStringLiteral("Не выполняется"));
@@ -100,7 +106,7 @@ void ProtectionWindowsTest::chartsHaveTheirSeriesColoursAndPointsAfterTicks() {
     c.curveColour = FeedMode::Diesel;
     t.state().liniay1State.varCircuit.curveColour = FeedMode::WindDirect;
     w->showNonModal();
-    w->controls(CircuitKind::Const).phase->setCurrentIndex(1);
+    testing::pickEntry(w->controls(CircuitKind::Const).phase, 1);
     for (int i = 0; i < 3; ++i) w->chartTick();
     QCOMPARE(c.curvePhase, 0.6 * 3);
     const LineWindow::CircuitControls& k = w->controls(CircuitKind::Const);
@@ -160,7 +166,7 @@ void ProtectionWindowsTest::fuseListsAndAutomaticChoiceForFortyAmperes() {
     QVERIFY(!labelOf(w, "Label33")->isVisible());
 
     // The manual type unticks the choice; ticking it again returns a catalog choice at once.
-    w->ComboBox1->setCurrentIndex(0);
+    testing::pickEntry(w->ComboBox1, 0);
     QVERIFY(!w->CheckBox1->isChecked());
     QVERIFY(w->Edit1->isVisible());
     QVERIFY(!w->ComboBox3->isEnabled());
@@ -179,8 +185,8 @@ void ProtectionWindowsTest::fuseVerdictColoursAndWarnings() {
     line.designCurrent = 15;
     line.permissibleCurrent = 105;
     w->showNonModal();
-    w->ComboBox1->setCurrentIndex(4);  // ПРC-25
-    w->ComboBox3->setCurrentIndex(2);  // 25 A
+    testing::pickEntry(w->ComboBox1, 4);  // ПРC-25
+    testing::pickEntry(w->ComboBox3, 2);  // 25 A
     QCOMPARE(labelOf(w, "Label12")->text(), QStringLiteral("19,5 A"));
     QCOMPARE(w->verdicts[1]->text(), QStringLiteral("Не выполняется"));
     QCOMPARE(textColour(w->verdicts[1]), colours::red);
@@ -192,6 +198,60 @@ void ProtectionWindowsTest::fuseVerdictColoursAndWarnings() {
     for (QLabel* l : w->findChildren<QLabel*>()) found = found || l->text() == "1.3*Iрасч. =";
     QVERIFY(found);
     saveShot(w, "fuse_fault");
+}
+
+// How a user picks: with the list open, or with a key on the closed list. Either is one pick,
+// and its prompt comes once (the windows used to run the pick for the index change too).
+void ProtectionWindowsTest::onePickOfAListShowsItsPromptOnce_data() {
+    QTest::addColumn<bool>("fromOpenList");
+    QTest::newRow("entry taken from the open list") << true;
+    QTest::newRow("Down key on the closed list") << false;
+}
+
+void ProtectionWindowsTest::onePickOfAListShowsItsPromptOnce() {
+    QFETCH(bool, fromOpenList);
+    const auto pick = [fromOpenList](QComboBox* list, int index) {
+        if (fromOpenList) {
+            testing::pickEntry(list, index);
+        } else {
+            list->setCurrentIndex(index - 1);
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        QCOMPARE(list->currentIndex(), index);
+    };
+    const auto count = [](const TestApp& t, const char* text) {
+        return std::count_if(t.dialogs.messages.begin(), t.dialogs.messages.end(),
+                             [text](const RecordedMessage& m) { return m.text == text; });
+    };
+
+    {
+        // A phase wire with the automatic choice ticked and no length: "Введите длину линии".
+        TestApp t;
+        LineWindow* w = t.windows().Ln1;
+        w->showNonModal();
+        const LineWindow::CircuitControls& c = w->controls(CircuitKind::Const);
+        c.autoSelect->click();
+        t.dialogs.clear();
+        pick(c.phase, 2);
+        QCOMPARE(count(t, messages::kEnterLength), 1);
+        QCOMPARE(t.dialogs.messages.size(), std::size_t{1});
+    }
+    {
+        // "Другой предохранитель ": "Введите номинальный ток предохранителя".
+        TestApp t;
+        FuseWindow* w = t.windows().Pr4i5;
+        w->showNonModal();
+        pick(w->ComboBox1, 1);  // a catalog type first, so the manual entry is a change
+        t.dialogs.clear();
+        if (fromOpenList) {
+            pick(w->ComboBox1, 0);
+        } else {
+            QTest::keyClick(w->ComboBox1, Qt::Key_Up);
+        }
+        QCOMPARE(w->ComboBox1->currentIndex(), 0);
+        QCOMPARE(count(t, messages::kEnterRatedCurrent), 1);
+        QCOMPARE(t.dialogs.messages.size(), std::size_t{1});
+    }
 }
 
 QTEST_MAIN(ProtectionWindowsTest)

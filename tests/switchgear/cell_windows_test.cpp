@@ -12,6 +12,7 @@
 #include "app/window_set.h"
 #include "common/shape_canvas.h"
 #include "consumers/equipment_window.h"
+#include "support/sample_plant.h"
 #include "support/test_app.h"
 #include "support/window_checks.h"
 #include "switchgear/cell_controls_widget.h"
@@ -34,6 +35,7 @@ private slots:
     void workshopInputSwitchReachesItsWindowAndTheSchematicWithinOneTick();
     void cell8ShowsItsKnifeSwitchAndStarterAsTheStateHasThem();
     void cellOpenedAfterTheStateChangedShowsItAtItsFirstPaint();
+    void backgroundRunOnTheRealTickSwitchesTheWindStarterAndTheMetersRead380();
     void screenshots();
 };
 
@@ -79,6 +81,28 @@ void CellWindowsTest::knobClickDrawsTheKnobAndShowsTheMarks() {
     QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(289, 165));
     QVERIFY(t.state().Unit20State.switchOn);
     QVERIFY(!mark->isVisible());
+}
+
+// The silent run on the program's own 100 ms tick, not called by the test: with loads in the
+// blocks, wind and cell 4 under automatic control, the wind-side starter КМ5 goes on by itself
+// within a tick or two and the cell's voltmeter reads 380, with no slider move and no run of
+// the schematic's calculation.
+void CellWindowsTest::backgroundRunOnTheRealTickSwitchesTheWindStarterAndTheMetersRead380() {
+    TestApp t;
+    testing::configureExamplePlant(t.state());
+    t.state().art1per1State.windSpeed = 12;
+    Tjch4* cell = t.windows().jch4;
+    cell->showNonModal();
+    QVERIFY(QTest::qWaitForWindowExposed(cell));
+    QVERIFY(t.state().Unit10State.autoControl);
+    QVERIFY(!t.state().Unit10State.windStarterOn);
+    QVERIFY(!cell->Label10->text().startsWith(QStringLiteral("380")));
+    t.app->setBackgroundRuns(true);
+    QVERIFY(t.app->sharedTick().isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(t.state().Unit10State.windStarterOn, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell->Label10->text().trimmed(), QStringLiteral("380"), 1000);
+    QVERIFY(!t.state().Unit10State.dieselStarterOn);
+    QVERIFY(t.dialogs.messages.empty());
 }
 
 void CellWindowsTest::positionPairsFollowTheStarters() {
