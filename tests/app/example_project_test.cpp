@@ -471,6 +471,7 @@ void ExampleProjectTest::theExampleIsTheWorkedOneOfTheSheet() {
         CircuitKind kind;
         const char* fuseWindow;
         const char* length;
+        int phaseEntry, neutralEntry;
         int phaseSection, permissible, neutralSection;
         double phaseR0, phaseX0, neutralR0, neutralX0;
         int rated, link, typeEntry;
@@ -478,18 +479,18 @@ void ExampleProjectTest::theExampleIsTheWorkedOneOfTheSheet() {
         const char* designText;
         const char* lossText;
     } sheet[] = {
-        {1, CircuitKind::Const, "Pr4i5", "200", 50, 215, 25, 0.625, 0.317, 1.25, 0.339, 250, 200, 7,
-         250, "107,1 A", "3,52 %"},
-        {1, CircuitKind::Var, "Pr6i7", "200", 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 100, 80, 6,
-         100, "49,42 A", "3,25 %"},
-        {2, CircuitKind::Const, "Pr8i9", "300", 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 250, 200, 7,
-         200, "97,23 A", "4,79 %"},
-        {2, CircuitKind::Var, "Pr10", "300", 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 250, 200, 7,
-         200, "91,16 A", "4,49 %"},
-        {3, CircuitKind::Const, "Pr18i19", "400", 16, 105, 16, 1.95, 0.354, 1.95, 0.354, 60, 45, 5,
-         45, "18,23 A", "3,74 %"},
-        {3, CircuitKind::Var, "Pr20i21", "400", 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 60, 60, 5,
-         60, "27,34 A", "3,59 %"},
+        {1, CircuitKind::Const, "Pr4i5", "200", 4, 2, 50, 215, 25, 0.625, 0.317, 1.25, 0.339, 250,
+         200, 7, 250, "107,1 A", "3,52 %"},
+        {1, CircuitKind::Var, "Pr6i7", "200", 2, 1, 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 100, 80,
+         6, 100, "49,42 A", "3,25 %"},
+        {2, CircuitKind::Const, "Pr8i9", "300", 2, 1, 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 250,
+         200, 7, 200, "97,23 A", "4,79 %"},
+        {2, CircuitKind::Var, "Pr10", "300", 2, 1, 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 250, 200,
+         7, 200, "91,16 A", "4,49 %"},
+        {3, CircuitKind::Const, "Pr18i19", "400", 1, 1, 16, 105, 16, 1.95, 0.354, 1.95, 0.354, 60,
+         45, 5, 45, "18,23 A", "3,74 %"},
+        {3, CircuitKind::Var, "Pr20i21", "400", 2, 1, 25, 135, 16, 1.25, 0.339, 1.95, 0.354, 60, 60,
+         5, 60, "27,34 A", "3,59 %"},
     };
     TestApp t;
     press(t);
@@ -502,6 +503,20 @@ void ExampleProjectTest::theExampleIsTheWorkedOneOfTheSheet() {
         const Group g = wiring::groupOf(row.line, row.kind);
         const LineCircuitState& c = wiring::circuit(s, g);
         const LineWindow::CircuitControls& lc = lineWindow(t, row.line).controls(row.kind);
+        // What the example writes into the line window...
+        const auto circuit = std::find_if(
+            example::circuits().begin(), example::circuits().end(),
+            [&](const example::CircuitRow& r) { return r.line == row.line && r.kind == row.kind; });
+        QVERIFY2(circuit != example::circuits().end(), qPrintable(which));
+        QVERIFY2(circuit->phaseEntry == row.phaseEntry &&
+                     circuit->neutralEntry == row.neutralEntry &&
+                     QByteArray(circuit->lengthText) == row.length &&
+                     QByteArray(circuit->cosPhiText) == "1",
+                 qPrintable(which + QStringLiteral("writes %1 m, wire entries %2 and %3")
+                                        .arg(circuit->lengthText)
+                                        .arg(circuit->phaseEntry)
+                                        .arg(circuit->neutralEntry)));
+        // ... and what the circuit holds after its ticked automatic choice.
         QCOMPARE(lc.length->text(), QString::fromLatin1(row.length));
         QCOMPARE(c.lineLength, std::atoi(row.length));
         QCOMPARE(lc.cosPhi->text(), QStringLiteral("1"));
