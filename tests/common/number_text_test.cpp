@@ -153,8 +153,8 @@ TEST(TextCutting, WholeCutKeepsTheIntegerPartAndTheExponent) {
         {30.387, 5, "30,38"},
         {7.797, 4, "7,79"},
         {141.3, 4, "141,"},
-        {1234.5, 4, "1234"},        // integer part exactly as long as the cut
-        {10715.2, 4, "10715"},      // one digit longer
+        {1234.5, 4, "1234"},    // integer part exactly as long as the cut
+        {10715.2, 4, "10715"},  // one digit longer
         {1072887533.1, 5, "1072887533"},
         {92774.4, 4, "92774"},
         {-1234.5, 4, "-1234"},
