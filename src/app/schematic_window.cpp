@@ -126,7 +126,7 @@ public:
         w_.TrackBar1->setProperty("selectionStart", start);
         w_.TrackBar1->setProperty("selectionEnd", end);
     }
-    void planChanged() override { w_.update(); }
+    void planChanged() override { w_.colouringChanged(); }
 
 private:
     GaugeWidget* gaugeOf(std::string_view name) const {
@@ -370,7 +370,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
     // A rotor frame shows the picture as it is: any change of the colouring comes with a
     // repaint of the whole window.
-    if (!rotorsOnly || planPicture_.isNull()) updatePlanPicture();
+    if (!rotorsOnly || planPicture_.isNull()) updatePlanPicture(event->region());
     QPainter painter(this);
     const QRegion blades = QRegion(toQRect(rotor::bladeArea(1))) + toQRect(rotor::bladeArea(2));
     if (rotorsOnly && event->region() == blades) {
@@ -416,7 +416,25 @@ const QImage& TForm1::rotorFrame(int turbine) {
     return frame;
 }
 
-void TForm1::updatePlanPicture() {
+void TForm1::colouringChanged() {
+    colouringDirty_ = true;
+    // A pixel of the background brings the repaint, to which the changed area is added.
+    update(QRect(0, 0, 1, 1));
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && colouringDirty_) {
+        colouringDirty_ = false;
+        if (const auto area = changedArea(pictureColouring_, display_->colouring())) {
+            update(*area);
+        } else {
+            update();
+        }
+    }
+    return FormWindow::event(event);
+}
+
+void TForm1::updatePlanPicture(const QRegion& painting) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (planPicture_.size() == pixels && planPicture_.devicePixelRatio() == ratio &&
@@ -427,6 +445,11 @@ void TForm1::updatePlanPicture() {
     planPicture_ = QImage(pixels, QImage::Format_RGB32);
     planPicture_.setDevicePixelRatio(ratio);
     for (auto& frames : rotorFrames_) frames.fill(QImage());  // they show the old plan
+    // A paint that comes before the repaint asked for (the window uncovered) still leaves no
+    // part of the old colouring on the screen.
+    const auto area = changedArea(pictureColouring_, display_->colouring());
+    const QRegion rest = area ? *area - painting : QRegion(rect()) - painting;
+    if (!rest.isEmpty()) update(rest);
     pictureColouring_ = display_->colouring();
     QPainter painter(&planPicture_);
     painter.fillRect(rect(), colours::teal);

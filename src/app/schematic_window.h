@@ -79,6 +79,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The schematic is the top floor: it reaches every window of the set.
@@ -92,7 +93,10 @@ private:
     void repaintRotors();
     std::int64_t nowMs() const { return clock_.elapsed(); }
     void runPendingRecalcs();
-    void updatePlanPicture();
+    // The display's colouring changed: the window repaints where the picture differs from it,
+    // worked out when the repaint comes (a run changes the colouring step by step).
+    void colouringChanged();
+    void updatePlanPicture(const QRegion& painting);
     bool distributionShown() const;
     MainPendingScope pendingScope() const;
 
@@ -104,6 +108,7 @@ private:
     QHash<QString, QLabel*> labels_;
     bool pendingQueued_ = false;
     bool rotorOnlyUpdate_ = false;  // the next paint only turns the rotors
+    bool colouringDirty_ = false;   // the colouring changed since the picture was drawn
     // The static plan with the last calculation's colouring, painted once and copied on every
     // paint: a rotor frame then only copies the blades' squares and draws the blades, instead
     // of painting the plan's thick round-capped wires again.

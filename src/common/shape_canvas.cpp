@@ -138,10 +138,37 @@ ShapeCanvas::ShapeCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+std::optional<QRegion> changedArea(std::span<const drawing::Shape> before,
+                                   std::span<const drawing::Shape> after) {
+    // A pixel outside every changed shape is covered by the same shapes in the same order in
+    // both paintings, so it comes out the same.
+    QRegion area;
+    const std::size_t longer = std::max(before.size(), after.size());
+    for (std::size_t i = 0; i < longer; ++i) {
+        const drawing::Shape* was = i < before.size() ? &before[i] : nullptr;
+        const drawing::Shape* is = i < after.size() ? &after[i] : nullptr;
+        if (was != nullptr && is != nullptr && *was == *is) continue;
+        for (const drawing::Shape* s : {was, is}) {
+            if (s == nullptr || s->points.empty()) continue;
+            const std::optional<QRect> bounds = boundsOf(*s);
+            if (!bounds) return std::nullopt;
+            // The pen's width more on every side, for wide pens and their rounding.
+            const int margin = s->penWidth + 1;
+            area += bounds->adjusted(-margin, -margin, margin, margin);
+        }
+    }
+    return area;
+}
+
 void ShapeCanvas::setShapes(drawing::Shapes shapes) {
     if (shapes == shapes_) return;
+    const std::optional<QRegion> area = changedArea(shapes_, shapes);
     shapes_ = std::move(shapes);
-    update();
+    if (area) {
+        update(*area);
+    } else {
+        update();
+    }
 }
 
 void ShapeCanvas::paintEvent(QPaintEvent* event) {

@@ -1,7 +1,10 @@
 // The one painter of the drawing vocabulary, and a widget that shows a list of shapes.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
+
+#include <optional>
 
 #include <span>
 
@@ -18,7 +21,15 @@ void paintShapes(QPainter& painter, std::span<const drawing::Shape> shapes);
 // walk the whole plan through the painter.
 void paintShapes(QPainter& painter, std::span<const drawing::Shape> shapes, const QRect& clip);
 
-// A transparent widget that paints its shapes; mouse presses pass to its parent.
+// The part of a surface whose pixels can differ between painting one list of shapes and
+// painting the other, each in order over the same background: the bounds of every shape that
+// is not the same at its place in both lists. Nothing when the lists are the same; the whole
+// of everything (an empty optional) when a changed shape has no known bounds (text).
+std::optional<QRegion> changedArea(std::span<const drawing::Shape> before,
+                                   std::span<const drawing::Shape> after);
+
+// A transparent widget that paints its shapes; mouse presses pass to its parent. A new list
+// repaints only where it differs from the old one.
 class ShapeCanvas : public QWidget {
     Q_OBJECT
 public:

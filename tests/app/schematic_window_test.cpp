@@ -2,6 +2,8 @@
 // after a run, the navigation captions, the repaint's pending runs, the real-time button and
 // the rotors.
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -69,6 +71,7 @@ private slots:
     void realTimeTickDividesTheLoadsOnlyWhileTheSchematicIsTheWorkingView();
     void rotorsTurnWithTheWindAndRestWithoutPower();
     void rotorFramesShowTheSamePixelsAsTheDrawnRotors();
+    void sliderStepRepaintsOnlyWhatChanged();
     void timersSleepWhileTheirTicksWouldChangeNothing();
     void turningRotorsLeaveTheWorkingViewAndThePendingRuns();
     void aboutWindowLoadsItsPicturesAndClosingAsksForARun();
@@ -546,6 +549,53 @@ void SchematicWindowTest::rotorFramesShowTheSamePixelsAsTheDrawnRotors() {
                                     .arg(angle2)));
         }
     }
+}
+
+void SchematicWindowTest::sliderStepRepaintsOnlyWhatChanged() {
+    // A step repaints the readouts and the colouring that changed, not the whole window; the
+    // screen must still show at every step exactly what a full repaint draws.
+    TestApp t;
+    zaryanka::testing::configureExamplePlant(t.state());
+    t.app->showMainWindow();
+    TForm1* w = t.windows().Form1;
+    runAt(w, 120);
+    settle();
+    struct PaintedArea : QObject {
+        QRegion area;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    w->installEventFilter(&painted);
+    // (A grab paints the whole window too: the painted area is looked at before it.)
+    // 12.0 to 12.1 m/s changes figures, not colours; then to colours of other feeds.
+    for (int position : {121, 120, 30, 60, 141, 0, 120}) {
+        painted.area = QRegion();
+        w->TrackBar1->setValue(position);
+        settle();
+        if (position == 121) {
+            // The roads, the houses' roofs and the plan's empty corners are not painted again.
+            for (QPoint untouched : {QPoint(296, 300), QPoint(20, 300), QPoint(740, 560)}) {
+                QVERIFY2(!painted.area.contains(untouched),
+                         qPrintable(QStringLiteral("%1,%2 painted again")
+                                        .arg(untouched.x())
+                                        .arg(untouched.y())));
+            }
+        }
+        QImage shown =
+            w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The rotors' squares left out: the rotors turn on their own clock.
+        QPainter blank(&shown);
+        for (const QRect& square : {QRect(74, 9, 43, 43), QRect(74, 89, 43, 43)}) {
+            blank.drawImage(square.topLeft(), drawn.copy(square));
+        }
+        blank.end();
+        QVERIFY2(shown == drawn,
+                 qPrintable(QStringLiteral("the screen after the step to %1").arg(position)));
+    }
+    w->removeEventFilter(&painted);
 }
 
 void SchematicWindowTest::timersSleepWhileTheirTicksWouldChangeNothing() {
