@@ -230,9 +230,31 @@ else
   done
 fi
 
-# The end: the schematic's close must end the program with status 0.
+# The end: the schematic's close must end the program with status 0. The schematic takes no
+# close while a box or a modal window is over it, so those go first, one at a time, each
+# close waited for like a hang check's; only a program that stops answering them hangs.
+end_program() {
+  local titles target before
+  for _ in $(seq 1 30); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    titles=$("$xwin" list 2>/dev/null | sort)
+    target=$(echo "$titles" | grep -x -E 'Information|Warning|Error' | head -1)
+    [ -z "$target" ] && target=$(echo "$titles" |
+      grep -x -F -e "About" -e "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО." -e "ПРОМЫШЛЕННЫЙ СЕКТОР" | head -1)
+    before=$(shown_now)
+    "$xwin" close "${target:-Зарянка}" >/dev/null 2>&1
+    for _ in $(seq 1 50); do
+      kill -0 "$pid" 2>/dev/null || return 0
+      [ "$(shown_now)" != "$before" ] && break
+      sleep 0.1
+    done
+    [ "$(shown_now)" = "$before" ] && return 1  # nothing changed: no answer
+  done
+  kill -0 "$pid" 2>/dev/null && return 1
+  return 0
+}
 if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-  "$xwin" close "Зарянка" >/dev/null 2>&1
+  end_program
   for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && { hangs=$(( hangs + 1 )); kill -9 "$pid"; note "hang at the end"; }
   wait "$pid"

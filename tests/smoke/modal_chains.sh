@@ -2,11 +2,11 @@
 # On a real X server, with the modal distribution device window "РУ" up all the time: windows
 # two steps away from it take input too. "Теплица" -> "(Ячейка №5)": a knob click under
 # automatic control raises the cell's Information box ("Переключите сначало ячейку на…"), and
-# the cell's "Закрыть" closes it; "Промышленный сектор" -> "Цех" -> "Закрыть" closes the
-# workshop; "Линия 1" -> "Закрыть" with its circuits incomplete raises "Линия не выбрана" and
-# closes the line window, whose close refreshes its fuse windows silently; then "ПП4" opens
-# the fuse window of that line, whose "Закрыть" raises "Предохранители не выбраны" and closes
-# it. "РУ" stays shown throughout.
+# the cell's "Закрыть" closes it; the same for "ДЭГ" -> "(Ячейка №3)"; "Промышленный сектор"
+# -> "Цех" -> "Закрыть" closes the workshop; "Линия 1" -> "Закрыть" with its circuits
+# incomplete raises "Линия не выбрана" and closes the line window, whose close refreshes its
+# fuse windows silently; then "ПП4" opens the fuse window of that line, whose "Закрыть"
+# raises "Предохранители не выбраны" and closes it. "РУ" stays shown throughout.
 # Usage: modal_chains.sh PROGRAM X_WINDOWS PICTURES
 source "$(dirname "$0")/real_x.sh" "$@"
 program="$1"
@@ -49,6 +49,20 @@ wait_until 10 window_gone "^Ячейка №5$" || fail "Закрыть did not 
 ru_still_up "after cell 5"
 "$X_WINDOWS" close "ТЕПЛИЧНЫЙ КОМПЛЕКС" >/dev/null
 wait_until 10 window_gone "^ТЕПЛИЧНЫЙ КОМПЛЕКС$" || fail "the greenhouse window did not close"
+
+# РУ -> ДЭГ -> (Ячейка №3)
+click "$ru" 75 270 # "ДЭГ"
+diesel=$(find_window "^ДЭГ$" 10) || fail "ДЭГ did not open the diesel set window"
+click "$diesel" 625 185 # "(Ячейка №3)"
+cell=$(opened "Ячейка №3" "$grey") || fail "(Ячейка №3) did not open cell 3"
+click "$cell" 289 59 # the knob, under automatic control
+box_then_return "the knob of cell 3"
+click "$cell" 384 496 # "Закрыть"
+wait_until 10 window_gone "^Ячейка №3$" || fail "Закрыть did not close cell 3"
+click "$diesel" 641 456 # "Закрыть", no set chosen
+box_then_return "Закрыть of the diesel set window without a set"
+wait_until 10 window_gone "^ДЭГ$" || fail "Закрыть did not close the diesel set window"
+ru_still_up "after the diesel set window"
 
 # РУ -> Промышленный сектор -> Цех
 click "$ru" 130 502 # "Промышленный сектор"
