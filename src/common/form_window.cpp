@@ -99,7 +99,7 @@ void FormWindow::showNonModal() {
     // On X11 a window shown while an application-modal one is up takes no input unless it is
     // that window's transient child, however it was reached: from the modal window itself,
     // or from a window opened from it, and so on. The top modal window is its parent, then.
-    setTransientParentWindow(topmostModalWindow(this));
+    followTopModalWindow();
     show();
     bringToFront(this);
 }
@@ -108,6 +108,10 @@ void FormWindow::showModal() {
     if (!isVisible()) setWindowModality(Qt::ApplicationModal);
     show();
     bringToFront(this);
+}
+
+void FormWindow::followTopModalWindow() {
+    setTransientParentWindow(topmostModalWindow(this));
 }
 
 void FormWindow::setTransientParentWindow(FormWindow* parent) {

@@ -42,6 +42,9 @@ public:
     // Makes the window a transient child of another (nullptr: of none), so that it takes
     // input while that one is shown modally.
     void setTransientParentWindow(FormWindow* parent);
+    // Makes the window a transient child of the modal window on top (of none when no modal
+    // window is up): what every showing does, so the window takes input while it is up.
+    void followTopModalWindow();
     // Shows a line or fuse window for a silent refresh; other windows have none.
     virtual void refreshSilently() {}
 

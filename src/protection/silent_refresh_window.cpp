@@ -16,6 +16,7 @@ SilentRefreshWindow::SilentRefreshWindow(const FormDescription& description, Win
 void SilentRefreshWindow::refreshSilently() {
     if (life().request(isVisible())) {
         setAttribute(Qt::WA_ShowWithoutActivating, true);
+        followTopModalWindow();  // shown under "РУ" too, for the moment it is up
         show();
         setAttribute(Qt::WA_ShowWithoutActivating, false);
     }
