@@ -72,6 +72,8 @@ void Application::ensureAllWindows() {
     if (!windows_ || windows_->complete() || windows_->creating()) return;
     windows_->createRest(*this);
     background_.start();
+    // What the project is before the student touches it: closing then asks nothing.
+    projectFiles_.takeBaseline();
 }
 
 void Application::createWindowsInSlices() {

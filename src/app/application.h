@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/project_files.h"
 #include "app/window_set.h"
 #include "common/dialogs.h"
 #include "common/window_host.h"
@@ -61,6 +62,9 @@ public:
     // step turn it off; the cells' refresh on the same tick goes on.
     void setBackgroundRuns(bool on) { backgroundRuns_ = on; }
 
+    // Opening and saving the project, and whether it changed since.
+    ProjectFiles& projectFiles() { return projectFiles_; }
+
 private:
     class Controls;
 
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<WindowSet> windows_;
     QTimer background_;  // the one 100 ms tick for the whole run: silent run, then the cells
     bool backgroundRuns_ = true;
+    ProjectFiles projectFiles_{*this};
 };
 
 // The decimal separator of the user's locale (a comma in the Russian locale).

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QTimer>
 
@@ -207,6 +208,21 @@ void TForm1::createControls() {
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     AnalysisButton = button("AnalysisButton", "Анализ", 436, 7, 48, 18);
     connect(AnalysisButton, &QPushButton::clicked, this, [this] { AnalysisButtonClick(); });
+
+    OpenButton = button("OpenButton", "Открыть", 300, 7, 58, 18);
+    SaveButton = button("SaveButton", "Сохранить", 362, 7, 70, 18);
+    connect(OpenButton, &QPushButton::clicked, this,
+            [this] { application_.projectFiles().open(); });
+    connect(SaveButton, &QPushButton::clicked, this,
+            [this] { application_.projectFiles().save(); });
+    auto shortcut = [this](QKeySequence keys, auto action) {
+        auto* s = new QShortcut(keys, this);
+        connect(s, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { application_.projectFiles().open(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { application_.projectFiles().save(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+             [this] { application_.projectFiles().saveAs(); });
 
     auto timer = [this](const char* name, int interval) {
         auto* t = new QTimer(this);
@@ -496,6 +512,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Closing the schematic ends the program, whatever else is open. Not quit(): Qt 6 answers
     // it by closing every window first, which runs each window's close check and brings up
     // its box ("не выбрана") on the way out. exit() only ends the event loops.
+    // Unsaved work is asked about first; "Отмена" keeps the program running.
+    if (!application_.projectFiles().confirmClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::exit(0);
 }

@@ -43,6 +43,8 @@ public:
     QPushButton* Button3 = nullptr;         // "Real" / "Stop"
     QPushButton* Button4 = nullptr;         // example project / reset
     QPushButton* AnalysisButton = nullptr;  // "Анализ"
+    QPushButton* OpenButton = nullptr;      // "Открыть": a project file
+    QPushButton* SaveButton = nullptr;      // "Сохранить"
     GaugeWidget* Gauge1 = nullptr;          // wind power
     GaugeWidget* Gauge2 = nullptr;          // diesel load
     QTimer* RotorTimer = nullptr;           // both rotors, on rotorClock_

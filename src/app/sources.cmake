@@ -4,6 +4,8 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   app/rotor.cpp
   app/real_time.cpp
   app/example_project.cpp
+  app/project_file.cpp
+  app/project_check.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   app/window_set.cpp
@@ -13,6 +15,8 @@ list(APPEND ZARYANKA_UI_SOURCES
   app/about_window.cpp
   app/hidden_window.cpp
   app/example_loader.cpp
+  app/project_loader.cpp
+  app/project_files.cpp
 )
 list(APPEND ZARYANKA_LOGIC_SOURCES
   app/analysis_texts.cpp

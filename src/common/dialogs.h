@@ -1,4 +1,5 @@
-// The message service: modal boxes with one OK button. The texts are the program's own,
+// The message service: modal boxes with one OK button, the one question with three answers
+// and the project files' file dialog. The texts are the program's own,
 // passed exactly as written (a line feed followed by a carriage return is one line break).
 #pragma once
 
@@ -8,11 +9,22 @@ namespace zaryanka {
 
 enum class MessageKind { Information, Warning, Error };
 
+// The answers of a question with the buttons "Да", "Нет" and "Отмена".
+enum class Answer { Yes, No, Cancel };
+
+// Which file a file dialog asks for: one to open, or the name to save under.
+enum class FileDialogKind { Open, Save };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // Each call returns when the user has closed the box.
     virtual void show(MessageKind kind, const std::string& text) = 0;
+    // A modal question with "Да", "Нет" and "Отмена"; closing the box is "Отмена".
+    virtual Answer question(const std::string& text) = 0;
+    // A modal file dialog for project files, starting at `suggested`; returns the chosen
+    // path, or an empty text when the user cancels.
+    virtual std::string chooseProjectFile(FileDialogKind kind, const std::string& suggested) = 0;
 
     void information(const std::string& text) { show(MessageKind::Information, text); }
     void warning(const std::string& text) { show(MessageKind::Warning, text); }

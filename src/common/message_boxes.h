@@ -10,6 +10,8 @@ namespace zaryanka {
 class MessageBoxes : public Dialogs {
 public:
     void show(MessageKind kind, const std::string& text) override;
+    Answer question(const std::string& text) override;
+    std::string chooseProjectFile(FileDialogKind kind, const std::string& suggested) override;
 };
 
 }  // namespace zaryanka

@@ -29,6 +29,7 @@ public:
     QLineEdit* ratedPowerBox(LoadGroup group, std::size_t row) const;
     QLineEdit* countBox(LoadGroup group, std::size_t row) const;
     QLineEdit* installedPowerBox(LoadGroup group, std::size_t row) const;
+    std::size_t rowCount(LoadGroup group) const { return rows(group).size(); }
     // The switched-on total in the title line, which the industrial sector window copies.
     QLabel* titleValueLabel() const { return titleValue_; }
 

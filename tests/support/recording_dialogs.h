@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/dialogs.h"
@@ -23,9 +24,24 @@ public:
         messages.push_back({kind, text});
         if (onShow) onShow(messages.back());
     }
+    Answer question(const std::string& text) override {
+        questions.push_back(text);
+        return answer;
+    }
+    std::string chooseProjectFile(FileDialogKind kind, const std::string& suggested) override {
+        fileDialogs.push_back({kind, suggested});
+        return chosenFile;
+    }
     std::vector<RecordedMessage> messages;
     std::function<void(const RecordedMessage&)> onShow;
     void clear() { messages.clear(); }
+
+    // The questions asked, and the answer each gets.
+    std::vector<std::string> questions;
+    Answer answer = Answer::No;
+    // The file dialogs opened (which kind, starting where), and what each returns.
+    std::vector<std::pair<FileDialogKind, std::string>> fileDialogs;
+    std::string chosenFile;
 };
 
 }  // namespace zaryanka

@@ -1,0 +1,380 @@
+#include "app/project_loader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSlider>
+
+#include "app/application.h"
+#include "app/example_loader.h"
+#include "app/example_project.h"
+#include "app/schematic_window.h"
+#include "app/window_set.h"
+#include "common/number_text.h"
+#include "consumers/equipment_window.h"
+#include "consumers/farm_window.h"
+#include "consumers/residential_window.h"
+#include "generation/diesel_window.h"
+#include "generation/turbine_window.h"
+#include "plant/control_mode.h"
+#include "plant/wiring.h"
+#include "protection/fuse_window.h"
+#include "protection/line_window.h"
+
+namespace zaryanka {
+
+namespace {
+
+using namespace project_file;
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+// ------------------------------------------------------------------ reading the windows
+
+// A number box: empty, or the number its text reads as. A box never keeps a text it
+// refused (the window empties it), so anything else is read as empty.
+Entry realEntry(const QLineEdit* box, char separator) {
+    const std::string text = utf8(box->text());
+    if (text.empty()) return {};
+    if (const auto value = parseReal(text, separator)) return *value;
+    return {};
+}
+Entry wholeEntry(const QLineEdit* box) {
+    const std::string text = utf8(box->text());
+    if (text.empty()) return {};
+    if (const auto value = parseWholeNumber(text)) return static_cast<double>(*value);
+    return {};
+}
+
+std::array<EquipmentWindow*, 3> equipmentWindows(WindowSet& w) {
+    return {w.Form4, w.Form5, w.Form6};
+}
+std::array<FarmWindow*, 2> farmWindows(WindowSet& w) {
+    return {w.Form7, w.Form8};
+}
+std::array<TurbineWindow*, 2> turbineWindows(WindowSet& w) {
+    return {w.Form12, w.Form13};
+}
+std::array<LineWindow*, 3> lineWindows(WindowSet& w) {
+    return {w.Ln1, w.Ln2, w.Ln3};
+}
+FuseWindow& fuseWindow(Application& app, std::string_view reference) {
+    return static_cast<FuseWindow&>(*app.window(reference));
+}
+
+constexpr std::array<Consumer, kInputCellCount> kInputConsumers{
+    Consumer::Workshop, Consumer::Garage, Consumer::Greenhouse, Consumer::Poultry,
+    Consumer::Livestock};
+
+// The turbine value fields a project keeps for the manual entry, by their system names.
+constexpr std::pair<const char*, TurbineControl> kTurbineFields[] = {
+    {"Edit2", TurbineControl::Edit2},   {"Edit17", TurbineControl::Edit17},
+    {"Edit3", TurbineControl::Edit3},   {"Edit4", TurbineControl::Edit4},
+    {"Edit5", TurbineControl::Edit5},   {"Edit6", TurbineControl::Edit6},
+    {"Edit7", TurbineControl::Edit7},   {"Edit8", TurbineControl::Edit8},
+    {"Edit9", TurbineControl::Edit9},   {"Edit10", TurbineControl::Edit10},
+    {"Edit11", TurbineControl::Edit11}, {"Edit12", TurbineControl::Edit12},
+    {"Edit13", TurbineControl::Edit13}, {"Edit14", TurbineControl::Edit14},
+    {"Edit15", TurbineControl::Edit15},
+};
+
+CircuitChoice captureCircuit(LineWindow& window, CircuitKind kind, char separator) {
+    const LineWindow::CircuitControls& c = window.controls(kind);
+    CircuitChoice out;
+    out.length = wholeEntry(c.length);
+    out.cosPhi = realEntry(c.cosPhi, separator);
+    out.phase = window.design().phaseIndex(kind);
+    out.neutral = window.design().neutralIndex(kind);
+    out.autoSelect = window.design().circuit(kind).autoSelect;
+    return out;
+}
+
+// ------------------------------------------------------------------ typing back
+
+void type(QLineEdit* box, const Entry& entry, char separator) {
+    box->setText(QString::fromStdString(entryText(entry, separator)));
+}
+
+// A list choice as the student makes it: the list moves, then its selection runs. A list
+// that already shows the entry is left alone: the example shows some entries without running
+// their selection, and running it now would show more than the student saw.
+void pick(QComboBox* list, int index) {
+    if (index < 0 || list->currentIndex() == index) return;
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void replaySwitchgear(ProjectState& state, const Project& p) {
+    for (int number = 1; number <= kCellCount; ++number) {
+        const CellSwitching& c = p.cells[static_cast<std::size_t>(number - 1)];
+        // Only a change of mode goes through: the mode marks keep their start caption until
+        // the mode is first switched.
+        if (isManual(state, number) != c.manualControl) {
+            setControlMode(state, number, c.manualControl);
+        }
+        if (CellState* single = wiring::singleCell(state, number)) {
+            single->switchOn = c.switchOn[0];
+            single->starterOn = c.starterOn[0];
+        } else if (DualCellState* dual = wiring::dualCellByNumber(state, number)) {
+            dual->dieselSwitchOn = c.switchOn[0];
+            dual->windSwitchOn = c.switchOn[1];
+            dual->dieselStarterOn = c.starterOn[0];
+            dual->windStarterOn = c.starterOn[1];
+        }
+    }
+    for (std::size_t i = 0; i < kInputConsumers.size(); ++i) {
+        InputCellState& s = wiring::inputCellState(state, kInputConsumers[i]);
+        s.constInputOn = p.inputs[i].constInputOn;
+        s.varInputOn = p.inputs[i].varInputOn;
+    }
+}
+
+void replayConsumers(Application& app, const Project& p) {
+    WindowSet& w = app.windows();
+    const char sep = app.decimalSeparator();
+    const ResidentialEntries& r = p.residential;
+    type(w.Form3->Edit1, r.houseConst, sep);
+    type(w.Form3->Edit3, r.houseCount, sep);
+    type(w.Form3->Edit7, r.adminBuilding, sep);
+    type(w.Form3->Edit5, r.houseVar, sep);
+    type(w.Form3->Edit8, r.streetLighting, sep);
+    const auto equipment = equipmentWindows(w);
+    for (std::size_t i = 0; i < equipment.size(); ++i) {
+        for (LoadGroup group : {LoadGroup::Const, LoadGroup::Var}) {
+            const auto& rows =
+                group == LoadGroup::Const ? p.equipment[i].constRows : p.equipment[i].varRows;
+            for (std::size_t row = 0; row < equipment[i]->rowCount(group); ++row) {
+                const RowEntries entries = row < rows.size() ? rows[row] : RowEntries{};
+                type(equipment[i]->ratedPowerBox(group, row), entries.ratedPower, sep);
+                type(equipment[i]->countBox(group, row), entries.count, sep);
+            }
+        }
+    }
+    const auto farms = farmWindows(w);
+    for (std::size_t i = 0; i < farms.size(); ++i) {
+        type(farms[i]->Edit2, p.farms[i].constLoad, sep);
+        type(farms[i]->Edit3, p.farms[i].varLoad, sep);
+    }
+}
+
+void replayGeneration(Application& app, const Project& p) {
+    WindowSet& w = app.windows();
+    const auto turbines = turbineWindows(w);
+    for (std::size_t i = 0; i < turbines.size(); ++i) {
+        TurbineWindow& window = *turbines[i];
+        const TurbineChoice& t = p.turbines[i];
+        if (t.model >= 0 && window.ComboBox1->currentIndex() != t.model) {
+            window.ComboBox1->setCurrentIndex(t.model);
+            window.ComboBox1Click();
+        }
+        for (const TurbineField& f : t.fields) {
+            for (const auto& [name, control] : kTurbineFields) {
+                if (f.name == name) type(window.field(control), f.value, app.decimalSeparator());
+            }
+        }
+        if (window.CheckBox2 != nullptr) window.CheckBox2->setChecked(t.sameAsTurbine1);
+        // Whether the window was closed with complete data, as the example writes it.
+        window.form().block().notSelected = !t.chosen;
+    }
+    DieselWindow& diesel = *w.Form14;
+    if (p.diesel.model >= 0 && diesel.ComboBox1->currentIndex() != p.diesel.model) {
+        diesel.ComboBox1->setCurrentIndex(p.diesel.model);
+        diesel.ComboBox1Click();
+    }
+    if (p.diesel.model == diesel_set_catalog::kManualEntry) {
+        type(diesel.Edit1, p.diesel.power, app.decimalSeparator());
+    }
+    app.state().Unit14State.notSelected = !p.diesel.chosen;
+}
+
+void replayLines(Application& app, const Project& p) {
+    const auto lines = lineWindows(app.windows());
+    for (const example::CircuitRow& row : example::circuits()) {
+        LineWindow& window = *lines[static_cast<std::size_t>(row.line - 1)];
+        const LineChoice& line = p.lines[static_cast<std::size_t>(row.line - 1)];
+        const CircuitChoice& c =
+            row.kind == CircuitKind::Const ? line.constCircuit : line.varCircuit;
+        const LineWindow::CircuitControls& controls = window.controls(row.kind);
+        type(controls.length, c.length, app.decimalSeparator());
+        type(controls.cosPhi, c.cosPhi, app.decimalSeparator());
+        // The automatic choice steps the wires from what the lists show: it is cleared before
+        // the wires are chosen, and ticked after them, as the student left it.
+        const bool ticked = window.design().circuit(row.kind).autoSelect;
+        if (ticked && !c.autoSelect) window.setAutoSelect(row.kind, false);
+        pick(controls.phase, c.phase);
+        pick(controls.neutral, c.neutral);
+        if (!ticked && c.autoSelect) window.setAutoSelect(row.kind, true);
+    }
+}
+
+void replayFuses(Application& app, const Project& p) {
+    example::writeLoopImpedances(app.state());
+    for (std::size_t i = 0; i < kFuseWindows.size(); ++i) {
+        FuseWindow& window = fuseWindow(app, kFuseWindows[i]);
+        const FuseChoice& f = p.fuses[i];
+        const bool ticked = window.fuses().autoSelect;
+        if (ticked && !f.autoSelect) window.setAutoSelect(false);
+        pick(window.ComboBox1, f.type);
+        if (f.type == fuses::kManualType) {
+            type(window.Edit1, f.rated, app.decimalSeparator());
+            type(window.Edit3, f.linkRated, app.decimalSeparator());
+        } else {
+            pick(window.ComboBox3, f.link);
+        }
+        if (!ticked && f.autoSelect) window.setAutoSelect(true);
+    }
+}
+
+}  // namespace
+
+Project captureProject(Application& app) {
+    WindowSet& w = app.windows();
+    ProjectState& state = app.state();
+    const char sep = app.decimalSeparator();
+    Project p;
+    p.exampleLoaded = state.art1per1State.exampleLoaded == 1;
+    p.sliderPosition = w.Form1->TrackBar1->value();
+    p.residential = {realEntry(w.Form3->Edit1, sep), wholeEntry(w.Form3->Edit3),
+                     realEntry(w.Form3->Edit7, sep), realEntry(w.Form3->Edit5, sep),
+                     realEntry(w.Form3->Edit8, sep)};
+    const auto equipment = equipmentWindows(w);
+    for (std::size_t i = 0; i < equipment.size(); ++i) {
+        for (LoadGroup group : {LoadGroup::Const, LoadGroup::Var}) {
+            auto& rows =
+                group == LoadGroup::Const ? p.equipment[i].constRows : p.equipment[i].varRows;
+            for (std::size_t row = 0; row < equipment[i]->rowCount(group); ++row) {
+                rows.push_back({realEntry(equipment[i]->ratedPowerBox(group, row), sep),
+                                realEntry(equipment[i]->countBox(group, row), sep)});
+            }
+        }
+    }
+    const auto farms = farmWindows(w);
+    for (std::size_t i = 0; i < farms.size(); ++i) {
+        p.farms[i] = {realEntry(farms[i]->Edit2, sep), realEntry(farms[i]->Edit3, sep)};
+    }
+    const auto turbines = turbineWindows(w);
+    for (std::size_t i = 0; i < turbines.size(); ++i) {
+        TurbineWindow& window = *turbines[i];
+        TurbineChoice& t = p.turbines[i];
+        t.model = window.ComboBox1->currentIndex();
+        t.chosen = !window.form().block().notSelected;
+        t.sameAsTurbine1 = window.CheckBox2 != nullptr && window.CheckBox2->isChecked();
+        if (t.model != wind_turbine_catalog::kManualEntry) continue;
+        for (const auto& [name, control] : kTurbineFields) {
+            const QLineEdit* box = window.field(control);
+            Entry value;
+            if (control == TurbineControl::Edit4) {
+                value = wholeEntry(box);
+            } else if (TurbineForm::isParsedField(control)) {
+                value = realEntry(box, sep);
+            } else if (!box->text().isEmpty()) {
+                value = utf8(box->text());
+            }
+            t.fields.push_back({name, value});
+        }
+    }
+    p.diesel.model = w.Form14->ComboBox1->currentIndex();
+    p.diesel.power =
+        p.diesel.model == diesel_set_catalog::kManualEntry ? wholeEntry(w.Form14->Edit1) : Entry{};
+    p.diesel.chosen = !state.Unit14State.notSelected;
+    const auto lines = lineWindows(w);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        p.lines[i] = {captureCircuit(*lines[i], CircuitKind::Const, sep),
+                      captureCircuit(*lines[i], CircuitKind::Var, sep)};
+    }
+    for (std::size_t i = 0; i < kFuseWindows.size(); ++i) {
+        FuseWindow& window = fuseWindow(app, kFuseWindows[i]);
+        FuseChoice& f = p.fuses[i];
+        f.type = window.selection().typeIndex();
+        f.link = window.selection().linkIndex();
+        if (f.type == fuses::kManualType) {
+            f.rated = wholeEntry(window.Edit1);
+            f.linkRated = wholeEntry(window.Edit3);
+        }
+        f.autoSelect = window.fuses().autoSelect;
+    }
+    for (int number = 1; number <= kCellCount; ++number) {
+        CellSwitching& c = p.cells[static_cast<std::size_t>(number - 1)];
+        c.manualControl = isManual(state, number);
+        if (const CellState* single = wiring::singleCell(state, number)) {
+            c.switchOn = {single->switchOn, true};
+            c.starterOn = {single->starterOn, false};
+        } else if (const DualCellState* dual = wiring::dualCellByNumber(state, number)) {
+            c.switchOn = {dual->dieselSwitchOn, dual->windSwitchOn};
+            c.starterOn = {dual->dieselStarterOn, dual->windStarterOn};
+        }
+    }
+    for (std::size_t i = 0; i < kInputConsumers.size(); ++i) {
+        const InputCellState& s = wiring::inputCellState(state, kInputConsumers[i]);
+        p.inputs[i] = {s.constInputOn, s.varInputOn};
+    }
+    return p;
+}
+
+void replayProject(Application& app, const Project& p, bool asStarted) {
+    WindowSet& w = app.windows();
+    ProjectState& state = app.state();
+    // A project made from the example starts from the example as the button loads it, so
+    // what the example shows without a selection (the lists it sets) stays as it was.
+    if (!asStarted) resetProject(app);
+    if (p.exampleLoaded) loadExampleProject(app);
+    state.art1per1State.exampleLoaded = p.exampleLoaded ? 1 : 0;
+    if (p.exampleLoaded) {
+        w.Form1->Button4->setText(QStringLiteral("Обнуление"));
+    } else if (w.Form1->Button4->text() == QStringLiteral("Обнуление")) {
+        w.Form1->Button4->setText(QStringLiteral("Пр.проекта"));
+    }
+    replaySwitchgear(state, p);
+    replayConsumers(app, p);
+    replayGeneration(app, p);
+    replayLines(app, p);
+    replayFuses(app, p);
+    app.requestRepaint();
+    app.runMainBalance();
+    // The slider's range follows the turbines chosen above; its move runs the balance again.
+    w.Form1->TrackBar1->setValue(p.sliderPosition);
+}
+
+OpenedFile readProjectFile(const QString& path) {
+    const std::string name = utf8(QFileInfo(path).fileName());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {std::nullopt, openFailedMessage(name, utf8(file.errorString()))};
+    }
+    if (static_cast<std::size_t>(file.size()) > kMaxFileBytes) {
+        return {std::nullopt, openFailedMessage(name, kTooLarge)};
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(kMaxFileBytes) + 1);
+    ReadResult result =
+        read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!result.project) return {std::nullopt, openFailedMessage(name, result.problem)};
+    return {std::move(result.project), {}};
+}
+
+bool writeProjectFile(const QString& path, const Project& project, QString& reason) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    const std::string text = write(project);
+    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+        static_cast<qint64>(text.size())) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zaryanka

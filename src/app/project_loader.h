@@ -1,0 +1,33 @@
+// The window half of the project files: what the windows hold is read into a project, and a
+// project is typed back into the windows after a reset, in the order the worked example uses,
+// so every entry has exactly the effect of the student typing it again.
+#pragma once
+
+#include <QString>
+
+#include "app/project_file.h"
+
+namespace zaryanka {
+
+class Application;
+
+// Everything the student entered and chose, as the windows and the blocks hold it now.
+project_file::Project captureProject(Application& app);
+
+// Resets the project as "Обнуление" does, then replays the entries and choices and runs the
+// power balance. A program still as it started needs no reset (and would show the reset's
+// zeros where the student left boxes empty).
+void replayProject(Application& app, const project_file::Project& project, bool asStarted);
+
+// Reads the file whole; on any problem returns the message to show and changes nothing.
+struct OpenedFile {
+    std::optional<project_file::Project> project;
+    std::string problem;
+};
+OpenedFile readProjectFile(const QString& path);
+
+// Writes a temporary file beside the target and renames it over the target; on failure the
+// older file stays and the reason is returned.
+bool writeProjectFile(const QString& path, const project_file::Project& project, QString& reason);
+
+}  // namespace zaryanka

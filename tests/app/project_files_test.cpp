@@ -1,0 +1,542 @@
+// Project files through the windows of a whole application: a saved project opened in a fresh
+// program shows every window as it was; a bad file gets one box and changes nothing; closing
+// the schematic after a change asks whether to save; the check reports what the windows show.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+#include "app/project_check.h"
+#include "app/project_file.h"
+#include "app/project_loader.h"
+#include "app/schematic_window.h"
+#include "common/number_text.h"
+#include "consumers/charging_window.h"
+#include "consumers/equipment_window.h"
+#include "consumers/farm_window.h"
+#include "consumers/residential_window.h"
+#include "generation/diesel_window.h"
+#include "generation/turbine_window.h"
+#include "plant/wiring.h"
+#include "protection/fuse_window.h"
+#include "protection/line_window.h"
+#include "support/test_app.h"
+
+using namespace zaryanka;
+using zaryanka::testing::TestApp;
+
+namespace {
+
+// What every window shows: each label's text, visibility and background, each box's text,
+// each list's entry, each check box and slider, window by window in the order of creation.
+std::vector<std::string> windowDump(TestApp& t) {
+    std::vector<std::string> out;
+    for (FormWindow* w : t.windows().all()) {
+        const std::string window = w->objectName().toStdString() + "/";
+        for (QWidget* child : w->findChildren<QWidget*>()) {
+            const std::string name = window + child->objectName().toStdString();
+            if (auto* l = qobject_cast<QLabel*>(child)) {
+                out.push_back(name + " label «" + l->text().toStdString() + "» " +
+                              (l->isVisibleTo(w) ? "shown " : "hidden ") +
+                              l->palette().color(QPalette::Window).name().toStdString());
+            } else if (auto* e = qobject_cast<QLineEdit*>(child)) {
+                // A typed number is kept as a number: "3,00" opens as "3".
+                const std::string text = e->text().toStdString();
+                const auto value = parseReal(text, ',');
+                out.push_back(name + " box «" + (value ? formatGeneral(*value, ',') : text) + "»");
+            } else if (auto* c = qobject_cast<QComboBox*>(child)) {
+                out.push_back(name + " list " + std::to_string(c->currentIndex()) + " of " +
+                              std::to_string(c->count()));
+            } else if (auto* b = qobject_cast<QCheckBox*>(child)) {
+                out.push_back(name + (b->isChecked() ? " ticked" : " clear"));
+            } else if (auto* s = qobject_cast<QSlider*>(child)) {
+                out.push_back(name + " slider " + std::to_string(s->value()) + " of " +
+                              std::to_string(s->maximum()));
+            } else if (auto* p = qobject_cast<QPushButton*>(child)) {
+                out.push_back(name + " button «" + p->text().toStdString() + "»");
+            }
+        }
+    }
+    return out;
+}
+
+// The state's bytes, block by block: unchanged bytes are an unchanged project.
+template <class T>
+void append(std::string& out, const T& block) {
+    out.append(reinterpret_cast<const char*>(&block), sizeof block);
+}
+std::string stateBytes(const ProjectState& s) {
+    std::string out;
+    append(out, s.art1per1State);
+    append(out, s.Unit3State);
+    for (const EquipmentLoadState* e : {&s.Unit4State, &s.Unit5State, &s.Unit6State}) {
+        for (const EquipmentRow& r : e->constRows) append(out, r);
+        for (const EquipmentRow& r : e->varRows) append(out, r);
+        append(out, e->constLoad);
+        append(out, e->varLoad);
+        append(out, e->totalLoad);
+        append(out, e->constLoadAtShow);
+        append(out, e->varLoadAtShow);
+        append(out, e->recalcPending);
+    }
+    append(out, s.Unit7State);
+    append(out, s.Unit8State);
+    append(out, s.Unit12State);
+    append(out, s.Unit13State);
+    append(out, s.Unit14State);
+    append(out, s.Unit15State);
+    for (const CellState* c :
+         {&s.Unit20State, &s.Unit21State, &s.Unit22State, &s.Unit19State, &s.Unit23State}) {
+        append(out, *c);
+    }
+    for (const DualCellState* c :
+         {&s.Unit10State, &s.Unit17State, &s.Unit18State, &s.Jcheika9State, &s.Jcheika10State}) {
+        append(out, *c);
+    }
+    for (const InputCellState* c :
+         {&s.sexjchState, &s.garjchState, &s.tepjchState, &s.PtijchState, &s.HorjchState}) {
+        append(out, *c);
+    }
+    for (const LineState* l : {&s.liniay1State, &s.liniay2State, &s.liniay3State}) append(out, *l);
+    for (const FuseSetState* f : {&s.Pred4i5State, &s.Pred6i7State, &s.Pred8i9State, &s.Pred10State,
+                                  &s.Pred18i19State, &s.Pred20i21State}) {
+        append(out, *f);
+    }
+    return out;
+}
+
+// The first lines that differ, for a failure message.
+QString differences(const std::vector<std::string>& want, const std::vector<std::string>& got) {
+    QString out;
+    int shown = 0;
+    if (const char* file = std::getenv("ZARYANKA_DUMP_DIFF")) {
+        FILE* f = std::fopen(file, "w");
+        for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
+            const std::string a = i < want.size() ? want[i] : "";
+            const std::string b = i < got.size() ? got[i] : "";
+            std::fprintf(f, "%s %s\n   %s\n", a == b ? " " : "!", a.c_str(), b.c_str());
+        }
+        std::fclose(f);
+    }
+    const std::size_t n = std::max(want.size(), got.size());
+    for (std::size_t i = 0; i < n && shown < 8; ++i) {
+        const std::string a = i < want.size() ? want[i] : "(nothing)";
+        const std::string b = i < got.size() ? got[i] : "(nothing)";
+        if (a == b) continue;
+        out += QString::fromStdString("\n  saved:  " + a + "\n  opened: " + b);
+        ++shown;
+    }
+    return out;
+}
+
+void setSlider(TestApp& t, int position) {
+    t.windows().Form1->TrackBar1->setValue(position);
+}
+
+void loadExample(TestApp& t) {
+    QTest::mouseClick(t.windows().Form1->Button4, Qt::LeftButton);
+}
+
+QString writeText(const QTemporaryDir& dir, const QString& name, const std::string& text) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+    return path;
+}
+
+// A project's JSON with one member replaced (a path of object keys).
+std::string edited(const std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) qFatal("no %s in the file", from.c_str());
+    std::string out = text;
+    out.replace(at, from.size(), to);
+    return out;
+}
+
+}  // namespace
+
+class ProjectFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedExampleOpensInAFreshProgramShowingEveryWindowAsSaved();
+    void randomEntriesOpenAsSaved();
+    void badFileGetsOneBoxAndChangesNothing();
+    void savingOverAnOlderFileInAReadOnlyFolderKeepsIt();
+    void closingAfterAChangeAsksToSaveWithThreeAnswers();
+    void checkReportsWhatTheWindowsShow();
+};
+
+void ProjectFilesTest::savedExampleOpensInAFreshProgramShowingEveryWindowAsSaved() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("пример.zaryanka"));
+    std::vector<std::string> saved;
+    {
+        TestApp a;
+        loadExample(a);
+        setSlider(a, 60);
+        // Some switching changed: cell 7 under manual control with its starter on, the
+        // garage's f=var input off.
+        ProjectState& s = a.state();
+        s.Unit19State.autoControl = false;
+        s.Unit19State.manualControl = true;
+        s.Unit19State.starterOn = true;
+        s.garjchState.varInputOn = false;
+        a.app->runMainBalance();
+        QTest::qWait(250);  // the cells' and input cells' refresh on the 100 ms tick
+        saved = windowDump(a);
+        QVERIFY(a.app->projectFiles().saveTo(path));
+        QVERIFY(!a.app->projectFiles().hasUnsavedChanges());
+    }
+    TestApp b;
+    QVERIFY(b.app->projectFiles().openFile(path));
+    QTest::qWait(250);
+    const std::vector<std::string> opened = windowDump(b);
+    QVERIFY2(saved == opened, qPrintable(differences(saved, opened)));
+    QCOMPARE(b.windows().Form1->TrackBar1->value(), 60);
+    QVERIFY(!b.app->projectFiles().hasUnsavedChanges());
+}
+
+void ProjectFilesTest::randomEntriesOpenAsSaved() {
+    QTemporaryDir dir;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        const QString path = dir.filePath(QStringLiteral("random%1.zaryanka").arg(seed));
+        std::mt19937 random(seed);
+        auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+        auto number = [&](int most) {
+            // Whole, decimal with the user's comma, or empty.
+            switch (random() % 4) {
+                case 0:
+                    return QString();
+                case 1:
+                    return QString::number(random() % most) + QStringLiteral(",") +
+                           QString::number(random() % 100);
+                default:
+                    return QString::number(random() % most);
+            }
+        };
+        std::vector<std::string> saved;
+        {
+            TestApp a;
+            if (chance(50)) loadExample(a);
+            WindowSet& w = a.windows();
+            for (QLineEdit* box :
+                 {w.Form3->Edit1, w.Form3->Edit3, w.Form3->Edit7, w.Form3->Edit5, w.Form3->Edit8,
+                  w.Form7->Edit2, w.Form7->Edit3, w.Form8->Edit2, w.Form8->Edit3}) {
+                if (chance(60)) box->setText(number(99).left(2));
+            }
+            for (EquipmentWindow* e :
+                 {static_cast<EquipmentWindow*>(w.Form4), static_cast<EquipmentWindow*>(w.Form5),
+                  static_cast<EquipmentWindow*>(w.Form6)}) {
+                for (LoadGroup g : {LoadGroup::Const, LoadGroup::Var}) {
+                    for (std::size_t row = 0; row < e->rowCount(g); ++row) {
+                        if (chance(40)) e->ratedPowerBox(g, row)->setText(number(99).left(4));
+                        if (chance(40)) e->countBox(g, row)->setText(number(99).left(2));
+                    }
+                }
+            }
+            for (TurbineWindow* tw :
+                 {static_cast<TurbineWindow*>(w.Form12), static_cast<TurbineWindow*>(w.Form13)}) {
+                // A model is chosen when the list shows another: the example shows its entries
+                // without their selection, and choosing the same entry again is not kept apart.
+                const int model = static_cast<int>(random() % 8);
+                if (tw->ComboBox1->currentIndex() != model) {
+                    tw->ComboBox1->setCurrentIndex(model);
+                    tw->ComboBox1Click();
+                }
+                if (model == 0) {
+                    for (TurbineControl f :
+                         {TurbineControl::Edit2, TurbineControl::Edit17, TurbineControl::Edit7,
+                          TurbineControl::Edit9, TurbineControl::Edit12, TurbineControl::Edit14}) {
+                        tw->field(f)->setText(number(300));
+                    }
+                }
+                tw->form().formClose();
+            }
+            const int diesel = static_cast<int>(random() % 8);
+            if (w.Form14->ComboBox1->currentIndex() != diesel) {
+                w.Form14->ComboBox1->setCurrentIndex(diesel);
+                w.Form14->ComboBox1Click();
+            }
+            if (w.Form14->ComboBox1->currentIndex() == 0)
+                w.Form14->Edit1->setText(number(400).left(3));
+            w.Form14->form().formClose();
+            for (LineWindow* lw : {static_cast<LineWindow*>(w.Ln1), static_cast<LineWindow*>(w.Ln2),
+                                   static_cast<LineWindow*>(w.Ln3)}) {
+                for (CircuitKind k : {CircuitKind::Const, CircuitKind::Var}) {
+                    const LineWindow::CircuitControls& c = lw->controls(k);
+                    // The automatic choice is left off: it steps the wires from what the
+                    // lists show, which a random pick on top of it need not match.
+                    if (c.autoSelect->isChecked()) QTest::mouseClick(c.autoSelect, Qt::LeftButton);
+                    if (chance(70)) c.length->setText(number(900));
+                    if (chance(30)) c.cosPhi->setText(QStringLiteral("0,9"));
+                    for (QComboBox* list : {c.phase, c.neutral}) {
+                        // A wire or none; removing the circuit (entry 0) leaves its verdicts
+                        // as they were before, which only the sequence of choices explains.
+                        const int i = 1 + static_cast<int>(random() % 7);
+                        list->setCurrentIndex(i);
+                        emit list->activated(i);
+                    }
+                }
+            }
+            for (std::string_view ref : project_file::kFuseWindows) {
+                auto& fw = static_cast<FuseWindow&>(*a.app->window(ref));
+                if (fw.CheckBox1->isChecked()) QTest::mouseClick(fw.CheckBox1, Qt::LeftButton);
+                const int type = static_cast<int>(random() % 12);
+                fw.ComboBox1->setCurrentIndex(type);
+                emit fw.ComboBox1->activated(type);
+                if (type == 0) {
+                    fw.Edit1->setText(number(300));
+                    fw.Edit3->setText(number(300));
+                } else {
+                    const int link = static_cast<int>(random() % 6);
+                    fw.ComboBox3->setCurrentIndex(link);
+                    emit fw.ComboBox3->activated(link);
+                }
+            }
+            ProjectState& s = a.state();
+            for (CellState* c :
+                 {&s.Unit20State, &s.Unit21State, &s.Unit22State, &s.Unit19State, &s.Unit23State}) {
+                c->switchOn = chance(80);
+                c->manualControl = chance(30);
+                c->autoControl = !c->manualControl;
+                if (c->manualControl) c->starterOn = chance(50);
+            }
+            for (InputCellState* c :
+                 {&s.sexjchState, &s.garjchState, &s.tepjchState, &s.PtijchState, &s.HorjchState}) {
+                c->constInputOn = chance(80);
+                c->varInputOn = chance(80);
+            }
+            a.app->runMainBalance();
+            setSlider(a, static_cast<int>(random() % 200));
+            QTest::qWait(250);
+            saved = windowDump(a);
+            QVERIFY(a.app->projectFiles().saveTo(path));
+            if (std::getenv("ZARYANKA_DUMP_DIFF") != nullptr) {
+                QFile::remove(QStringLiteral("/tmp/files_seed%1.zaryanka").arg(seed));
+                QFile::copy(path, QStringLiteral("/tmp/files_seed%1.zaryanka").arg(seed));
+            }
+        }
+        TestApp b;
+        QVERIFY(b.app->projectFiles().openFile(path));
+        QTest::qWait(250);
+        const std::vector<std::string> opened = windowDump(b);
+        QVERIFY2(saved == opened,
+                 qPrintable(QStringLiteral("seed %1:").arg(seed) + differences(saved, opened)));
+    }
+}
+
+void ProjectFilesTest::badFileGetsOneBoxAndChangesNothing() {
+    QTemporaryDir dir;
+    TestApp t;
+    loadExample(t);
+    setSlider(t, 60);
+    const QString goodPath = dir.filePath(QStringLiteral("good.zaryanka"));
+    QVERIFY(t.app->projectFiles().saveTo(goodPath));
+    QFile goodFile(goodPath);
+    QVERIFY(goodFile.open(QIODevice::ReadOnly));
+    const std::string good = goodFile.readAll().toStdString();
+
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* problem;  // a part of what the box says is wrong
+    };
+    const std::string padded = good + std::string(project_file::kMaxFileBytes, ' ');
+    const Case cases[] = {
+        {"empty file", "", "не в формате JSON"},
+        {"not JSON", "Зарянка", "не в формате JSON"},
+        {"truncated", good.substr(0, good.size() / 2), "не в формате JSON"},
+        {"a JSON list", "[1, 2]", "не объект"},
+        {"another format", edited(good, "\"zaryanka-project\"", "\"other\""), "не проект"},
+        {"no format", edited(good, "\"format\"", "\"formats\""), "не проект"},
+        {"newer version", edited(good, "\"version\": 1", "\"version\": 2"), "более новой версией"},
+        {"version as text", edited(good, "\"version\": 1", "\"version\": \"1\""), "version"},
+        {"text for a number",
+         edited(good, "\"Form3\": {\n    \"Edit1\": 2.0", "\"Form3\": {\"Edit1\": \"два\""),
+         "Form3.Edit1"},
+        {"number for a switch", edited(good, "\"exampleLoaded\": true", "\"exampleLoaded\": 1"),
+         "exampleLoaded"},
+        {"wire list entry past the end", edited(good, "\"phase\": 4", "\"phase\": 8"),
+         "Ln1.const.phase"},
+        {"wire list entry below none", edited(good, "\"phase\": 4", "\"phase\": -2"),
+         "Ln1.const.phase"},
+        {"fuse type past the end", edited(good, "\"ComboBox1\": 7", "\"ComboBox1\": 12"),
+         "ComboBox1"},
+        {"text longer than its box",
+         edited(good, "\"Form3\": {\n    \"Edit1\": 2.0", "\"Form3\": {\"Edit1\": 12345"),
+         "длиннее поля (не более 4"},
+        {"fraction in a whole-number box",
+         edited(good, "\"Edit1\": 2.0,\n    \"Edit3\": 27.0", "\"Edit1\": 2.0, \"Edit3\": 2.5"),
+         "Form3.Edit3"},
+        {"number beyond a double",
+         edited(good, "\"Form3\": {\n    \"Edit1\": 2.0", "\"Form3\": {\"Edit1\": 1e999"),
+         "вне допустимых пределов"},
+        {"unknown turbine field", edited(good, "\"Edit10\"", "\"Edit99\""), "Edit99"},
+        {"larger than any project", padded, "больше 1 МБ"},
+    };
+    const std::string before = stateBytes(t.state());
+    const std::vector<std::string> shownBefore = windowDump(t);
+    for (const Case& c : cases) {
+        t.dialogs.clear();
+        const QString path = writeText(dir, QStringLiteral("bad.zaryanka"), c.text);
+        QVERIFY2(!t.app->projectFiles().openFile(path), c.what);
+        QVERIFY2(t.dialogs.messages.size() == 1, c.what);
+        const RecordedMessage& m = t.dialogs.messages.front();
+        QVERIFY2(m.kind == MessageKind::Error, c.what);
+        QVERIFY2(m.text.starts_with("Не удалось открыть проект «bad.zaryanka»: "),
+                 qPrintable(QString::fromUtf8(c.what) + ": " + QString::fromStdString(m.text)));
+        QVERIFY2(m.text.find(c.problem) != std::string::npos,
+                 qPrintable(QString::fromUtf8(c.what) + ": " + QString::fromStdString(m.text)));
+        QVERIFY2(stateBytes(t.state()) == before, c.what);
+        QVERIFY2(windowDump(t) == shownBefore, c.what);
+        QCOMPARE(t.app->projectFiles().path(), goodPath);
+    }
+    // A file that is not there.
+    t.dialogs.clear();
+    QVERIFY(!t.app->projectFiles().openFile(dir.filePath(QStringLiteral("нет.zaryanka"))));
+    QCOMPARE(t.dialogs.messages.size(), std::size_t{1});
+    QVERIFY(
+        t.dialogs.messages.front().text.starts_with("Не удалось открыть проект «нет.zaryanka»: "));
+    QVERIFY(stateBytes(t.state()) == before);
+}
+
+void ProjectFilesTest::savingOverAnOlderFileInAReadOnlyFolderKeepsIt() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("только чтение"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/старый.zaryanka");
+    const std::string older = "older project";
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(older.data(), static_cast<qint64>(older.size()));
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    TestApp t;
+    loadExample(t);
+    const bool saved = t.app->projectFiles().saveTo(path);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (saved) QSKIP("the folder is writable for this user (root)");
+    QCOMPARE(t.dialogs.messages.size(), std::size_t{1});
+    QVERIFY(t.dialogs.messages.front().text.starts_with(
+        "Не удалось сохранить проект «старый.zaryanka»: "));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().toStdString(), older);
+    QVERIFY(t.app->projectFiles().hasUnsavedChanges());
+}
+
+void ProjectFilesTest::closingAfterAChangeAsksToSaveWithThreeAnswers() {
+    QTemporaryDir dir;
+    auto close = [](TestApp& t) {
+        QCloseEvent event;
+        QApplication::sendEvent(t.windows().Form1, &event);
+        return event.isAccepted();
+    };
+    {
+        TestApp t;
+        t.dialogs.answer = Answer::Cancel;
+        QVERIFY2(close(t), "nothing changed: the schematic closes at once");
+        QVERIFY(t.dialogs.questions.empty());
+    }
+    {
+        TestApp t;
+        t.windows().Form3->Edit1->setText(QStringLiteral("3"));
+        t.dialogs.answer = Answer::Cancel;
+        QVERIFY2(!close(t), "Отмена keeps the program running");
+        QCOMPARE(t.dialogs.questions, std::vector<std::string>{"Сохранить изменения в проекте?"});
+        t.dialogs.answer = Answer::No;
+        QVERIFY2(close(t), "Нет ends it without saving");
+        QVERIFY(t.dialogs.fileDialogs.empty());
+    }
+    {
+        TestApp t;
+        loadExample(t);
+        t.dialogs.answer = Answer::Yes;
+        // A name typed without the extension gets it.
+        t.dialogs.chosenFile = dir.filePath(QStringLiteral("урок")).toStdString();
+        QVERIFY2(close(t), "Да saves, then ends");
+        QCOMPARE(t.dialogs.fileDialogs.size(), std::size_t{1});
+        QVERIFY(t.dialogs.fileDialogs.front().first == FileDialogKind::Save);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("урок.zaryanka"))));
+        // Saved: closing again asks nothing.
+        t.dialogs.questions.clear();
+        QVERIFY(close(t));
+        QVERIFY(t.dialogs.questions.empty());
+    }
+    {
+        TestApp t;
+        loadExample(t);
+        t.dialogs.answer = Answer::Yes;
+        t.dialogs.chosenFile.clear();  // the file dialog cancelled: nothing saved, still running
+        QVERIFY(!close(t));
+    }
+}
+
+void ProjectFilesTest::checkReportsWhatTheWindowsShow() {
+    TestApp t;
+    loadExample(t);
+    const project_file::Project project = captureProject(*t.app);
+    const check::Report report = check::checkProject(project, {0, 6, 12}, ',');
+    QVERIFY2(!report.meetsAllRules, "the example's fuse sets end «Авар.»");
+    WindowSet& w = t.windows();
+    QCOMPARE(report.turbine1.find("150 кВт") != std::string::npos, true);
+    QCOMPARE(report.diesel.find("200 кВт") != std::string::npos, true);
+    QCOMPARE(report.circuits.size(), std::size_t{6});
+    std::size_t i = 0;
+    for (int line = 1; line <= 3; ++line) {
+        auto& lw = static_cast<LineWindow&>(*t.app->window(wiring::lineWindow(line)));
+        for (CircuitKind k : {CircuitKind::Const, CircuitKind::Var}) {
+            const check::CircuitReport& c = report.circuits[i++];
+            const LineWindow::CircuitControls& controls = lw.controls(k);
+            QCOMPARE(QString::fromStdString(c.designCurrent), controls.designCurrent->text());
+            QCOMPARE(QString::fromStdString(c.permissibleCurrent), controls.permissible->text());
+            QCOMPARE(QString::fromStdString(c.voltageLoss), controls.loss->text());
+            QCOMPARE(QString::fromStdString(c.currentVerdict), controls.currentVerdict->text());
+            QCOMPARE(QString::fromStdString(c.lossVerdict), controls.lossVerdict->text());
+            QCOMPARE(QString::fromStdString(c.status), controls.status->text());
+        }
+    }
+    QCOMPARE(report.fuses.size(), std::size_t{6});
+    for (std::size_t f = 0; f < report.fuses.size(); ++f) {
+        auto& fw = static_cast<FuseWindow&>(*t.app->window(project_file::kFuseWindows[f]));
+        for (std::size_t v = 0; v < 4; ++v) {
+            QCOMPARE(QString::fromStdString(report.fuses[f].verdicts[v]), fw.verdicts[v]->text());
+        }
+        QCOMPARE(QString::fromStdString(report.fuses[f].type).trimmed(),
+                 fw.ComboBox1->currentText().trimmed());
+    }
+    QCOMPARE(report.winds.size(), std::size_t{3});
+    const int positions[] = {0, 60, 120};
+    for (std::size_t k = 0; k < 3; ++k) {
+        setSlider(t, positions[k]);
+        const check::WindReport& r = report.winds[k];
+        QCOMPARE(QString::fromStdString(r.dieselLoad), w.Form1->label("Label8")->text());
+        QCOMPARE(QString::fromStdString(r.chargingPower), w.Form11->Label7->text());
+        for (std::size_t g = 0; g < wiring::groups().size(); ++g) {
+            const FeedMode mode = wiring::circuit(t.state(), wiring::groups()[g].group).curveColour;
+            const char* want = mode == FeedMode::Diesel          ? "ДЭГ"
+                               : mode == FeedMode::WindConverted ? "ВЭУ через В-И"
+                               : mode == FeedMode::WindDirect    ? "ВЭУ"
+                                                                 : "не питается";
+            QCOMPARE(QString::fromStdString(r.groups[g].source), QString::fromUtf8(want));
+        }
+    }
+}
+
+QTEST_MAIN(ProjectFilesTest)
+#include "project_files_test.moc"
