@@ -316,10 +316,15 @@ Project readProject(const json& document) {
         if (auto fields = f->member("fields")) {
             if (!fields->value().is_object()) fields->wrongType("объект");
             for (const auto& [name, value] : fields->value().items()) {
-                const TurbineFieldRule* rule = turbineField(name);
-                const Node field = *fields->member(name.c_str());
-                if (rule == nullptr) field.fail("такого поля в окне ветроустановки нет");
-                t.fields.push_back({name, field.entry(turbineRule(rule->control))});
+                if (turbineField(name) == nullptr) {
+                    fields->member(name.c_str())->fail("такого поля в окне ветроустановки нет");
+                }
+            }
+            // In the window's order, whatever order the file has them in.
+            for (const TurbineFieldRule& rule : kTurbineFields) {
+                if (auto field = fields->member(rule.name)) {
+                    t.fields.push_back({rule.name, field->entry(turbineRule(rule.control))});
+                }
             }
         }
     }
@@ -379,6 +384,14 @@ std::string entryText(const Entry& entry, char decimalSeparator) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, *number);
     std::string out(buffer, result.ptr);
+    // An exponent is written as short as it is typed ("1e5", not "1e+05"), so the text is
+    // never longer than the one the box took.
+    if (const std::size_t e = out.find('e'); e != std::string::npos) {
+        std::size_t digits = e + 1;
+        if (out[digits] == '+') out.erase(digits, 1);
+        if (out[digits] == '-') ++digits;
+        while (digits + 1 < out.size() && out[digits] == '0') out.erase(digits, 1);
+    }
     for (char& c : out) {
         if (c == '.') c = decimalSeparator;
     }

@@ -21,10 +21,14 @@ public:
     // Each call returns when the user has closed the box.
     virtual void show(MessageKind kind, const std::string& text) = 0;
     // A modal question with "Да", "Нет" and "Отмена"; closing the box is "Отмена".
-    virtual Answer question(const std::string& text) = 0;
+    // A service that shows nothing (a silent run, a recorder) answers "Отмена".
+    virtual Answer question(const std::string& /*text*/) { return Answer::Cancel; }
     // A modal file dialog for project files, starting at `suggested`; returns the chosen
     // path, or an empty text when the user cancels.
-    virtual std::string chooseProjectFile(FileDialogKind kind, const std::string& suggested) = 0;
+    virtual std::string chooseProjectFile(FileDialogKind /*kind*/,
+                                          const std::string& /*suggested*/) {
+        return {};
+    }
 
     void information(const std::string& text) { show(MessageKind::Information, text); }
     void warning(const std::string& text) { show(MessageKind::Warning, text); }

@@ -56,6 +56,9 @@ wait_colour "$again" 2 2 "0 153 153"
 click "$again" 700 20
 wait_until 10 window_gone "РАСПРЕДЕЛИТЕЛЬНОЕ" || fail "Закрыть did not close the device window again"
 "$X_WINDOWS" close "Зарянка" >/dev/null || fail "the schematic could not be asked to close"
+# A turbine was chosen: the program asks whether to save. Tab goes from "Да" to "Нет".
+question=$(find_window "^Сохранение проекта$") || fail "no question about the unsaved project"
+xdotool windowfocus --sync "$question" key Tab space
 program_ends
 status=$?
 echo "program ended with status $status"
