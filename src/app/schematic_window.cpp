@@ -79,11 +79,6 @@ void paintRotor(QPainter& painter, int turbine, int angleCount) {
     for (const auto& blade : d.blades) painter.drawPolyline(toPolygon(blade));
 }
 
-void paintRotors(QPainter& painter, const Art1per1State& a) {
-    for (int turbine = 1; turbine <= 2; ++turbine)
-        paintRotor(painter, turbine, angleOf(a, turbine));
-}
-
 // Copies the part of the plan picture under a rectangle of the window.
 void copyPlan(QPainter& painter, const QImage& plan, const QRect& r) {
     const qreal ratio = plan.devicePixelRatio();
@@ -398,7 +393,12 @@ void TForm1::paintEvent(QPaintEvent* event) {
         }
     } else {
         for (const QRect& r : event->region()) copyPlan(painter, planPicture_, r);
-        paintRotors(painter, state().art1per1State);
+        // Only a rotor the repaint reaches: most repaints are a readout's rectangle.
+        for (int turbine = 1; turbine <= 2; ++turbine) {
+            if (event->region().intersects(toQRect(rotor::rotorArea(turbine)))) {
+                paintRotor(painter, turbine, angleOf(state().art1per1State, turbine));
+            }
+        }
     }
 
     // A calculation may open a warning box, which Qt does not allow inside a paint event:
