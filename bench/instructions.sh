@@ -36,8 +36,24 @@ ir() { awk -v f="$1" 'index($0, f) { gsub(",", "", $1); print $1; exit }' "$work
 printf '%-52s %12s instructions\n' "creation of the 38 windows after the schematic" "$(ir 'WindowSet::createRest(')"
 printf '%-52s %12s instructions\n' "label set-ups (placeLabel and kin)" \
   "$(ir '::setUp(QLabel')"
-echo "each window: constructor / first show (show() itself; the paint follows in the event loop):"
+echo "each window's constructor:"
 for cls in TForm2 TForm3 TForm4 TForm5 TForm6 TForm11 TForm12 TForm13 TForm14 TForm15 TForm16 \
   Tjch4 Tjch1 TJchSex TLn1 TLn2 TLn3 TPr4i5 TForm7 TForm8; do
   printf '  %-10s %12s\n' "$cls" "$(ir "$cls::$cls(")"
 done
+
+# Each window's first opening: one profile per show() (the first is the schematic's), so the
+# profile that ends at a window's show holds the opening, paint and hiding of the one before.
+mkdir -p "$work/opens"
+valgrind --tool=callgrind --callgrind-out-file="$work/opens/cg.out" --dump-before='QWidget::show()' \
+  "$build/bench/bench_window_open" --plant >"$work/opens/names" 2>/dev/null
+echo "each window's first opening (show, first paint, hide):"
+names=($(awk '{print $1}' "$work/opens/names"))
+line=""
+for i in "${!names[@]}"; do
+  f="$work/opens/cg.out.$((i + 3))"
+  ir="$(awk '/^summary:|^totals:/ {print $2; exit}' "$f")"
+  line+="$(printf '%s %.1fM  ' "${names[$i]}" "$(awk -v n="$ir" 'BEGIN { print n / 1e6 }')")"
+  if [ $(((i + 1) % 8)) -eq 0 ]; then echo "  $line"; line=""; fi
+done
+[ -z "$line" ] || echo "  $line"

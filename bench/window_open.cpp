@@ -75,5 +75,8 @@ int main(int argc, char* argv[]) {
         w->hide();
         QCoreApplication::processEvents();
     }
+    // One more show() of the schematic: under callgrind (--dump-before='QWidget::show()') it
+    // ends the last window's profile before the run's end.
+    app.showMainWindow();
     return 0;
 }
