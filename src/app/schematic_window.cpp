@@ -204,7 +204,7 @@ void TForm1::createControls() {
     AnalysisButton = button("AnalysisButton", "Анализ", 436, 7, 48, 18);
     connect(AnalysisButton, &QPushButton::clicked, this, [this] { AnalysisButtonClick(); });
 
-    OpenButton = button("OpenButton", "Открыть", 300, 7, 58, 18);
+    OpenButton = button("OpenButton", "Открыть", 305, 7, 54, 18);
     SaveButton = button("SaveButton", "Сохранить", 362, 7, 70, 18);
     connect(OpenButton, &QPushButton::clicked, this,
             [this] { application_.projectFiles().open(); });

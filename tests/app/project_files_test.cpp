@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -121,15 +119,6 @@ std::string stateBytes(const ProjectState& s) {
 QString differences(const std::vector<std::string>& want, const std::vector<std::string>& got) {
     QString out;
     int shown = 0;
-    if (const char* file = std::getenv("ZARYANKA_DUMP_DIFF")) {
-        FILE* f = std::fopen(file, "w");
-        for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
-            const std::string a = i < want.size() ? want[i] : "";
-            const std::string b = i < got.size() ? got[i] : "";
-            std::fprintf(f, "%s %s\n   %s\n", a == b ? " " : "!", a.c_str(), b.c_str());
-        }
-        std::fclose(f);
-    }
     const std::size_t n = std::max(want.size(), got.size());
     for (std::size_t i = 0; i < n && shown < 8; ++i) {
         const std::string a = i < want.size() ? want[i] : "(nothing)";
@@ -175,9 +164,11 @@ private slots:
     void savedExampleOpensInAFreshProgramShowingEveryWindowAsSaved();
     void randomEntriesOpenAsSaved();
     void badFileGetsOneBoxAndChangesNothing();
-    void savingOverAnOlderFileInAReadOnlyFolderKeepsIt();
+    void savingFailureNamesTheReasonAndKeepsTheOlderFile();
     void closingAfterAChangeAsksToSaveWithThreeAnswers();
     void checkReportsWhatTheWindowsShow();
+    void openAndSaveButtonsOverlapNoControlOfThePlan();
+    void shortcutsSaveSaveUnderAnotherNameAndOpen();
 };
 
 void ProjectFilesTest::savedExampleOpensInAFreshProgramShowingEveryWindowAsSaved() {
@@ -325,10 +316,6 @@ void ProjectFilesTest::randomEntriesOpenAsSaved() {
             QTest::qWait(250);
             saved = windowDump(a);
             QVERIFY(a.app->projectFiles().saveTo(path));
-            if (std::getenv("ZARYANKA_DUMP_DIFF") != nullptr) {
-                QFile::remove(QStringLiteral("/tmp/files_seed%1.zaryanka").arg(seed));
-                QFile::copy(path, QStringLiteral("/tmp/files_seed%1.zaryanka").arg(seed));
-            }
         }
         TestApp b;
         QVERIFY(b.app->projectFiles().openFile(path));
@@ -414,7 +401,7 @@ void ProjectFilesTest::badFileGetsOneBoxAndChangesNothing() {
     QVERIFY(stateBytes(t.state()) == before);
 }
 
-void ProjectFilesTest::savingOverAnOlderFileInAReadOnlyFolderKeepsIt() {
+void ProjectFilesTest::savingFailureNamesTheReasonAndKeepsTheOlderFile() {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("только чтение"));
     QVERIFY(QDir().mkpath(folder));
@@ -425,9 +412,21 @@ void ProjectFilesTest::savingOverAnOlderFileInAReadOnlyFolderKeepsIt() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(older.data(), static_cast<qint64>(older.size()));
     }
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     TestApp t;
     loadExample(t);
+    // A folder that is not there: the box names the file and the reason, on every machine.
+    const QString nowhere = dir.filePath(QStringLiteral("нет/урок.zaryanka"));
+    QVERIFY(!t.app->projectFiles().saveTo(nowhere));
+    QCOMPARE(t.dialogs.messages.size(), std::size_t{1});
+    QVERIFY(t.dialogs.messages.front().text.starts_with(
+        "Не удалось сохранить проект «урок.zaryanka»: "));
+    QVERIFY(t.dialogs.messages.front().text.size() >
+            std::string("Не удалось сохранить проект «урок.zaryanka»: ").size());
+    QVERIFY(t.app->projectFiles().hasUnsavedChanges());
+    QVERIFY(t.app->projectFiles().path().isEmpty());
+    t.dialogs.clear();
+    // A read-only folder with an older project in it keeps the older project.
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     const bool saved = t.app->projectFiles().saveTo(path);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (saved) QSKIP("the folder is writable for this user (root)");
@@ -536,6 +535,71 @@ void ProjectFilesTest::checkReportsWhatTheWindowsShow() {
             QCOMPARE(QString::fromStdString(r.groups[g].source), QString::fromUtf8(want));
         }
     }
+}
+
+void ProjectFilesTest::openAndSaveButtonsOverlapNoControlOfThePlan() {
+    TestApp t;
+    TForm1& plan = *t.windows().Form1;
+    QCOMPARE(plan.OpenButton->text(), QStringLiteral("Открыть"));
+    QCOMPARE(plan.SaveButton->text(), QStringLiteral("Сохранить"));
+    for (QPushButton* mine : {plan.OpenButton, plan.SaveButton}) {
+        for (QWidget* other : plan.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == mine || !other->isVisibleTo(&plan)) continue;
+            QVERIFY2(!mine->geometry().intersects(other->geometry()),
+                     qPrintable(mine->text() + QStringLiteral(" overlaps ") + other->objectName()));
+        }
+        // The caption fits the button.
+        QVERIFY2(mine->fontMetrics().horizontalAdvance(mine->text()) + 6 <= mine->width(),
+                 qPrintable(mine->text()));
+    }
+    if (qEnvironmentVariableIsSet("ZARYANKA_SCREENSHOTS")) {
+        plan.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        plan.grab().save(QStringLiteral("/tmp/zaryanka_schematic_buttons.png"));
+    }
+}
+
+void ProjectFilesTest::shortcutsSaveSaveUnderAnotherNameAndOpen() {
+    QTemporaryDir dir;
+    TestApp t;
+    TForm1& plan = *t.windows().Form1;
+    plan.show();
+    plan.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&plan));
+    loadExample(t);
+    const QString first = dir.filePath(QStringLiteral("первый.zaryanka"));
+    const QString second = dir.filePath(QStringLiteral("второй.zaryanka"));
+    // Ctrl+S with no file yet asks for a name.
+    t.dialogs.chosenFile = first.toStdString();
+    QTest::keyClick(&plan, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(t.dialogs.fileDialogs.size(), std::size_t{1});
+    QVERIFY(QFile::exists(first));
+    QCOMPARE(t.app->projectFiles().path(), first);
+    // Then Ctrl+S saves there without asking; Ctrl+Shift+S asks for another name.
+    t.windows().Form3->Edit1->setText(QStringLiteral("3"));
+    QTest::keyClick(&plan, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(t.dialogs.fileDialogs.size(), std::size_t{1});
+    QVERIFY(!t.app->projectFiles().hasUnsavedChanges());
+    t.dialogs.chosenFile = second.toStdString();
+    QTest::keyClick(&plan, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(t.dialogs.fileDialogs.size(), std::size_t{2});
+    QVERIFY(QFile::exists(second));
+    // Ctrl+O over an unchanged project opens at once; the file dialog starts at the file.
+    t.dialogs.chosenFile = first.toStdString();
+    QTest::keyClick(&plan, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(t.dialogs.fileDialogs.size(), std::size_t{3});
+    QVERIFY(t.dialogs.fileDialogs.back().first == FileDialogKind::Open);
+    QCOMPARE(QString::fromStdString(t.dialogs.fileDialogs.back().second), second);
+    QVERIFY(t.dialogs.questions.empty());
+    QCOMPARE(t.windows().Form3->Edit1->text(), QStringLiteral("3"));
+    QCOMPARE(t.app->projectFiles().path(), first);
+    // Over a changed project Ctrl+O asks first; "Отмена" opens nothing.
+    t.windows().Form3->Edit1->setText(QStringLiteral("4"));
+    t.dialogs.answer = Answer::Cancel;
+    QTest::keyClick(&plan, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(t.dialogs.questions.size(), std::size_t{1});
+    QCOMPARE(t.dialogs.fileDialogs.size(), std::size_t{3});
+    QCOMPARE(t.windows().Form3->Edit1->text(), QStringLiteral("4"));
 }
 
 QTEST_MAIN(ProjectFilesTest)
