@@ -1,0 +1,95 @@
+// Which window a window shown while "РУ" (modal) is up belongs to: the modal window itself,
+// however many windows lie between and whichever window opened it, so that on a real X server
+// it takes input. The offscreen platform does not enforce modality, but it keeps the modal
+// stack and the transient parents, which is what decides it there (the real-X test
+// modal_chains.sh clicks through the same paths).
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+#include "app/schematic_window.h"
+#include "app/window_set.h"
+#include "common/form_window.h"
+#include "support/test_app.h"
+#include "switchgear/distribution_window.h"
+
+using namespace zaryanka;
+using zaryanka::testing::TestApp;
+
+namespace {
+
+// The caption of a window with this text, clicked as the user does.
+void clickCaption(QWidget* window, const char* text) {
+    QLabel* found = nullptr;
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->text() == QString::fromUtf8(text) && l->isVisibleTo(window)) found = l;
+    }
+    QVERIFY2(found != nullptr, qPrintable(window->objectName() + ": no caption " + text));
+    QTest::mouseClick(found, Qt::LeftButton);
+}
+
+QWindow* parentOf(FormWindow* w) {
+    return w->windowHandle() != nullptr ? w->windowHandle()->transientParent() : nullptr;
+}
+
+}  // namespace
+
+class ModalParentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowsOpenedUnderTheDistributionDeviceBelongToIt_data();
+    void windowsOpenedUnderTheDistributionDeviceBelongToIt();
+    void withoutAModalWindowAWindowBelongsToNone();
+};
+
+void ModalParentTest::windowsOpenedUnderTheDistributionDeviceBelongToIt_data() {
+    QTest::addColumn<QStringList>("captions");  // clicked one after the other, from "РУ" on
+    QTest::addColumn<QStringList>("windows");   // the window each click opens
+    QTest::newRow("Теплица, (Ячейка №5)")
+        << QStringList{"Теплица", "(Ячейка №5)"} << QStringList{"Form6", "jch5"};
+    QTest::newRow("Промышленный сектор, Цех")
+        << QStringList{"Промышленный сектор", "Цех"} << QStringList{"Form2", "Form4"};
+    QTest::newRow("ДЭГ, (Ячейка №3)")
+        << QStringList{"ДЭГ", "(Ячейка №3)"} << QStringList{"Form14", "jch3"};
+    QTest::newRow("ВЭУ 1, (Ячейка №1)")
+        << QStringList{"ВЭУ 1", "(Ячейка №1)"} << QStringList{"Form12", "jch1"};
+    QTest::newRow("Линия 1") << QStringList{"Линия 1"} << QStringList{"Ln1"};
+    QTest::newRow("ПП4") << QStringList{"ПП4"} << QStringList{"Pr4i5"};
+}
+
+void ModalParentTest::windowsOpenedUnderTheDistributionDeviceBelongToIt() {
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, windows);
+    TestApp t;
+    TForm15* ru = t.windows().Form15;
+    ru->showModal();
+    QCOMPARE(QApplication::activeModalWidget(), ru);
+    QWidget* from = ru;
+    for (int i = 0; i < captions.size(); ++i) {
+        clickCaption(from, captions[i].toUtf8().constData());
+        FormWindow* opened = t.app->window(windows[i].toStdString());
+        QVERIFY2(opened->isVisible(), qPrintable(windows[i] + " is not shown"));
+        QVERIFY2(parentOf(opened) == ru->windowHandle(),
+                 qPrintable(windows[i] + " is not a transient child of РУ"));
+        from = opened;
+    }
+}
+
+void ModalParentTest::withoutAModalWindowAWindowBelongsToNone() {
+    TestApp t;
+    TForm15* ru = t.windows().Form15;
+    ru->showModal();
+    clickCaption(ru, "Теплица");
+    ru->close();
+    // Opened again with no modal window up, the greenhouse window is nobody's child.
+    FormWindow* greenhouse = t.app->window("Form6");
+    greenhouse->close();
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    t.app->showMainWindow();
+    clickCaption(t.windows().Form1, "Теплич. ");
+    QVERIFY(greenhouse->isVisible());
+    QVERIFY(parentOf(greenhouse) == nullptr);
+}
+
+QTEST_MAIN(ModalParentTest)
+#include "modal_parent_test.moc"
