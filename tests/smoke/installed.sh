@@ -3,14 +3,15 @@
 # icons and the pictures there, then starts the menu entry's command from another folder on a
 # virtual display, with a project file named relative to that folder as a double-click or a
 # typed command gives it: the program must run in the installed pictures folder, get the file's
-# absolute path, show its main window and the pictures in About, and end with status 0 when
-# the main window is closed. (What the desktop reads of the entry, the MIME type and the
+# absolute path, show the project in its main window and the pictures in About, and end with
+# status 0 when the main window is closed; the command-line check must read the same name. (What the desktop reads of the entry, the MIME type and the
 # metainfo is checked in tests/desktop.)
-# Usage: installed.sh BUILD_FOLDER X_WINDOWS PICTURES
+# Usage: installed.sh BUILD_FOLDER X_WINDOWS PICTURES EXAMPLE_PROJECT_FILE
 source "$(dirname "$0")/real_x.sh" "$@"
 build="$1"
 X_WINDOWS="$2"
 pictures="$3"
+example="$4"
 prefix=$(mktemp -d)
 elsewhere=$(mktemp -d)
 trap 'real_x_end; rm -rf "$prefix" "$elsewhere"' EXIT
@@ -37,14 +38,32 @@ command=${command#\"}
 command=${command%\"}
 [ -x "$command" ] || fail "the entry's command $command is not an installed program"
 
-# The smallest project: the format and its version, nothing entered yet.
+# The worked example at 6 m/s, named relative to the folder the launcher is called from.
 project="урок 1.zaryanka"
-printf '{"format": "zaryanka-project", "version": 1}\n' >"$elsewhere/$project"
+sed 's/"sliderPosition": 0,/"sliderPosition": 60,/' "$example" >"$elsewhere/$project"
+grep -q '"sliderPosition": 60,' "$elsewhere/$project" || fail "no wind speed to set in $example"
+cd "$elsewhere" || exit 1
+
+# The teacher's check, with no display at all, reads the same relative name: the example's
+# fuse sets end "Авар.", so it reports a design that fails (1), not a file it cannot read (2).
+env -u DISPLAY -u WAYLAND_DISPLAY "$command" --check "$project" >"$prefix/check.out" 2>&1
+status=$?
+[ $status = 1 ] && grep -q . "$prefix/check.out" ||
+  fail "the installed check of $project ended with $status: $(head -3 "$prefix/check.out")"
+
+# The diesel load readout Label8 (7, 137, 70 x 16): its magenta text's pixels, without a file
+# and with the example at 6 m/s.
+readout() { colour_pixels "Зарянка" 7 137 70 16 "255 0 255"; }
+start_program "$command"
+plan=$(find_window "^Зарянка$") || fail "no schematic"
+wait_colour "$plan" 2 2 "0 153 153"
+fresh=$(readout)
+"$X_WINDOWS" close "Зарянка" >/dev/null || fail "could not ask the schematic to close"
+program_ends || fail "the installed program without a file ended with a failure"
 
 # The launcher replaces itself with the program; once it has, its folder is the one the
 # pictures are read from.
 launcher_replaced() { [ "$(readlink "/proc/$pid/exe")" = "$(readlink -f "$program")" ]; }
-cd "$elsewhere" || exit 1
 start_program "$command" "$project"
 wait_until 10 launcher_replaced ||
   fail "the launcher started $(readlink "/proc/$pid/exe"), not $program"
@@ -56,6 +75,9 @@ got=$(tr "\0" "\n" <"/proc/$pid/cmdline" | tail -n +2)
   fail "the program got the arguments [$got], not the project file $elsewhere/$project"
 plan=$(find_window "^Зарянка$") || fail "no schematic"
 wait_colour "$plan" 2 2 "0 153 153"
+opened() { [ "$(readout)" != "$fresh" ]; }
+wait_until 10 opened || fail "Label8 shows $(readout) magenta pixels, as without the project"
+window_gone "^Error$" || fail "opening $project raised an error box"
 # The pictures really come from there: About shows zas.jpg in Image1 (5, 5, 171 x 287), where a
 # picture that is not found leaves an empty frame without a single dark pixel.
 click "$plan" 651 16
