@@ -169,6 +169,7 @@ private slots:
     void checkReportsWhatTheWindowsShow();
     void openAndSaveButtonsOverlapNoControlOfThePlan();
     void shortcutsSaveSaveUnderAnotherNameAndOpen();
+    void projectSavedUnderADecimalCommaOpensUnderADecimalPoint();
 };
 
 void ProjectFilesTest::savedExampleOpensInAFreshProgramShowingEveryWindowAsSaved() {
@@ -600,6 +601,33 @@ void ProjectFilesTest::shortcutsSaveSaveUnderAnotherNameAndOpen() {
     QCOMPARE(t.dialogs.questions.size(), std::size_t{1});
     QCOMPARE(t.dialogs.fileDialogs.size(), std::size_t{3});
     QCOMPARE(t.windows().Form3->Edit1->text(), QStringLiteral("4"));
+}
+
+void ProjectFilesTest::projectSavedUnderADecimalCommaOpensUnderADecimalPoint() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("урок.zaryanka"));
+    TestApp comma(',');
+    loadExample(comma);
+    setSlider(comma, 60);
+    QVERIFY(comma.app->projectFiles().saveTo(path));
+    TestApp point('.');
+    QVERIFY(point.app->projectFiles().openFile(path));
+    QVERIFY(point.dialogs.messages.empty());
+    QCOMPARE(point.windows().Form4->ratedPowerBox(LoadGroup::Const, 0)->text(),
+             QStringLiteral("1.01"));
+    QCOMPARE(point.windows().Form1->label("Label8")->text(), QStringLiteral("185.06 кВт"));
+    const ProjectState& a = comma.state();
+    const ProjectState& b = point.state();
+    QCOMPARE(b.Unit4State.constLoad, a.Unit4State.constLoad);
+    QCOMPARE(b.Unit5State.varLoad, a.Unit5State.varLoad);
+    QCOMPARE(b.Unit12State.powerCoefficient, a.Unit12State.powerCoefficient);
+    QCOMPARE(b.art1per1State.chargingPower, a.art1per1State.chargingPower);
+    QCOMPARE(b.art1per1State.dieselReserve, a.art1per1State.dieselReserve);
+    for (const wiring::GroupWiring& g : wiring::groups()) {
+        QCOMPARE(wiring::circuit(b, g.group).designCurrent,
+                 wiring::circuit(a, g.group).designCurrent);
+        QCOMPARE(wiring::circuit(b, g.group).cosPhi, wiring::circuit(a, g.group).cosPhi);
+    }
 }
 
 QTEST_MAIN(ProjectFilesTest)
