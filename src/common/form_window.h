@@ -2,7 +2,14 @@
 // hidden (never destroyed) when closed, so that its controls and its block keep their state.
 #pragma once
 
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace zaryanka {
 
@@ -47,6 +54,9 @@ public:
     void followTopModalWindow();
     // Shows a line or fuse window for a silent refresh; other windows have none.
     virtual void refreshSilently() {}
+    // The window's label of that system name, or nullptr. Found once and kept: the cells write
+    // marks into other windows' labels on every tick.
+    QLabel* labelNamed(std::string_view name);
 
 protected:
     // The window's show and close handlers (FormShow, FormClose), for the families to fill.
@@ -62,6 +72,7 @@ private:
     FormDescription description_;
     WindowHost& app_;
     bool centred_ = false;
+    std::map<std::string, QPointer<QLabel>, std::less<>> labels_;
 };
 
 }  // namespace zaryanka

@@ -1,25 +1,17 @@
 #include "switchgear/cell_controls_widget.h"
 
-#include <string>
-
-#include <functional>
-#include <map>
-
-#include <QPointer>
-
-#include "switchgear/cell_rules.h"
-
-#include "switchgear/cell_drawing.h"
-
-#include "common/shape_canvas.h"
-
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <string>
+
 #include "common/form_window.h"
+#include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
+#include "switchgear/cell_drawing.h"
+#include "switchgear/cell_rules.h"
 
 namespace zaryanka {
 
@@ -77,33 +69,12 @@ void setTextIfChanged(QLabel* label, const std::string& text) {
     if (label->text() != q) setLabelText(label, q);
 }
 
-namespace {
-
-// The labels of other windows the cells write every 100 ms, found once by name. A window's
-// labels live as long as it does; the guarded pointers notice a window that has gone (the
-// tests create many programs in one process).
-QLabel* labelOf(FormWindow* window, std::string_view name) {
-    // Looked up by the name's text without building a string.
-    static std::map<const QObject*, std::map<std::string, QPointer<QLabel>, std::less<>>> found;
-    auto& ofWindow = found[window];
-    auto it = ofWindow.find(name);
-    if (it != ofWindow.end() && !it->second.isNull() && it->second->window() == window) {
-        return it->second;
-    }
-    QLabel* label = window->findChild<QLabel*>(
-        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    ofWindow.insert_or_assign(std::string(name), label);
-    return label;
-}
-
-}  // namespace
-
 void applyMarks(WindowHost& host, std::string_view windowReference,
                 const std::vector<marks::Mark>& marks) {
     FormWindow* window = host.window(windowReference);
     if (window == nullptr) return;
     for (const marks::Mark& m : marks) {
-        QLabel* label = labelOf(window, m.label);
+        QLabel* label = window->labelNamed(m.label);
         if (label != nullptr && label->isHidden() == m.shown) label->setVisible(m.shown);
     }
 }
@@ -112,7 +83,7 @@ void enableLabelOf(WindowHost& host, std::string_view windowReference, const cha
                    bool enabled) {
     FormWindow* window = host.window(windowReference);
     if (window == nullptr) return;
-    if (QLabel* l = labelOf(window, label)) {
+    if (QLabel* l = window->labelNamed(label)) {
         if (l->isEnabled() != enabled) l->setEnabled(enabled);
     }
 }

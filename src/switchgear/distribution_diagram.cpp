@@ -1,7 +1,6 @@
 #include "switchgear/distribution_diagram.h"
 
 #include <algorithm>
-#include <deque>
 #include <string>
 
 #include "common/switch_symbols.h"
@@ -233,21 +232,18 @@ namespace {
 // A label that opens nothing, and a caption that opens a window.
 DiagramLabel plain(std::string_view name, std::string_view caption, int x, int y, LabelLook look,
                    Rgb colour = palette::black, Rgb background = palette::white) {
-    return {name, caption, x, y, look, colour, background, {}, false};
+    return {name, std::string(caption), x, y, look, colour, background, {}, false};
 }
 DiagramLabel link(std::string_view name, std::string_view caption, int x, int y,
                   std::string_view opens, bool handCursor = true) {
-    return {name,           caption,        x,     y,         LabelLook::Caption,
-            palette::black, palette::white, opens, handCursor};
+    return {name,           std::string(caption), x,     y,         LabelLook::Caption,
+            palette::black, palette::white,       opens, handCursor};
 }
 
 // A device caption built from its number in the wiring ("P4", "ПП4", "КМ4": the diagram writes
-// the knife switches with a Latin P). The labels are built once for the whole run, so their
-// texts are kept here for as long.
-std::string_view deviceCaption(std::string_view prefix, int number) {
-    static std::deque<std::string> kept;
-    kept.push_back(std::string(prefix) + std::to_string(number));
-    return kept.back();
+// the knife switches with a Latin P).
+std::string deviceCaption(std::string_view prefix, int number) {
+    return std::string(prefix) + std::to_string(number);
 }
 
 std::vector<DiagramLabel> buildLabels() {

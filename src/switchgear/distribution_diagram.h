@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -101,7 +102,7 @@ enum class LabelLook {
 
 struct DiagramLabel {
     std::string_view name;
-    std::string_view caption;
+    std::string caption;  // some are built from the wiring table's numbers
     int x, y;
     LabelLook look;
     Rgb colour = palette::black;      // text colour
