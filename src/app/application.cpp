@@ -71,6 +71,10 @@ void Application::ensureAllWindows() {
     // handler, as in the fixed order.
     if (!windows_ || windows_->complete() || windows_->creating()) return;
     windows_->createRest(*this);
+    startWithAllWindows();
+}
+
+void Application::startWithAllWindows() {
     background_.start();
     // What the project is before the student touches it: closing then asks nothing.
     projectFiles_.takeBaseline();
@@ -90,7 +94,7 @@ void Application::createNextSlice() {
     if (windows_->createNext(*this)) {
         QTimer::singleShot(0, this, [this] { createNextSlice(); });
     } else {
-        background_.start();
+        startWithAllWindows();
     }
 }
 

@@ -78,6 +78,9 @@ private:
     // The start's creation of the windows after the schematic, a window at a time.
     void createWindowsInSlices();
     void createNextSlice();
+    // Once every window exists, however they came: the 100 ms tick starts and the project as
+    // it is then becomes the baseline of the unsaved changes.
+    void startWithAllWindows();
     bool slicing_ = false;
 
     std::unique_ptr<WindowSet> windows_;

@@ -136,6 +136,13 @@ void WindowSetTest::startCreatesTheOtherWindowsBetweenEventsAfterTheFirstPaint()
     };
     QTimer::singleShot(0, &app, event);
     QTRY_VERIFY(app.allWindowsCreated());
+    // Created in slices, the windows still give the baseline of the unsaved changes: a change
+    // after that is one, so closing asks.
+    QVERIFY(!app.projectFiles().hasUnsavedChanges());
+    QSlider* slider = app.windows().Form1->TrackBar1;
+    slider->setRange(0, 270);
+    slider->setValue(120);
+    QVERIFY2(app.projectFiles().hasUnsavedChanges(), "a slider move after the slices");
     QCOMPARE(answered, 5);
     QVERIFY2(answeredBeforeAll >= 4, "events waited until every window was created");
     const auto& all = app.windows().all();
