@@ -26,6 +26,7 @@ step() {  # name, benchmark, toggle function
 }
 step "slider step with its repaint" BM_SliderStepWithItsRepaint benchSliderStep
 step "distribution window shown, its slider step" BM_DistributionSliderStepWithItsRepaint benchSliderStep
+step "shared 100 ms tick, nothing shown, 0 m/s" BM_IdleTick benchIdleTick
 step "rotor frame (both rotors, 12 m/s)" BM_RotorFrame benchRotorFrame
 
 out="$work/open.out"

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QSlider>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -65,6 +66,25 @@ inline void turnRotors(TForm1* w) {
 [[gnu::noinline]] void benchRotorFrame(TForm1* w) {
     turnRotors(w);
 }
+
+// One shared 100 ms tick with every window created and none shown but the schematic, the
+// worked example's plant at 0 m/s: what the program does while nobody touches it.
+inline void fireTick(QTimer& tick) {
+    QMetaObject::invokeMethod(&tick, "timeout");
+    QCoreApplication::processEvents();
+}
+[[gnu::noinline]] void benchIdleTick(QTimer& tick) {
+    fireTick(tick);
+}
+void BM_IdleTick(benchmark::State& state) {
+    Schematic s;
+    s.w->TrackBar1->setValue(0);
+    QCoreApplication::processEvents();
+    QTimer& tick = s.t.app->sharedTick();
+    for (int i = 0; i < 3; ++i) fireTick(tick);  // the first paints the schematic at 0 m/s
+    for (auto _ : state) benchIdleTick(tick);
+}
+ZARYANKA_BENCHMARK(BM_IdleTick);
 
 // One step and the painting it causes: the labels, gauges and colouring that changed.
 void BM_SliderStepWithItsRepaint(benchmark::State& state) {

@@ -114,7 +114,11 @@ StillTextLabel* placeStillTextLabel(QWidget* parent, const char* objectName, con
 }
 
 void setLabelText(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
+    // Readouts get their text again on every tick; a label keeps the size it was fitted to
+    // when it got that text (its font never changes after set-up), so the same text costs a
+    // comparison only.
+    if (label->text() == text) return;
+    label->setText(text);
     if (!label->wordWrap()) fitToText(label);
 }
 

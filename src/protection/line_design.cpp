@@ -365,19 +365,31 @@ void LineDesign::autoChoice(CircuitKind kind) {
 // ------------------------------------------------------------------ charts
 
 void LineDesign::chartStep() {
+    moveCharts();
+    formatLiveTexts();
+}
+
+void LineDesign::moveCharts() {
     for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
         LineCircuitState& c = circuit(kind);
-        CircuitDisplay& d = display_[slot(kind)];
         const double live = finite(c.liveCurrent);
-        d.liveCurrentText = formatCutWhole(live, 5, separator_) + " A";
+        chartCurrent_[slot(kind)] = live;
         c.liveVoltageLossPercent =
             finite(live * c.phaseR0 * (c.lineLength / 1000.0) * 100 / instance_.lossDivisor);
-        d.liveLossText = formatCutWhole(c.liveVoltageLossPercent, 4, separator_) + " %";
-        d.liveLossRed = c.liveVoltageLossPercent > kVoltageLossLimit;
         c.axisLimit = finite((c.permissibleCurrent < live ? live : c.permissibleCurrent) + 50.0);
     }
     for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
         circuit(kind).curvePhase += kPhaseAdvance;
+    }
+}
+
+void LineDesign::formatLiveTexts() {
+    for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
+        const LineCircuitState& c = circuit(kind);
+        CircuitDisplay& d = display_[slot(kind)];
+        d.liveCurrentText = formatCutWhole(chartCurrent_[slot(kind)], 5, separator_) + " A";
+        d.liveLossText = formatCutWhole(c.liveVoltageLossPercent, 4, separator_) + " %";
+        d.liveLossRed = c.liveVoltageLossPercent > kVoltageLossLimit;
     }
 }
 

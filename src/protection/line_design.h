@@ -105,6 +105,10 @@ public:
     // One 100 ms step of both charts (only while the charts run): live voltage loss, axis
     // limit, readouts, and both curve phases move on by 0.6.
     void chartStep();
+    // The two halves of a step: what the step changes in the state (loss, axis limit, curve
+    // phases), and the live readouts' texts from it, which a hidden window leaves for later.
+    void moveCharts();
+    void formatLiveTexts();
     ChartSeries series(CircuitKind kind) const;
     // The s key.
     void toggleChart();
@@ -148,6 +152,7 @@ private:
     std::array<int, 2> phaseIndex_{-1, -1};
     std::array<int, 2> neutralIndex_{-1, -1};
     std::array<CircuitDisplay, 2> display_;
+    std::array<double, 2> chartCurrent_{};  // the live current of the last chart step
     LineFocus focus_ = LineFocus::None;
     CircuitKind focusKind_ = CircuitKind::Const;
     int nesting_ = 0;

@@ -306,10 +306,15 @@ void LineWindow::applyFocus() {
 }
 
 void LineWindow::chartTick() {
-    design_.chartStep();
-    // The live readouts and the series are this window's own: a hidden window shows them
-    // when it is shown.
-    if (isVisible()) showLive();
+    // The live readouts and the series are this window's own: a hidden window moves the
+    // charts' state only, and formats and shows the rest when it is shown.
+    if (isVisible()) {
+        design_.chartStep();
+        showLive();
+    } else {
+        design_.moveCharts();
+        liveTextsPending_ = true;
+    }
 }
 
 void LineWindow::showLive() {
@@ -347,6 +352,8 @@ void LineWindow::formShow() {
     design_.opened();
     if (line().windowState == WindowState::OpenByUser) firstCheck_.start();
     showBoth();
+    if (liveTextsPending_) design_.formatLiveTexts();
+    liveTextsPending_ = false;
     showLive();
 }
 

@@ -95,7 +95,8 @@ private:
     std::array<CircuitControls, 2> circuits_;
     QLabel* Label1 = nullptr;  // the title over the picture
     PictureWidget* Image1 = nullptr;
-    QTimer firstCheck_;   // Timer3, 200 ms
+    QTimer firstCheck_;              // Timer3, 200 ms
+    bool liveTextsPending_ = false;  // chart steps taken while hidden
     bool built_ = false;  // no repaint is asked for while the window set is being created
 };
 

@@ -125,10 +125,19 @@ void ProtectionWindowsTest::chartsHaveTheirSeriesColoursAndPointsAfterTicks() {
     QCOMPARE(k.liveCurrent->text(), QStringLiteral("50 A"));
     saveShot(w, "line1_charts");
 
-    // Hidden, the state still moves on while the series wait for the next showing.
+    // Hidden, the state still moves on while the readouts and series wait for the next
+    // showing, which shows the last step's figures: a current that came after it waits for the
+    // next step, as it does while shown.
     w->close();
+    c.liveCurrent = 70;
     w->chartTick();
     QCOMPARE(c.curvePhase, 0.6 * 4);
+    QCOMPARE(c.axisLimit, 155.0);
+    QCOMPARE(k.liveCurrent->text(), QStringLiteral("50 A"));
+    c.liveCurrent = 90;
+    w->showNonModal();
+    QCOMPARE(k.liveCurrent->text(), QStringLiteral("70 A"));
+    QCOMPARE(k.series[0]->count(), 21);
 }
 
 void ProtectionWindowsTest::sKeyStopsAndStartsTheCharts() {
