@@ -45,7 +45,7 @@ public:
         w_.TrackBar1->setProperty("selectionStart", start);
         w_.TrackBar1->setProperty("selectionEnd", end);
     }
-    void diagramChanged() override { w_.refreshFromState(); }
+    void diagramChanged() override { w_.diagramChanged(); }
 
 private:
     TForm15& w_;
@@ -133,7 +133,7 @@ void TForm15::Timer1Timer() {
     if (a.realMode == 1 && a.distributionViewActive == 1) TrackBar1Change();
 }
 
-void TForm15::refreshFromState() {
+void TForm15::refreshMarks() {
     for (const Mark& m : diagramMarks(state())) {
         QLabel* l = label(m.label);
         if (l == nullptr) continue;
@@ -143,8 +143,29 @@ void TForm15::refreshFromState() {
         }
         if (l->isHidden() == m.visible) l->setVisible(m.visible);
     }
+}
+
+void TForm15::refreshFromState() {
+    refreshMarks();
+    buildDiagram();
+}
+
+void TForm15::buildDiagram() {
+    diagramQueued_ = false;
     // Unchanged shapes leave the canvas alone, so the light timer costs no paint.
     canvas_->setShapes(diagramShapes(state(), display_->fills()));
+}
+
+void TForm15::diagramChanged() {
+    // A calculation changes the fills after the generation, after each group and at the
+    // charging station: the marks follow at once, the diagram is built once, after the run
+    // (or at the next paint, whichever comes first: a box opened by a step, a grab).
+    refreshMarks();
+    if (diagramQueued_) return;
+    diagramQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (diagramQueued_) buildDiagram();
+    });
 }
 
 void TForm15::formShow() {
@@ -171,6 +192,7 @@ void TForm15::hideEvent(QHideEvent* event) {
 void TForm15::paintEvent(QPaintEvent*) {
     // The diagram with the last calculation's fills lies on the canvas above this
     // background, so covering the window never loses the colouring.
+    if (diagramQueued_) buildDiagram();
     QPainter painter(this);
     painter.fillRect(rect(), colours::teal);
     if (!pendingQueued_ && isVisible()) {

@@ -39,6 +39,8 @@ public:
     // The marks and the switch symbols from the state other windows write: on showing,
     // after every calculation, on every repaint and on a light timer while shown.
     void refreshFromState();
+    // What a calculation's display asks for when the fills change.
+    void diagramChanged();
 
     QLabel* label(std::string_view name) const;
     ShapeCanvas* diagram() const { return canvas_; }
@@ -59,6 +61,8 @@ private:
 
     void createControls();
     void runPendingRecalcs();
+    void refreshMarks();
+    void buildDiagram();
 
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<distribution::DistributionDisplay> display_;
@@ -66,6 +70,7 @@ private:
     QTimer* refreshTimer_ = nullptr;
     QHash<QString, QLabel*> labels_;
     bool pendingQueued_ = false;
+    bool diagramQueued_ = false;  // the fills changed since the diagram was built
 };
 
 }  // namespace zaryanka

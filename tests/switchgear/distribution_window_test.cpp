@@ -13,11 +13,13 @@
 #include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/form_window.h"
+#include "common/shape_canvas.h"
 #include "plant/control_mode.h"
 #include "support/colours.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 #include "support/window_checks.h"
+#include "switchgear/distribution_diagram.h"
 #include "switchgear/distribution_window.h"
 
 using namespace zaryanka;
@@ -66,6 +68,7 @@ private slots:
     void windDirectGroupsAndTheChargingStationShowYellow();
     void dieselAtSixMetresFillsItsBusFuseAndGeneratorFuchsia();
     void stepOfThisSliderMovesTheMainSliderAndBothWindSpeeds();
+    void diagramOfARunIsBuiltOnceForTheNextPaintOrEvent();
     void knifeSwitchOpenedInItsCellIsDrawnOpenWithItsMark();
     void colouringSurvivesARepaintAndACoveringWindow();
     void marksFollowTheTurbinesLinesFusesAndControlModes();
@@ -197,6 +200,29 @@ void DistributionWindowTest::dieselAtSixMetresFillsItsBusFuseAndGeneratorFuchsia
                                           {"KM4 closed", 127, 280, kBlack},
                                       });
     snapshot(w, "distribution_diesel");
+}
+
+void DistributionWindowTest::diagramOfARunIsBuiltOnceForTheNextPaintOrEvent() {
+    TestApp t;
+    testing::configureExamplePlant(t.state());
+    TForm15* w = showDevice(t);
+    slideTo(w, 120);
+    // The run changes the fills at each group's end; a grab with no event in between still
+    // paints the diesel's colours, and the diagram after the next event is the run's last.
+    w->TrackBar1->setValue(60);
+    QCOMPARE(t.state().art1per1State.dieselTookLoad, 1);
+    expectPixels(w->grab().toImage(), {
+                                          {"diesel bus", 400, 136, kFuchsia},
+                                          {"fuse PP3", 48, 190, kFuchsia},
+                                          {"upper converter of V-I1", 184, 228, kWhite},
+                                      });
+    w->TrackBar1->setValue(120);
+    settle();
+    QVERIFY(w->diagram()->shapes() == distribution::diagramShapes(t.state(), w->display().fills()));
+    expectPixels(w->grab().toImage(), {
+                                          {"diesel bus", 400, 136, kWhite},
+                                          {"lower converter of V-I1", 184, 253, kRed},
+                                      });
 }
 
 void DistributionWindowTest::stepOfThisSliderMovesTheMainSliderAndBothWindSpeeds() {
