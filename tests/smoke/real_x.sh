@@ -9,7 +9,8 @@
 #
 #     start_program PROGRAM [ARGS...]     starts it in the background; its pid is $pid
 #     w=$(find_window "^ТИТУЛ$") || fail  a shown window whose title matches (a regular
-#                                         expression, as xdotool takes it), within 20 s
+#                                         expression, as xdotool takes it), within 20 s (or the
+#                                         seconds given after the title)
 #     wait_colour "$w" X Y "R G B"        until a client pixel shows that colour, for up to
 #                                         20 s (a window painted, a mark drawn); fails after
 #     click "$w" X Y                      a left click at client coordinates
@@ -29,7 +30,8 @@
 #
 # Never sleep a fixed time: wait for what the step is waiting for (a window mapped and
 # painted, a colour, a label's pixels), with wait_until. X_WINDOWS names the x_windows binary;
-# scripts set it from their arguments before using colour_at or dark_pixels.
+# scripts set it from their arguments before using colour_at, wait_colour, dark_pixels or
+# colour_pixels. The X server runs with -noreset (virtual_display.sh says why).
 
 real_x_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [ -z "${REAL_X_ON_OWN_DISPLAY:-}" ]; then
