@@ -2,7 +2,8 @@
 # Instruction counts (valgrind's callgrind) of the costs the timing benchmarks measure, for a
 # build: repeatable on a loaded machine where wall-clock figures are not. Offscreen platform.
 #   - one slider step with its repaint, one with the distribution device window shown, one
-#     rotor frame (bench_schematic, per call of its step functions);
+#     rotor frame, one shared 100 ms tick with nothing shown at 0 m/s (bench_schematic, per
+#     call of its step functions);
 #   - the creation of every window after the schematic and each window's first opening
 #     (bench_window_open --plant: the constructors and show() of each window).
 # Usage: bench/instructions.sh [build folder]   (default: build/)

@@ -1,8 +1,8 @@
 // The schematic's cost per slider step: one run of the power balance with its display and the
 // repaint it asks for (what the user waits for), the same with the distribution device window
 // shown and its slider moved, and one step followed by a full repaint of the window (static
-// plan, colouring, rotors, readouts) on the offscreen platform. Also the repaint alone and the
-// cheap repaint of a rotor frame. Medians: --benchmark_repetitions=N.
+// plan, colouring, rotors, readouts) on the offscreen platform. Also the repaint alone, the
+// cheap repaint of a rotor frame and the idle 100 ms tick. Medians: --benchmark_repetitions=N.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
