@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace zaryanka {
 
@@ -72,7 +72,14 @@ private:
     FormDescription description_;
     WindowHost& app_;
     bool centred_ = false;
-    std::map<std::string, QPointer<QLabel>, std::less<>> labels_;
+    // Looked up by a view of the name on every tick: hashed, without building a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, QPointer<QLabel>, NameHash, std::equal_to<>> labels_;
 };
 
 }  // namespace zaryanka
