@@ -50,7 +50,9 @@ xwin="$build/tests/smoke/x_windows"
 
 # A private display: Xvfb picks a free number and tells it.
 : >"$out/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+# -noreset: the program is restarted often, and a server that resets when its last client
+# leaves refuses connections meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$out/display" 2>"$out/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 1 100); do [ -s "$out/display" ] && break; sleep 0.1; done
 [ -s "$out/display" ] || { echo "soak: Xvfb did not start"; kill "$xvfb_pid"; exit 2; }
