@@ -194,20 +194,6 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-constexpr std::array<Consumer, kInputCellCount> kInputConsumers{
-    Consumer::Workshop, Consumer::Garage, Consumer::Greenhouse, Consumer::Poultry,
-    Consumer::Livestock};
-constexpr std::pair<const char*, TurbineControl> kTurbineFields[] = {
-    {"Edit2", TurbineControl::Edit2},   {"Edit17", TurbineControl::Edit17},
-    {"Edit3", TurbineControl::Edit3},   {"Edit4", TurbineControl::Edit4},
-    {"Edit5", TurbineControl::Edit5},   {"Edit6", TurbineControl::Edit6},
-    {"Edit7", TurbineControl::Edit7},   {"Edit8", TurbineControl::Edit8},
-    {"Edit9", TurbineControl::Edit9},   {"Edit10", TurbineControl::Edit10},
-    {"Edit11", TurbineControl::Edit11}, {"Edit12", TurbineControl::Edit12},
-    {"Edit13", TurbineControl::Edit13}, {"Edit14", TurbineControl::Edit14},
-    {"Edit15", TurbineControl::Edit15},
-};
-
 // The program without its windows: every window's logic with its controls as plain values,
 // reset as "Обнуление" leaves it and then typed in, as opening the file in the program does.
 class Plant {
@@ -248,7 +234,7 @@ public:
     void open(const Project& p) {
         reset();
         state_.art1per1State.exampleLoaded = p.exampleLoaded ? 1 : 0;
-        switchgear(p);
+        applySwitching(state_, p);
         consumers(p);
         generation(p);
         lineChoices(p);
@@ -364,29 +350,6 @@ private:
         }
         lengthTexts_.fill({});
         cosPhiTexts_.fill({"1", "1"});
-    }
-
-    void switchgear(const Project& p) {
-        for (int number = 1; number <= kCellCount; ++number) {
-            const CellSwitching& c = p.cells[static_cast<std::size_t>(number - 1)];
-            if (isManual(state_, number) != c.manualControl) {
-                setControlMode(state_, number, c.manualControl);
-            }
-            if (CellState* single = wiring::singleCell(state_, number)) {
-                single->switchOn = c.switchOn[0];
-                single->starterOn = c.starterOn[0];
-            } else if (DualCellState* dual = wiring::dualCellByNumber(state_, number)) {
-                dual->dieselSwitchOn = c.switchOn[0];
-                dual->windSwitchOn = c.switchOn[1];
-                dual->dieselStarterOn = c.starterOn[0];
-                dual->windStarterOn = c.starterOn[1];
-            }
-        }
-        for (std::size_t i = 0; i < kInputConsumers.size(); ++i) {
-            InputCellState& s = wiring::inputCellState(state_, kInputConsumers[i]);
-            s.constInputOn = p.inputs[i].constInputOn;
-            s.varInputOn = p.inputs[i].varInputOn;
-        }
     }
 
     // A refused text is emptied by the window, which enters the empty text.

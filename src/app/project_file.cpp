@@ -12,6 +12,8 @@
 #include "generation/diesel_form.h"
 #include "generation/turbine_catalog.h"
 #include "generation/turbine_form.h"
+#include "plant/control_mode.h"
+#include "plant/project_state.h"
 #include "protection/fuse_catalog.h"
 #include "protection/wire_table.h"
 
@@ -53,22 +55,6 @@ constexpr std::array<const char*, 3> kLineNames{"Ln1", "Ln2", "Ln3"};
 bool isDualCell(int cell) {
     return cell == 4 || cell == 5 || cell == 6 || cell == 9 || cell == 10;
 }
-
-// The turbine fields a project keeps: every value field but Edit1, which copies Edit2.
-struct TurbineFieldRule {
-    const char* name;
-    TurbineControl control;
-};
-constexpr TurbineFieldRule kTurbineFields[] = {
-    {"Edit2", TurbineControl::Edit2},   {"Edit17", TurbineControl::Edit17},
-    {"Edit3", TurbineControl::Edit3},   {"Edit4", TurbineControl::Edit4},
-    {"Edit5", TurbineControl::Edit5},   {"Edit6", TurbineControl::Edit6},
-    {"Edit7", TurbineControl::Edit7},   {"Edit8", TurbineControl::Edit8},
-    {"Edit9", TurbineControl::Edit9},   {"Edit10", TurbineControl::Edit10},
-    {"Edit11", TurbineControl::Edit11}, {"Edit12", TurbineControl::Edit12},
-    {"Edit13", TurbineControl::Edit13}, {"Edit14", TurbineControl::Edit14},
-    {"Edit15", TurbineControl::Edit15},
-};
 
 const TurbineFieldRule* turbineField(std::string_view name) {
     for (const TurbineFieldRule& f : kTurbineFields) {
@@ -500,6 +486,29 @@ std::string withExtension(std::string path) {
                                       : std::string_view(path).substr(slash + 1);
     if (name.size() >= ext.size() && name.substr(name.size() - ext.size()) == ext) return path;
     return path + std::string(ext);
+}
+
+void applySwitching(ProjectState& state, const Project& project) {
+    for (int number = 1; number <= kCellCount; ++number) {
+        const CellSwitching& c = project.cells[static_cast<std::size_t>(number - 1)];
+        if (isManual(state, number) != c.manualControl) {
+            setControlMode(state, number, c.manualControl);
+        }
+        if (CellState* single = wiring::singleCell(state, number)) {
+            single->switchOn = c.switchOn[0];
+            single->starterOn = c.starterOn[0];
+        } else if (DualCellState* dual = wiring::dualCellByNumber(state, number)) {
+            dual->dieselSwitchOn = c.switchOn[0];
+            dual->windSwitchOn = c.switchOn[1];
+            dual->dieselStarterOn = c.starterOn[0];
+            dual->windStarterOn = c.starterOn[1];
+        }
+    }
+    for (std::size_t i = 0; i < kInputConsumers.size(); ++i) {
+        InputCellState& s = wiring::inputCellState(state, kInputConsumers[i]);
+        s.constInputOn = project.inputs[i].constInputOn;
+        s.varInputOn = project.inputs[i].varInputOn;
+    }
 }
 
 }  // namespace zaryanka::project_file

@@ -15,6 +15,13 @@
 #include <variant>
 #include <vector>
 
+#include "generation/turbine_catalog.h"
+#include "plant/wiring.h"
+
+namespace zaryanka {
+struct ProjectState;
+}
+
 namespace zaryanka::project_file {
 
 inline constexpr const char* kFormat = "zaryanka-project";
@@ -102,6 +109,27 @@ struct InputSwitching {
 
 inline constexpr int kCellCount = 10;
 inline constexpr int kInputCellCount = 5;  // workshop, garage, greenhouse, poultry, livestock
+
+// The consumers with an input cell, in the order a project keeps their inputs.
+inline constexpr std::array<Consumer, kInputCellCount> kInputConsumers{
+    Consumer::Workshop, Consumer::Garage, Consumer::Greenhouse, Consumer::Poultry,
+    Consumer::Livestock};
+
+// The turbine fields a project keeps: every value field but Edit1, which copies Edit2.
+struct TurbineFieldRule {
+    const char* name;
+    TurbineControl control;
+};
+inline constexpr TurbineFieldRule kTurbineFields[] = {
+    {"Edit2", TurbineControl::Edit2},   {"Edit17", TurbineControl::Edit17},
+    {"Edit3", TurbineControl::Edit3},   {"Edit4", TurbineControl::Edit4},
+    {"Edit5", TurbineControl::Edit5},   {"Edit6", TurbineControl::Edit6},
+    {"Edit7", TurbineControl::Edit7},   {"Edit8", TurbineControl::Edit8},
+    {"Edit9", TurbineControl::Edit9},   {"Edit10", TurbineControl::Edit10},
+    {"Edit11", TurbineControl::Edit11}, {"Edit12", TurbineControl::Edit12},
+    {"Edit13", TurbineControl::Edit13}, {"Edit14", TurbineControl::Edit14},
+    {"Edit15", TurbineControl::Edit15},
+};
 inline constexpr int kFuseWindowCount = 6;
 
 struct Project {
@@ -140,5 +168,10 @@ ReadResult read(std::string_view bytes);
 std::string openFailedMessage(std::string_view fileName, std::string_view problem);
 // A name typed without the extension gets it.
 std::string withExtension(std::string path);
+
+// Puts the project's control modes, knife switches, starters and inputs into the state, as the
+// windows and the command-line check both need them before the balance runs. Only a change of
+// mode goes through: the mode marks keep their start caption until the mode is first switched.
+void applySwitching(ProjectState& state, const Project& project);
 
 }  // namespace zaryanka::project_file

@@ -68,22 +68,6 @@ FuseWindow& fuseWindow(Application& app, std::string_view reference) {
     return static_cast<FuseWindow&>(*app.window(reference));
 }
 
-constexpr std::array<Consumer, kInputCellCount> kInputConsumers{
-    Consumer::Workshop, Consumer::Garage, Consumer::Greenhouse, Consumer::Poultry,
-    Consumer::Livestock};
-
-// The turbine value fields a project keeps for the manual entry, by their system names.
-constexpr std::pair<const char*, TurbineControl> kTurbineFields[] = {
-    {"Edit2", TurbineControl::Edit2},   {"Edit17", TurbineControl::Edit17},
-    {"Edit3", TurbineControl::Edit3},   {"Edit4", TurbineControl::Edit4},
-    {"Edit5", TurbineControl::Edit5},   {"Edit6", TurbineControl::Edit6},
-    {"Edit7", TurbineControl::Edit7},   {"Edit8", TurbineControl::Edit8},
-    {"Edit9", TurbineControl::Edit9},   {"Edit10", TurbineControl::Edit10},
-    {"Edit11", TurbineControl::Edit11}, {"Edit12", TurbineControl::Edit12},
-    {"Edit13", TurbineControl::Edit13}, {"Edit14", TurbineControl::Edit14},
-    {"Edit15", TurbineControl::Edit15},
-};
-
 CircuitChoice captureCircuit(LineWindow& window, CircuitKind kind, char separator) {
     const LineWindow::CircuitControls& c = window.controls(kind);
     CircuitChoice out;
@@ -108,31 +92,6 @@ void pick(QComboBox* list, int index) {
     if (index < 0 || list->currentIndex() == index) return;
     list->setCurrentIndex(index);
     emit list->activated(index);
-}
-
-void replaySwitchgear(ProjectState& state, const Project& p) {
-    for (int number = 1; number <= kCellCount; ++number) {
-        const CellSwitching& c = p.cells[static_cast<std::size_t>(number - 1)];
-        // Only a change of mode goes through: the mode marks keep their start caption until
-        // the mode is first switched.
-        if (isManual(state, number) != c.manualControl) {
-            setControlMode(state, number, c.manualControl);
-        }
-        if (CellState* single = wiring::singleCell(state, number)) {
-            single->switchOn = c.switchOn[0];
-            single->starterOn = c.starterOn[0];
-        } else if (DualCellState* dual = wiring::dualCellByNumber(state, number)) {
-            dual->dieselSwitchOn = c.switchOn[0];
-            dual->windSwitchOn = c.switchOn[1];
-            dual->dieselStarterOn = c.starterOn[0];
-            dual->windStarterOn = c.starterOn[1];
-        }
-    }
-    for (std::size_t i = 0; i < kInputConsumers.size(); ++i) {
-        InputCellState& s = wiring::inputCellState(state, kInputConsumers[i]);
-        s.constInputOn = p.inputs[i].constInputOn;
-        s.varInputOn = p.inputs[i].varInputOn;
-    }
 }
 
 void replayConsumers(Application& app, const Project& p) {
@@ -330,7 +289,7 @@ void replayProject(Application& app, const Project& p, bool asStarted) {
     } else if (w.Form1->Button4->text() == QStringLiteral("Обнуление")) {
         w.Form1->Button4->setText(QStringLiteral("Пр.проекта"));
     }
-    replaySwitchgear(state, p);
+    applySwitching(state, p);
     replayConsumers(app, p);
     replayGeneration(app, p);
     replayLines(app, p);
