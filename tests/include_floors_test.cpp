@@ -1,8 +1,10 @@
-// The floors of the includes, read from every #include line of src/: common/ <- plant/ <- the
-// window folders (consumers, generation, switchgear, protection) <- app/. A file includes its
-// own folder and the floors below it, never a sibling window folder (what two of them share
-// belongs in plant/), never app/ from outside app/; a logic file (one that sources.cmake does
-// not list as a Qt file, and its header) includes no Qt header.
+// The floors of the includes, read from every #include line of src/: common/ <- plant/ <-
+// project/ <- the window folders (consumers, generation, switchgear, protection) <- app/. A file
+// includes its own folder and the floors below it, never a sibling window folder (what two of
+// them share belongs in plant/), never app/ from outside app/; a logic file (one that
+// sources.cmake does not list as a Qt file, and its header) includes no Qt header, and a window
+// folder holds no logic file at all: a family's rules live in plant/, where the check and the
+// file reach them without a window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,9 +33,10 @@ struct SourceFile {
 };
 
 const std::map<std::string, int> kFloors = {
-    {"common", 0},     {"plant", 1},      {"consumers", 2}, {"generation", 2},
-    {"switchgear", 2}, {"protection", 2}, {"app", 3},
+    {"common", 0},     {"plant", 1},      {"project", 2},    {"consumers", 3},
+    {"generation", 3}, {"switchgear", 3}, {"protection", 3}, {"app", 4},
 };
+constexpr int kWindowFloor = 3;
 
 std::string folderOf(const std::string& path) {
     const auto slash = path.find('/');
@@ -63,6 +66,10 @@ std::vector<std::string> violations(const std::vector<SourceFile>& files) {
         if (ownFloor == kFloors.end()) {
             found.push_back(f.path + ": is in no floor");
             continue;
+        }
+        if (ownFloor->second == kWindowFloor && !f.qtSide) {
+            found.push_back(f.path +
+                            ": a logic file in a window folder: its rules belong in plant/");
         }
         for (const Include& inc : f.includes) {
             const auto report = [&](const std::string& why) {
@@ -172,21 +179,26 @@ TEST(IncludeFloors, EachRuleRefusesItsInclude) {
     const Case cases[] = {
         {"consumers/farm_window.cpp", true, {"protection/line_window.h", true}, false},
         {"generation/turbine_window.cpp", true, {"switchgear/single_cell_window.h", true}, false},
-        {"consumers/farm_load.cpp", false, {"protection/line_design.h", true}, false},
+        {"consumers/farm_load.cpp", false, {"plant/consumers/farm_load.h", true}, false},
+        {"protection/line_rules.h", false, {"common/number_text.h", true}, false},
         {"switchgear/cell_window.cpp", true, {"app/application.h", true}, false},
-        {"plant/power_balance.cpp", false, {"consumers/consumer_load.h", true}, false},
+        {"plant/power_balance.cpp", false, {"consumers/consumer_strip.h", true}, false},
+        {"plant/power_balance.cpp", false, {"project/project_file.h", true}, false},
+        {"project/project_check.cpp", false, {"protection/line_window.h", true}, false},
         {"common/dialogs.h", false, {"plant/project_state.h", true}, false},
         {"plant/wiring.h", false, {"app/window_set.h", true}, false},
         {"plant/wiring.h", false, {"QString", false}, false},
-        {"consumers/consumer_load.h", false, {"QtCore/QString", false}, false},
-        {"consumers/consumer_load.h", false, {"support/anything.h", true}, false},
+        {"plant/consumers/consumer_load.h", false, {"QtCore/QString", false}, false},
+        {"plant/consumers/consumer_load.h", false, {"support/anything.h", true}, false},
         {"extra/thing.cpp", true, {"common/shapes.h", true}, false},
         {"consumers/farm_window.cpp", true, {"QLabel", false}, true},
         {"consumers/farm_window.cpp", true, {"plant/project_state.h", true}, true},
-        {"consumers/farm_window.cpp", true, {"farm_load.h", true}, true},
+        {"consumers/farm_window.cpp", true, {"strip_labels.h", true}, true},
         {"consumers/farm_window.cpp", true, {"common/window_host.h", true}, true},
         {"app/application.cpp", true, {"protection/line_window.h", true}, true},
-        {"app/schematic_display.cpp", false, {"plant/power_balance.h", true}, true},
+        {"plant/schematic/schematic_display.cpp", false, {"plant/power_balance.h", true}, true},
+        {"project/project_check.cpp", false, {"plant/protection/line_design.h", true}, true},
+        {"protection/fuse_window.cpp", true, {"project/project_file.h", true}, true},
         {"plant/power_balance.cpp", false, {"vector", false}, true},
         {"plant/power_balance.cpp", false, {"common/number_text.h", true}, true},
     };

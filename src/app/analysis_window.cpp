@@ -29,18 +29,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/analysis_texts.h"
 #include "app/application.h"
 #include "app/report_printer.h"
 #include "app/schematic_window.h"
 #include "common/number_text.h"
 #include "common/ui_helpers.h"
 #include "consumers/entry_box_widget.h"
-#include "generation/diesel_catalog.h"
 #include "generation/diesel_window.h"
-#include "generation/turbine_catalog.h"
 #include "generation/turbine_window.h"
 #include "plant/display_rules.h"
+#include "plant/generation/diesel_catalog.h"
+#include "plant/generation/turbine_catalog.h"
+#include "project/analysis_texts.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/design_report.h"
 #include "common/form_window.h"
 #include "plant/wind_analysis.h"
+#include "project/design_report.h"
 
 class QChart;
 class QChartView;

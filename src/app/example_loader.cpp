@@ -5,13 +5,13 @@
 #include <QLineEdit>
 
 #include "app/application.h"
-#include "app/example_project.h"
 #include "app/window_set.h"
 #include "consumers/equipment_window.h"
 #include "consumers/farm_window.h"
 #include "consumers/residential_window.h"
 #include "generation/diesel_window.h"
 #include "generation/turbine_window.h"
+#include "project/example_project.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 

@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "app/application.h"
-#include "app/project_check.h"
 #include "common/message_boxes.h"
+#include "project/project_check.h"
 
 int main(int argc, char* argv[]) {
     // The check needs no display: it is decided before the toolkit is started.

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "app/application.h"
-#include "app/example_project.h"
 #include "app/project_loader.h"
 #include "app/schematic_window.h"
+#include "project/example_project.h"
 
 namespace zaryanka {
 

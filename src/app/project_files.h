@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "app/project_file.h"
+#include "project/project_file.h"
 
 namespace zaryanka {
 

@@ -11,7 +11,6 @@
 
 #include "app/application.h"
 #include "app/example_loader.h"
-#include "app/example_project.h"
 #include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/number_text.h"
@@ -22,6 +21,7 @@
 #include "generation/turbine_window.h"
 #include "plant/control_mode.h"
 #include "plant/wiring.h"
+#include "project/example_project.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 

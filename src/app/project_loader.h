@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/project_file.h"
+#include "project/project_file.h"
 
 namespace zaryanka {
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-#include "app/design_report.h"
+#include "project/design_report.h"
 
 class QPagedPaintDevice;
 

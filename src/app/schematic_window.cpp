@@ -15,10 +15,8 @@
 #include "app/about_window.h"
 #include "app/application.h"
 #include "app/example_loader.h"
-#include "app/example_project.h"
 #include "app/gauge_widget.h"
 #include "app/hidden_window.h"
-#include "app/rotor.h"
 #include "app/window_set.h"
 #include "common/label_widget.h"
 #include "common/shape_canvas.h"
@@ -26,6 +24,8 @@
 #include "common/ui_helpers.h"
 #include "consumers/residential_window.h"
 #include "plant/pending_recalcs.h"
+#include "plant/schematic/rotor.h"
+#include "project/example_project.h"
 #include "switchgear/distribution_window.h"
 
 namespace zaryanka {

@@ -14,12 +14,12 @@
 #include <memory>
 #include <string_view>
 
-#include "app/real_time.h"
-#include "app/rotor.h"
-#include "app/schematic_display.h"
 #include "common/form_window.h"
 #include "plant/pending_recalcs.h"
 #include "plant/power_balance.h"
+#include "plant/schematic/real_time.h"
+#include "plant/schematic/rotor.h"
+#include "plant/schematic/schematic_display.h"
 
 class QLabel;
 class QPushButton;

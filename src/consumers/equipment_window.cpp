@@ -11,9 +11,9 @@
 #include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
-#include "consumers/consumer_messages.h"
 #include "consumers/entry_box_widget.h"
 #include "consumers/strip_labels.h"
+#include "plant/consumers/consumer_messages.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/form_window.h"
-#include "consumers/equipment_instances.h"
-#include "consumers/equipment_load.h"
+#include "plant/consumers/equipment_instances.h"
+#include "plant/consumers/equipment_load.h"
 
 class QLabel;
 class QLineEdit;

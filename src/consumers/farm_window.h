@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/form_window.h"
-#include "consumers/farm_instances.h"
-#include "consumers/farm_load.h"
+#include "plant/consumers/farm_instances.h"
+#include "plant/consumers/farm_load.h"
 
 class QLabel;
 class QLineEdit;

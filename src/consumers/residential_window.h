@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/form_window.h"
-#include "consumers/residential_load.h"
+#include "plant/consumers/residential_load.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "consumers/consumer_strip.h"
+#include "plant/consumers/consumer_strip.h"
 
 namespace zaryanka {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "common/form_window.h"
-#include "generation/diesel_form.h"
+#include "plant/generation/diesel_form.h"
 
 class QComboBox;
 class QLabel;

@@ -12,7 +12,7 @@
 #include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
-#include "generation/feeder_sketch.h"
+#include "plant/generation/feeder_sketch.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "common/form_window.h"
-#include "generation/turbine_form.h"
+#include "plant/generation/turbine_form.h"
 
 class QCheckBox;
 class QComboBox;

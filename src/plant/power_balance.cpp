@@ -234,7 +234,7 @@ void PowerBalance::resetRunResults(RunContext& run) {
 // 0; 0 as well under manual control with КМ3 off. Every group the diesel takes lowers it by
 // the group's load, and a group is taken when the reserve is at least its load.
 void PowerBalance::setDieselReserve(RunContext& run) {
-    const CellState& cell3 = state_.Unit22State;
+    const CellState& cell3 = wiring::roleCell(state_, wiring::CellRole::Diesel);
     *run.dieselReserve = cell3.switchOn ? state_.Unit14State.ratedPower : 0;
     if (cell3.manualControl && !cell3.starterOn) *run.dieselReserve = 0;
 }
@@ -284,10 +284,12 @@ void PowerBalance::computeTurbineOutputs(double windSpeed) {
         return turbineFormulas_[i].get({t.powerCoefficient, t.sweptArea, t.minWindSpeed, windSpeed},
                                        [&] { return turbineFormula(t, windSpeed); });
     };
-    a.turbine1Power = turbineOutput(state_.Unit12State, state_.Unit20State,
-                                    formula(0, state_.Unit12State), a.turbine1StartPower);
-    a.turbine2Power = turbineOutput(state_.Unit13State, state_.Unit21State,
-                                    formula(1, state_.Unit13State), a.turbine2StartPower);
+    a.turbine1Power =
+        turbineOutput(state_.Unit12State, wiring::roleCell(state_, wiring::CellRole::Turbine1),
+                      formula(0, state_.Unit12State), a.turbine1StartPower);
+    a.turbine2Power =
+        turbineOutput(state_.Unit13State, wiring::roleCell(state_, wiring::CellRole::Turbine2),
+                      formula(1, state_.Unit13State), a.turbine2StartPower);
 }
 
 // Overload protection, turbine 1 then turbine 2: an output above 1,5 times the rated power
@@ -302,8 +304,10 @@ void PowerBalance::tripOverloadedTurbines() {
         CellState& cell;
         int number;
     } trips[] = {
-        {a.turbine1Power, a.turbine1Tripped, state_.Unit12State, state_.Unit20State, 1},
-        {a.turbine2Power, a.turbine2Tripped, state_.Unit13State, state_.Unit21State, 2},
+        {a.turbine1Power, a.turbine1Tripped, state_.Unit12State,
+         wiring::roleCell(state_, wiring::CellRole::Turbine1), 1},
+        {a.turbine2Power, a.turbine2Tripped, state_.Unit13State,
+         wiring::roleCell(state_, wiring::CellRole::Turbine2), 2},
     };
     for (Trip& t : trips) {
         if (kOverloadFactor * t.turbine.ratedPower >= t.power) {
@@ -557,7 +561,7 @@ void PowerBalance::endGroup(GroupRun& g) {
 // is 0 and, under automatic control, КМ3 is open.
 void PowerBalance::switchDieselSetStarter() {
     Art1per1State& a = state_.art1per1State;
-    CellState& cell3 = state_.Unit22State;
+    CellState& cell3 = wiring::roleCell(state_, wiring::CellRole::Diesel);
     if (a.dieselTookLoad == 1) {
         cell3.starterOn = true;
     } else {
@@ -587,7 +591,8 @@ void PowerBalance::feedChargingStation(RunContext& run) {
         return fed ? formatGeneral(a.chargingPower, separator_) + " кВт" : std::string("0 кВт");
     });
     controls_.setChargingStationReadout(readout);
-    if (run.distribution() && state_.Unit23State.autoControl) state_.Unit23State.starterOn = fed;
+    CellState& chargingCell = wiring::roleCell(state_, wiring::CellRole::Charging);
+    if (run.distribution() && chargingCell.autoControl) chargingCell.starterOn = fed;
     run.view.showChargingStation(fed, a.chargingPower);
 }
 

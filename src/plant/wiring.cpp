@@ -100,6 +100,13 @@ const CellWiring& cell(int number) {
     return kCells[number - 1];
 }
 
+const CellWiring& cellOf(CellRole role) {
+    for (const CellWiring& c : kCells) {
+        if (c.role == role) return c;
+    }
+    return kCells[0];  // not reached: every role has a cell
+}
+
 std::span<const InputCellWiring> inputCells() {
     return kInputCells;
 }
@@ -228,6 +235,12 @@ CellState* singleCell(ProjectState& state, int cellNumber) {
 }
 const CellState* singleCell(const ProjectState& state, int cellNumber) {
     return singleCellOf(state, cellNumber);
+}
+CellState& roleCell(ProjectState& state, CellRole role) {
+    return *singleCellOf(state, cellOf(role).number);
+}
+const CellState& roleCell(const ProjectState& state, CellRole role) {
+    return *singleCellOf(state, cellOf(role).number);
 }
 DualCellState* dualCellByNumber(ProjectState& state, int cellNumber) {
     return dualCellOf(state, cellNumber);

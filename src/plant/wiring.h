@@ -92,6 +92,9 @@ struct CellWiring {
 };
 std::span<const CellWiring> cells();
 const CellWiring& cell(int number);
+// The one cell of a role other than Group: the cell of turbine 1, of turbine 2, of the diesel
+// set, of the charging station.
+const CellWiring& cellOf(CellRole role);
 
 // The input cells, one per consumer.
 struct InputCellWiring {
@@ -121,6 +124,9 @@ const DualCellState* dualCell(const ProjectState& state, Group g);
 // The block of a single-starter cell, by cell number (1, 2, 3, 7, 8), or nullptr.
 CellState* singleCell(ProjectState& state, int cellNumber);
 const CellState* singleCell(const ProjectState& state, int cellNumber);
+// The block of the single-starter cell that serves a generator or the charging station.
+CellState& roleCell(ProjectState& state, CellRole role);
+const CellState& roleCell(const ProjectState& state, CellRole role);
 // The block of a two-starter cell by number (4, 5, 6, 9, 10), or nullptr.
 DualCellState* dualCellByNumber(ProjectState& state, int cellNumber);
 const DualCellState* dualCellByNumber(const ProjectState& state, int cellNumber);

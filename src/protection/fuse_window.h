@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "protection/fuse_selection.h"
+#include "plant/protection/fuse_selection.h"
 #include "protection/silent_refresh_window.h"
 
 class QCheckBox;

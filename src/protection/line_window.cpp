@@ -19,7 +19,7 @@
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "plant/project_state.h"
-#include "protection/wire_table.h"
+#include "plant/protection/wire_table.h"
 
 namespace zaryanka {
 

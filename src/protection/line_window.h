@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "protection/line_design.h"
+#include "plant/protection/line_design.h"
 #include "protection/silent_refresh_window.h"
 
 class QCheckBox;

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "common/form_window.h"
-#include "protection/silent_refresh.h"
+#include "plant/protection/silent_refresh.h"
 
 namespace zaryanka {
 

@@ -10,8 +10,8 @@
 #include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
-#include "switchgear/cell_drawing.h"
-#include "switchgear/cell_rules.h"
+#include "plant/switchgear/cell_drawing.h"
+#include "plant/switchgear/cell_rules.h"
 
 namespace zaryanka {
 

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "common/form_window.h"
+#include "plant/switchgear/cell_drawing.h"
+#include "plant/switchgear/cell_rules.h"
 #include "plant/wiring.h"
-#include "switchgear/cell_drawing.h"
-#include "switchgear/cell_rules.h"
 
 class QLabel;
 class QPushButton;

@@ -11,7 +11,7 @@
 
 #include "common/form_window.h"
 #include "plant/power_balance.h"
-#include "switchgear/distribution_display.h"
+#include "plant/switchgear/distribution_display.h"
 
 class QLabel;
 class QPushButton;

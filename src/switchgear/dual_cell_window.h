@@ -2,8 +2,8 @@
 // instance table of dual_cell.h.
 #pragma once
 
+#include "plant/switchgear/dual_cell.h"
 #include "switchgear/cell_window.h"
-#include "switchgear/dual_cell.h"
 
 namespace zaryanka {
 

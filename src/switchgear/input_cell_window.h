@@ -2,8 +2,8 @@
 // the instance table of input_cell.h.
 #pragma once
 
+#include "plant/switchgear/input_cell.h"
 #include "switchgear/cell_window.h"
-#include "switchgear/input_cell.h"
 
 namespace zaryanka {
 

@@ -2,8 +2,8 @@
 // instance table of single_cell.h.
 #pragma once
 
+#include "plant/switchgear/single_cell.h"
 #include "switchgear/cell_window.h"
-#include "switchgear/single_cell.h"
 
 namespace zaryanka {
 

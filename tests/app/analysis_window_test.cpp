@@ -20,10 +20,10 @@
 #include <QTest>
 #include <QValueAxis>
 
-#include "app/analysis_texts.h"
 #include "app/analysis_window.h"
 #include "app/schematic_window.h"
 #include "plant/display_rules.h"
+#include "project/analysis_texts.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 #include "support/test_app.h"

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/example_project.h"
 #include "app/schematic_window.h"
 #include "consumers/charging_window.h"
 #include "consumers/equipment_window.h"
@@ -22,11 +21,12 @@
 #include "generation/diesel_window.h"
 #include "generation/turbine_window.h"
 #include "plant/control_mode.h"
+#include "plant/protection/fuse_catalog.h"
+#include "plant/protection/wire_table.h"
 #include "plant/wiring.h"
-#include "protection/fuse_catalog.h"
+#include "project/example_project.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
-#include "protection/wire_table.h"
 #include "support/list_pick.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"

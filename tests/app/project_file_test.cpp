@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/project_check.h"
-#include "app/project_file.h"
 #include "common/number_text.h"
+#include "project/project_check.h"
+#include "project/project_file.h"
 
 using namespace zaryanka;
 using namespace zaryanka::project_file;

@@ -16,8 +16,6 @@
 #include <random>
 #include <sstream>
 
-#include "app/project_check.h"
-#include "app/project_file.h"
 #include "app/project_loader.h"
 #include "app/schematic_window.h"
 #include "common/number_text.h"
@@ -28,6 +26,8 @@
 #include "generation/diesel_window.h"
 #include "generation/turbine_window.h"
 #include "plant/wiring.h"
+#include "project/project_check.h"
+#include "project/project_file.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 #include "support/test_app.h"

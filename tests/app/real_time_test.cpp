@@ -1,4 +1,4 @@
-#include "app/real_time.h"
+#include "plant/schematic/real_time.h"
 #include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/rotor.h"
+#include "plant/schematic/rotor.h"
 
 #include <gtest/gtest.h>
 

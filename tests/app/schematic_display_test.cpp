@@ -1,4 +1,4 @@
-#include "app/schematic_display.h"
+#include "plant/schematic/schematic_display.h"
 #include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
 #include "support/simulated_controls.h"

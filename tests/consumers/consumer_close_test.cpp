@@ -1,9 +1,9 @@
 // What the close of a consumer window does to the line that feeds it.
 #include <gtest/gtest.h>
 
-#include "consumers/equipment_load.h"
-#include "consumers/farm_load.h"
-#include "consumers/residential_load.h"
+#include "plant/consumers/equipment_load.h"
+#include "plant/consumers/farm_load.h"
+#include "plant/consumers/residential_load.h"
 
 using namespace zaryanka;
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "consumers/consumer_strip.h"
-#include "consumers/farm_instances.h"
+#include "plant/consumers/consumer_strip.h"
+#include "plant/consumers/farm_instances.h"
 
 using namespace zaryanka;
 using drawing::Shape;

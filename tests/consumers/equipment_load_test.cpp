@@ -2,8 +2,8 @@
 // entry rule, where Enter goes, and what a close does to line 1.
 #include <gtest/gtest.h>
 
-#include "consumers/equipment_instances.h"
-#include "consumers/equipment_load.h"
+#include "plant/consumers/equipment_instances.h"
+#include "plant/consumers/equipment_load.h"
 
 using namespace zaryanka;
 

@@ -1,8 +1,8 @@
 // The residential sector's group loads and house count; the farms' two loads.
 #include <gtest/gtest.h>
 
-#include "consumers/farm_load.h"
-#include "consumers/residential_load.h"
+#include "plant/consumers/farm_load.h"
+#include "plant/consumers/residential_load.h"
 
 using namespace zaryanka;
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <variant>
 
-#include "app/project_check.h"
-#include "app/project_file.h"
 #include "common/number_text.h"
 #include "fuzz_target.h"
+#include "project/project_check.h"
+#include "project/project_file.h"
 
 using namespace zaryanka;
 using namespace zaryanka::project_file;

@@ -1,6 +1,6 @@
 // The diesel set window's decisions, driven through a view that behaves like its controls.
-#include "generation/diesel_form.h"
-#include "generation/diesel_catalog.h"
+#include "plant/generation/diesel_form.h"
+#include "plant/generation/diesel_catalog.h"
 #include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>

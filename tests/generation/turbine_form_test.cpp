@@ -1,6 +1,6 @@
 // The turbine windows' decisions, driven through a view that behaves like the window's
 // controls: setting a field's text raises its change handling when the text changes.
-#include "generation/turbine_form.h"
+#include "plant/generation/turbine_form.h"
 #include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>

@@ -326,5 +326,25 @@ INSTANTIATE_TEST_SUITE_P(SixGroups, GroupWiring, ::testing::ValuesIn(groupCases(
                              return "group" + std::to_string(static_cast<int>(info.param.group));
                          });
 
+// The engine finds the generators' and the charging station's cells through the table: each
+// role names the block the cell windows switch.
+TEST(CellRoles, EachGeneratorRoleIsTheBlockOfItsCell) {
+    ProjectState state;
+    const struct {
+        wiring::CellRole role;
+        int number;
+        const CellState* block;
+    } cases[] = {
+        {wiring::CellRole::Turbine1, 1, &state.Unit20State},
+        {wiring::CellRole::Turbine2, 2, &state.Unit21State},
+        {wiring::CellRole::Diesel, 3, &state.Unit22State},
+        {wiring::CellRole::Charging, 8, &state.Unit23State},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wiring::cellOf(c.role).number, c.number);
+        EXPECT_EQ(&wiring::roleCell(state, c.role), c.block) << "cell " << c.number;
+    }
+}
+
 }  // namespace
 }  // namespace zaryanka

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "common/dialogs.h"
-#include "protection/fuse_selection.h"
-#include "protection/protection_messages.h"
+#include "plant/protection/fuse_selection.h"
+#include "plant/protection/protection_messages.h"
 #include "support/recording_dialogs.h"
 
 using namespace zaryanka;

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "common/dialogs.h"
-#include "protection/line_design.h"
-#include "protection/protection_messages.h"
-#include "protection/wire_table.h"
+#include "plant/protection/line_design.h"
+#include "plant/protection/protection_messages.h"
+#include "plant/protection/wire_table.h"
 #include "support/recording_dialogs.h"
 
 using namespace zaryanka;

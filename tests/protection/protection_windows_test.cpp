@@ -17,11 +17,11 @@
 #include "common/form_window.h"
 #include "common/picture_widget.h"
 #include "common/ui_helpers.h"
+#include "plant/protection/protection_messages.h"
+#include "plant/protection/wire_table.h"
 #include "plant/wiring.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
-#include "protection/protection_messages.h"
-#include "protection/wire_table.h"
 #include "support/list_pick.h"
 #include "support/test_app.h"
 

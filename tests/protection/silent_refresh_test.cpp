@@ -2,7 +2,7 @@
 // of an open one, and what every close leaves behind.
 #include <gtest/gtest.h>
 
-#include "protection/silent_refresh.h"
+#include "plant/protection/silent_refresh.h"
 
 using namespace zaryanka;
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "app/schematic_display.h"
 #include "common/dialogs.h"
-#include "consumers/consumer_load.h"
-#include "consumers/equipment_load.h"
-#include "consumers/farm_load.h"
-#include "consumers/residential_load.h"
-#include "generation/diesel_form.h"
-#include "generation/turbine_form.h"
+#include "plant/consumers/consumer_load.h"
+#include "plant/consumers/equipment_load.h"
+#include "plant/consumers/farm_load.h"
+#include "plant/consumers/residential_load.h"
+#include "plant/generation/diesel_form.h"
+#include "plant/generation/turbine_form.h"
 #include "plant/power_balance.h"
 #include "plant/project_state.h"
+#include "plant/schematic/schematic_display.h"
 #include "support/recording_dialogs.h"
 #include "support/simulated_controls.h"
 

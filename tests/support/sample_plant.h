@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "plant/project_state.h"
-#include "protection/line_design.h"
+#include "plant/protection/line_design.h"
 
 namespace zaryanka::testing {
 

@@ -8,12 +8,12 @@
 #include "common/dialogs.h"
 #include "plant/power_balance.h"
 #include "plant/switch_marks.h"
+#include "plant/switchgear/dual_cell.h"
+#include "plant/switchgear/input_cell.h"
+#include "plant/switchgear/single_cell.h"
 #include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
 #include "support/simulated_controls.h"
-#include "switchgear/dual_cell.h"
-#include "switchgear/input_cell.h"
-#include "switchgear/single_cell.h"
 
 namespace zaryanka {
 namespace {

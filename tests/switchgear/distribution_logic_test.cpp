@@ -8,8 +8,8 @@
 #include "common/switch_symbols.h"
 #include "plant/control_mode.h"
 #include "plant/pending_recalcs.h"
-#include "switchgear/distribution_diagram.h"
-#include "switchgear/distribution_display.h"
+#include "plant/switchgear/distribution_diagram.h"
+#include "plant/switchgear/distribution_display.h"
 
 using namespace zaryanka;
 using namespace zaryanka::distribution;

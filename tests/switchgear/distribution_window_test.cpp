@@ -15,11 +15,11 @@
 #include "common/form_window.h"
 #include "common/shape_canvas.h"
 #include "plant/control_mode.h"
+#include "plant/switchgear/distribution_diagram.h"
 #include "support/colours.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 #include "support/window_checks.h"
-#include "switchgear/distribution_diagram.h"
 #include "switchgear/distribution_window.h"
 
 using namespace zaryanka;

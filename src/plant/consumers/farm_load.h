@@ -1,0 +1,36 @@
+// The poultry house and the livestock complex: two figures only, the f=const and the f=var
+// load, and the power switched on at the consumer's input cell.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "plant/consumers/consumer_load.h"
+#include "plant/project_state.h"
+
+namespace zaryanka {
+
+class FarmLoad {
+public:
+    FarmLoad(FarmLoadState& block, const InputCellState& input, char decimalSeparator);
+
+    // An entry of one group: empty is 0; a text that is not a number leaves the load as it
+    // was and returns false. Otherwise the switched-on total is recomputed.
+    bool enter(LoadGroup group, std::string_view text);
+
+    void refreshTotal();
+    void rememberAtShow();
+    // Closing; returns whether line 3 must be refreshed silently.
+    bool close(FeedingLine feeding);
+
+    std::string titleText() const;
+    bool inputOn(LoadGroup group) const;
+    const char* stateText(LoadGroup group) const;
+
+private:
+    FarmLoadState& block_;
+    const InputCellState& input_;
+    char separator_;
+};
+
+}  // namespace zaryanka

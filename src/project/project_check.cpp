@@ -1,0 +1,667 @@
+#include "project/project_check.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "common/dialogs.h"
+#include "common/number_text.h"
+#include "plant/consumers/equipment_load.h"
+#include "plant/consumers/farm_load.h"
+#include "plant/consumers/residential_load.h"
+#include "plant/control_mode.h"
+#include "plant/generation/diesel_form.h"
+#include "plant/generation/turbine_form.h"
+#include "plant/power_balance.h"
+#include "plant/protection/fuse_selection.h"
+#include "plant/protection/line_design.h"
+#include "plant/protection/wire_table.h"
+#include "plant/schematic/schematic_display.h"
+#include "plant/wiring.h"
+#include "project/example_project.h"
+
+namespace zaryanka::check {
+
+namespace {
+
+using namespace project_file;
+
+// Nobody reads the boxes of a check: the file was typed by a student who saw them.
+class NoDialogs : public Dialogs {
+public:
+    void show(MessageKind, const std::string&) override {}
+    Answer question(const std::string&) override { return Answer::Cancel; }
+    std::string chooseProjectFile(FileDialogKind, const std::string&) override { return {}; }
+};
+
+// A turbine window's fields without a window: setting a text raises the change handling
+// when it changes, as a line edit does.
+class TurbineFields : public TurbineFormView {
+public:
+    TurbineFields() {
+        for (int i = 0; i <= static_cast<int>(TurbineControl::Button1); ++i) {
+            texts_[static_cast<TurbineControl>(i)] = kNoValueText;
+        }
+    }
+    std::string text(TurbineControl field) const override { return texts_.at(field); }
+    void setText(TurbineControl field, const std::string& text) override {
+        if (texts_[field] == text) return;
+        texts_[field] = text;
+        if (form != nullptr) form->fieldChanged(field, text);
+    }
+    void setLook(TurbineControl, FieldLook) override {}
+    void setFocus(TurbineControl) override {}
+    void setTitle(const std::string& text) override { title = text; }
+    void setPicture(const std::string&) override {}
+    int listIndex() const override { return index; }
+    void setListIndex(int i) override { index = i; }
+    void setListEnabled(bool) override {}
+
+    TurbineForm* form = nullptr;
+    std::string title;
+    int index = -1;
+
+private:
+    std::map<TurbineControl, std::string> texts_;
+};
+
+class DieselFields : public DieselFormView {
+public:
+    void setTitle(const std::string& text) override { title = text; }
+    void setPicture(const std::string&) override {}
+    void setValue(DieselRow, const std::string&) override {}
+    void setDescription(int, const std::string&) override {}
+    void setManualEntryVisible(bool) override {}
+    std::string entryText() const override { return entry_; }
+    void setEntryText(const std::string& text) override {
+        if (entry_ == text) return;
+        entry_ = text;
+        if (form != nullptr) form->entryChanged(text);
+    }
+    void setFocus(DieselControl) override {}
+    int listIndex() const override { return index; }
+
+    DieselForm* form = nullptr;
+    std::string title;
+    int index = -1;
+
+private:
+    std::string entry_;
+};
+
+// The sliders as plain numbers; a move of the main slider runs the main calculation, as the
+// slider's change handler does.
+class Sliders : public BalanceControls {
+public:
+    int mainSliderPosition() const override { return main; }
+    int distributionSliderPosition() const override { return distribution; }
+    void setMainSliderMaximum(int maximum) override {
+        mainMaximum = maximum;
+        main = std::min(main, maximum);
+    }
+    void setDistributionSliderMaximum(int maximum) override {
+        distribution = std::min(distribution, maximum);
+    }
+    void setMainSliderPosition(int position) override {
+        position = std::clamp(position, 0, mainMaximum);
+        if (position == main) return;
+        main = position;
+        if (balance != nullptr && view != nullptr) balance->run(BalanceVariant::Main, *view);
+    }
+    void setChargingStationReadout(const std::string& text) override { chargingReadout = text; }
+
+    int main = 0, mainMaximum = 0, distribution = 0;
+    std::string chargingReadout;
+    PowerBalance* balance = nullptr;
+    BalanceView* view = nullptr;
+};
+
+// The schematic's readouts by label name.
+class Readouts : public schematic::SchematicControls {
+public:
+    void setText(std::string_view label, const std::string& text) override {
+        texts[std::string(label)] = text;
+    }
+    void setBackground(std::string_view, Rgb) override {}
+    void setVisible(std::string_view, bool) override {}
+    void setGaugeMaximum(std::string_view, long long) override {}
+    void setGaugePosition(std::string_view, long long) override {}
+    void setSliderSelection(int, int) override {}
+    std::map<std::string, std::string> texts;
+};
+
+// The schematic's display, with the feed mode each group ended in.
+class RecordingView : public BalanceView {
+public:
+    RecordingView(const ProjectState& state, char separator)
+        : display(state, readouts, separator) {}
+    void showGeneration(const GenerationReadout& r) override { display.showGeneration(r); }
+    void showDieselLoad(double d) override { display.showDieselLoad(d); }
+    void showGroupReadouts(Group g, FeedMode m, double l) override {
+        display.showGroupReadouts(g, m, l);
+    }
+    void showGroupZero(Group g) override { display.showGroupZero(g); }
+    void endGroup(Group g, FeedMode m, double l) override {
+        modes[g] = m;
+        display.endGroup(g, m, l);
+    }
+    void showChargingStation(bool fed, double p) override { display.showChargingStation(fed, p); }
+
+    Readouts readouts;
+    schematic::SchematicDisplay display;
+    std::map<Group, FeedMode> modes;
+};
+
+std::string circuitName(int line, CircuitKind kind) {
+    return "Линия " + std::to_string(line) + (kind == CircuitKind::Const ? " f=const" : " f=var");
+}
+
+const char* sourceName(FeedMode mode) {
+    switch (mode) {
+        case FeedMode::Diesel:
+            return "ДЭГ";
+        case FeedMode::WindConverted:
+            return "ВЭУ через В-И";
+        case FeedMode::WindDirect:
+            return "ВЭУ";
+        case FeedMode::NotFed:
+        case FeedMode::Unset:
+            break;
+    }
+    return "не питается";
+}
+
+const char* fuseMarkText(FuseMark mark) {
+    switch (mark) {
+        case FuseMark::NotSelected:
+            return "Не выб.";
+        case FuseMark::Fault:
+            return "Авар.";
+        case FuseMark::None:
+            break;
+    }
+    return "";
+}
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+    return text;
+}
+
+// The program without its windows: every window's logic with its controls as plain values,
+// reset as "Обнуление" leaves it and then typed in, as opening the file in the program does.
+class Plant {
+public:
+    explicit Plant(char separator)
+        : sep_(separator),
+          balance_(state_, dialogs_, sliders_, separator),
+          view_(state_, separator),
+          workshop_(state_.Unit4State, state_.sexjchState, separator),
+          garage_(state_.Unit5State, state_.garjchState, separator),
+          greenhouse_(state_.Unit6State, state_.tepjchState, separator),
+          homes_(state_.Unit3State, separator),
+          poultry_(state_.Unit7State, state_.PtijchState, separator),
+          livestock_(state_.Unit8State, state_.HorjchState, separator) {
+        sliders_.balance = &balance_;
+        sliders_.view = &view_;
+        for (int i = 0; i < 2; ++i) {
+            turbineFields_[i] = std::make_unique<TurbineFields>();
+        }
+        turbines_[0] =
+            std::make_unique<TurbineForm>(1, state_, dialogs_, separator, *turbineFields_[0]);
+        turbines_[1] =
+            std::make_unique<TurbineForm>(2, state_, dialogs_, separator, *turbineFields_[1],
+                                          [this] { return turbineFields_[0].get(); });
+        for (int i = 0; i < 2; ++i) turbineFields_[i]->form = turbines_[i].get();
+        diesel_ = std::make_unique<DieselForm>(state_.Unit14State, dialogs_, dieselFields_);
+        dieselFields_.form = diesel_.get();
+        for (int line = 1; line <= 3; ++line) {
+            lines_.push_back(
+                std::make_unique<LineDesign>(state_, lineInstance(line), dialogs_, separator));
+        }
+        for (std::string_view window : kFuseWindows) {
+            fuses_.push_back(
+                std::make_unique<FuseSelection>(state_, fuseInstance(window), dialogs_, separator));
+        }
+    }
+
+    void open(const Project& p) {
+        reset();
+        state_.art1per1State.exampleLoaded = p.exampleLoaded ? 1 : 0;
+        applySwitching(state_, p);
+        consumers(p);
+        generation(p);
+        lineChoices(p);
+        fuseChoices(p);
+        balance_.run(BalanceVariant::Main, view_);
+    }
+
+    WindReport at(double windSpeed) {
+        sliders_.setMainSliderPosition(static_cast<int>(std::lround(windSpeed * 10)));
+        balance_.run(BalanceVariant::Main, view_);
+        WindReport r;
+        r.windSpeed = formatGeneral(state_.art1per1State.windSpeed, sep_) + " м/сек";
+        for (const wiring::GroupWiring& g : wiring::groups()) {
+            const auto it = view_.modes.find(g.group);
+            r.groups.push_back(
+                {circuitName(g.line, g.kind),
+                 sourceName(it == view_.modes.end() ? FeedMode::Unset : it->second)});
+        }
+        r.dieselLoad = view_.readouts.texts["Label8"];
+        r.chargingPower = sliders_.chargingReadout;
+        return r;
+    }
+
+    Report report() {
+        Report r;
+        r.turbine1 = turbineText(0);
+        r.turbine2 = turbineText(1);
+        r.diesel = state_.Unit14State.notSelected
+                       ? "не выбран"
+                       : trimmed(dieselFields_.title) + ", " +
+                             std::to_string(state_.Unit14State.ratedPower) + " кВт";
+        bool allMet = !state_.Unit12State.notSelected && !state_.Unit13State.notSelected &&
+                      !state_.Unit14State.notSelected;
+        for (const example::CircuitRow& row : example::circuits()) {
+            const LineDesign& design = *lines_[static_cast<std::size_t>(row.line - 1)];
+            const CircuitDisplay& d = design.display(row.kind);
+            CircuitReport c;
+            c.name = circuitName(row.line, row.kind);
+            c.status = d.statusText;
+            c.designCurrent = d.designCurrentText;
+            c.permissibleCurrent = d.permissibleText;
+            c.voltageLoss = d.lossText;
+            c.currentVerdict = d.currentVerdict.text();
+            c.lossVerdict = d.lossVerdict.text();
+            c.met = design.circuit(row.kind).circuitStatus == CircuitStatus::On &&
+                    d.currentVerdict.met && d.lossVerdict.met;
+            allMet = allMet && c.met;
+            r.circuits.push_back(std::move(c));
+        }
+        static const std::array<std::string, 4> conditions{
+            "Iном.пред. ≥ Iрасч.", "Iпл.вст. ≥ 1,3·Iрасч.", "Iпл.вст. ≤ 3·Iдл.доп.",
+            "Iпл.вст. ≤ Iкз/3"};
+        const std::vector<std::string> typeItems = fuses::typeItems();
+        for (const auto& selection : fuses_) {
+            const FuseDisplay& d = selection->display();
+            FuseReport f;
+            f.name = trimmed(selection->instance().title);
+            const int type = selection->typeIndex();
+            f.type = type >= 0 && type < static_cast<int>(typeItems.size())
+                         ? trimmed(typeItems[static_cast<std::size_t>(type)])
+                         : "";
+            if (f.type.empty()) f.type = "не выбран";
+            f.ratedCurrent = d.ratedText;
+            f.link = d.linkText;
+            f.conditions = conditions;
+            bool met = selection->fuses().selected;
+            for (std::size_t i = 0; i < d.verdicts.size(); ++i) {
+                f.verdicts[i] = d.verdicts[i].text();
+                met = met && d.verdicts[i].met;
+            }
+            f.mark = fuseMarkText(selection->fuses().fuseMark);
+            f.met = met && selection->fuses().fuseMark == FuseMark::None;
+            allMet = allMet && f.met;
+            r.fuses.push_back(std::move(f));
+        }
+        r.meetsAllRules = allMet;
+        return r;
+    }
+
+private:
+    std::string turbineText(int i) const {
+        const WindTurbineState& t =
+            i == 0 ? static_cast<const WindTurbineState&>(state_.Unit12State) : state_.Unit13State;
+        if (t.notSelected) return "не выбрана";
+        return trimmed(turbineFields_[static_cast<std::size_t>(i)]->title) + ", " +
+               formatGeneral(t.ratedPower, sep_) + " кВт";
+    }
+
+    // What "Обнуление" leaves: the same block writes, and the lists and boxes as it sets them.
+    void reset() {
+        example::writeSwitchgear(state_);
+        for (int t = 1; t <= 2; ++t) example::writeTurbine(state_, t, false);
+        for (auto& fields : turbineFields_) fields->index = example::kTurbineBlankEntry;
+        example::writeDiesel(state_, false);
+        dieselFields_.index = example::kDieselBlankEntry;
+        for (const example::CircuitRow& row : example::circuits()) {
+            LineDesign& design = *lines_[static_cast<std::size_t>(row.line - 1)];
+            enterLength(design, row.kind, row.resetLengthText);
+            enterCosPhi(design, row.kind, "1");
+            example::writeCircuit(state_, row, false);
+            design.setAutoSelect(row.kind, false);
+            design.showLists(row.kind, example::kBlankWireEntry, example::kBlankWireEntry);
+        }
+        example::writeDesignCurrents(state_);
+        example::writeLoopImpedances(state_);
+        example::forgetSteps(state_);
+        for (std::size_t i = 0; i < fuses_.size(); ++i) {
+            FuseSelection& f = *fuses_[i];
+            example::writeFuse(state_, example::fuses()[i], false);
+            f.showLists(example::kEmptyTypeEntry, example::kBlankLinkEntry);
+            f.setAutoSelect(false);
+            f.showUnchosen();
+        }
+        lengthTexts_.fill({});
+        cosPhiTexts_.fill({"1", "1"});
+    }
+
+    // A refused text is emptied by the window, which enters the empty text.
+    template <class Enter>
+    static void typed(const std::string& text, Enter enter) {
+        if (!enter(text)) enter(std::string());
+    }
+
+    void consumers(const Project& p) {
+        const ResidentialEntries& r = p.residential;
+        typed(entryText(r.houseConst, sep_), [&](const std::string& t) {
+            return homes_.enter(ResidentialField::HouseConstLoad, t);
+        });
+        typed(entryText(r.houseCount, sep_),
+              [&](const std::string& t) { return homes_.enterHouseCount(t); });
+        typed(entryText(r.adminBuilding, sep_), [&](const std::string& t) {
+            return homes_.enter(ResidentialField::AdminBuildingLoad, t);
+        });
+        typed(entryText(r.houseVar, sep_), [&](const std::string& t) {
+            return homes_.enter(ResidentialField::HouseVarLoad, t);
+        });
+        typed(entryText(r.streetLighting, sep_), [&](const std::string& t) {
+            return homes_.enter(ResidentialField::StreetLightingLoad, t);
+        });
+        EquipmentLoad* lists[] = {&workshop_, &garage_, &greenhouse_};
+        for (std::size_t i = 0; i < 3; ++i) {
+            for (LoadGroup group : {LoadGroup::Const, LoadGroup::Var}) {
+                const auto& rows =
+                    group == LoadGroup::Const ? p.equipment[i].constRows : p.equipment[i].varRows;
+                for (std::size_t row = 0; row < lists[i]->rowCount(group); ++row) {
+                    const RowEntries e = row < rows.size() ? rows[row] : RowEntries{};
+                    for (EquipmentField field :
+                         {EquipmentField::RatedPower, EquipmentField::Count}) {
+                        const Entry& entry =
+                            field == EquipmentField::RatedPower ? e.ratedPower : e.count;
+                        typed(entryText(entry, sep_), [&](const std::string& t) {
+                            return lists[i]->enter(group, row, field, t);
+                        });
+                    }
+                }
+            }
+        }
+        FarmLoad* farms[] = {&poultry_, &livestock_};
+        for (std::size_t i = 0; i < 2; ++i) {
+            typed(entryText(p.farms[i].constLoad, sep_),
+                  [&](const std::string& t) { return farms[i]->enter(LoadGroup::Const, t); });
+            typed(entryText(p.farms[i].varLoad, sep_),
+                  [&](const std::string& t) { return farms[i]->enter(LoadGroup::Var, t); });
+        }
+    }
+
+    void generation(const Project& p) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            const TurbineChoice& t = p.turbines[i];
+            TurbineFields& fields = *turbineFields_[i];
+            if (t.model >= 0) {
+                fields.index = t.model;
+                turbines_[i]->modelSelected();
+            }
+            for (const TurbineField& f : t.fields) {
+                for (const auto& [name, control] : kTurbineFields) {
+                    if (f.name == name) fields.setText(control, entryText(f.value, sep_));
+                }
+            }
+            if (i == 1 && t.sameAsTurbine1 != state_.Unit13State.sameAsTurbine1) {
+                turbines_[i]->sameAsTurbine1Changed(t.sameAsTurbine1);
+            }
+            turbines_[i]->block().notSelected = !t.chosen;
+        }
+        if (p.diesel.model >= 0) {
+            dieselFields_.index = p.diesel.model;
+            diesel_->setSelected();
+        }
+        if (p.diesel.model == diesel_set_catalog::kManualEntry) {
+            dieselFields_.setEntryText(entryText(p.diesel.power, sep_));
+        }
+        state_.Unit14State.notSelected = !p.diesel.chosen;
+    }
+
+    std::size_t slot(const LineDesign& design, CircuitKind kind) const {
+        return static_cast<std::size_t>(design.instance().line - 1) * 2 +
+               (kind == CircuitKind::Const ? 0 : 1);
+    }
+    // The boxes raise their change handling only when their text changes.
+    void enterLength(LineDesign& design, CircuitKind kind, const std::string& text) {
+        std::string& box = lengthTexts_[slot(design, kind)];
+        if (box == text) return;
+        box = text;
+        if (!design.enterLength(kind, text)) enterLength(design, kind, "");
+    }
+    void enterCosPhi(LineDesign& design, CircuitKind kind, const std::string& text) {
+        std::string& box = cosPhiTexts_[slot(design, kind)];
+        if (box == text) return;
+        box = text;
+        bool clear = false;
+        if (!design.enterCosPhi(kind, text, clear) || clear) enterCosPhi(design, kind, "");
+    }
+
+    void lineChoices(const Project& p) {
+        for (const example::CircuitRow& row : example::circuits()) {
+            LineDesign& design = *lines_[static_cast<std::size_t>(row.line - 1)];
+            const LineChoice& line = p.lines[static_cast<std::size_t>(row.line - 1)];
+            const CircuitChoice& c =
+                row.kind == CircuitKind::Const ? line.constCircuit : line.varCircuit;
+            enterLength(design, row.kind, entryText(c.length, sep_));
+            enterCosPhi(design, row.kind, entryText(c.cosPhi, sep_));
+            // A pick moves the list (its change runs), then the selection runs.
+            if (c.phase >= 0) {
+                if (design.phaseIndex(row.kind) != c.phase) design.phaseChanged(row.kind, c.phase);
+                design.pickPhase(row.kind, c.phase);
+            }
+            if (c.neutral >= 0) {
+                if (design.neutralIndex(row.kind) != c.neutral) {
+                    design.neutralChanged(row.kind, c.neutral);
+                }
+                design.pickNeutral(row.kind, c.neutral);
+            }
+            design.setAutoSelect(row.kind, c.autoSelect);
+        }
+    }
+
+    void fuseChoices(const Project& p) {
+        example::writeLoopImpedances(state_);
+        for (std::size_t i = 0; i < fuses_.size(); ++i) {
+            FuseSelection& s = *fuses_[i];
+            const FuseChoice& f = p.fuses[i];
+            if (f.type >= 0) {
+                if (s.typeIndex() != f.type) s.typeChanged(f.type);
+                s.pickType(f.type);
+            }
+            if (f.type == fuses::kManualType) {
+                s.takeEntriesCleared();
+                const std::string rated = entryText(f.rated, sep_);
+                const std::string link = entryText(f.linkRated, sep_);
+                if (!rated.empty() && !s.enterRated(rated)) s.enterRated("");
+                if (!link.empty() && !s.enterLink(link)) s.enterLink("");
+            } else if (f.link >= 0) {
+                if (s.linkIndex() != f.link) s.linkChanged(f.link);
+                s.pickLink(f.link);
+            }
+            s.setAutoSelect(f.autoSelect);
+        }
+    }
+
+    char sep_;
+    ProjectState state_;
+    NoDialogs dialogs_;
+    Sliders sliders_;
+    PowerBalance balance_;
+    RecordingView view_;
+    std::array<std::unique_ptr<TurbineFields>, 2> turbineFields_;
+    std::array<std::unique_ptr<TurbineForm>, 2> turbines_;
+    DieselFields dieselFields_;
+    std::unique_ptr<DieselForm> diesel_;
+    std::vector<std::unique_ptr<LineDesign>> lines_;
+    std::vector<std::unique_ptr<FuseSelection>> fuses_;
+    std::array<std::string, 6> lengthTexts_{}, cosPhiTexts_{};
+    EquipmentLoad workshop_, garage_, greenhouse_;
+    ResidentialLoad homes_;
+    FarmLoad poultry_, livestock_;
+};
+
+nlohmann::ordered_json reportJson(const std::string& file, const Report& r) {
+    nlohmann::ordered_json out;
+    out["file"] = file;
+    out["meetsAllRules"] = r.meetsAllRules;
+    out["turbine1"] = r.turbine1;
+    out["turbine2"] = r.turbine2;
+    out["diesel"] = r.diesel;
+    for (const CircuitReport& c : r.circuits) {
+        out["circuits"].push_back({{"circuit", c.name},
+                                   {"status", c.status},
+                                   {"designCurrent", c.designCurrent},
+                                   {"permissibleCurrent", c.permissibleCurrent},
+                                   {"currentVerdict", c.currentVerdict},
+                                   {"voltageLoss", c.voltageLoss},
+                                   {"lossVerdict", c.lossVerdict},
+                                   {"met", c.met}});
+    }
+    for (const FuseReport& f : r.fuses) {
+        nlohmann::ordered_json conditions = nlohmann::ordered_json::array();
+        for (std::size_t i = 0; i < f.conditions.size(); ++i) {
+            conditions.push_back({{"condition", f.conditions[i]}, {"verdict", f.verdicts[i]}});
+        }
+        out["fuses"].push_back({{"fuses", f.name},
+                                {"type", f.type},
+                                {"ratedCurrent", f.ratedCurrent},
+                                {"link", f.link},
+                                {"conditions", conditions},
+                                {"mark", f.mark},
+                                {"met", f.met}});
+    }
+    for (const WindReport& w : r.winds) {
+        nlohmann::ordered_json groups = nlohmann::ordered_json::array();
+        for (const GroupFeed& g : w.groups)
+            groups.push_back({{"group", g.group}, {"source", g.source}});
+        out["winds"].push_back({{"windSpeed", w.windSpeed},
+                                {"groups", groups},
+                                {"dieselLoad", w.dieselLoad},
+                                {"chargingPower", w.chargingPower}});
+    }
+    return out;
+}
+
+bool readWinds(const std::string& list, std::vector<double>& winds) {
+    winds.clear();
+    std::stringstream in(list);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        const auto value = parseReal(item, '.');
+        if (!value || *value < 0 || *value > 1000) return false;
+        winds.push_back(*value);
+    }
+    return !winds.empty();
+}
+
+}  // namespace
+
+Report checkProject(const Project& project, const std::vector<double>& winds,
+                    char decimalSeparator) {
+    Plant plant(decimalSeparator);
+    plant.open(project);
+    Report report = plant.report();
+    for (double v : winds) report.winds.push_back(plant.at(v));
+    return report;
+}
+
+std::string reportText(const std::string& fileName, const Report& r) {
+    std::ostringstream out;
+    out << "Проект «" << fileName
+        << "»: " << (r.meetsAllRules ? "все условия выполняются" : "не все условия выполняются")
+        << "\n";
+    out << "  ВЭУ 1: " << r.turbine1 << "\n  ВЭУ 2: " << r.turbine2 << "\n  ДЭГ: " << r.diesel
+        << "\n";
+    for (const CircuitReport& c : r.circuits) {
+        out << "  " << c.name << " (" << c.status << "): Iрасч = " << c.designCurrent
+            << ", Iдл.доп = " << c.permissibleCurrent << ": " << c.currentVerdict
+            << "; ΔU = " << c.voltageLoss << ": " << c.lossVerdict << "\n";
+    }
+    for (const FuseReport& f : r.fuses) {
+        out << "  " << f.name << ": " << f.type << ", Iном.пред. = " << f.ratedCurrent
+            << ", Iпл.вст. = " << f.link;
+        if (!f.mark.empty()) out << ", " << f.mark;
+        out << "\n";
+        for (std::size_t i = 0; i < f.conditions.size(); ++i) {
+            out << "    " << f.conditions[i] << ": " << f.verdicts[i] << "\n";
+        }
+    }
+    for (const WindReport& w : r.winds) {
+        out << "  Ветер " << w.windSpeed << ":";
+        for (const GroupFeed& g : w.groups) out << "\n    " << g.group << ": " << g.source;
+        out << "\n    нагрузка ДЭГ: " << w.dieselLoad << "\n    ЗРС: " << w.chargingPower << "\n";
+    }
+    return out.str();
+}
+
+int runCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
+    std::vector<std::string> files;
+    std::vector<double> winds = kDefaultWinds;
+    bool asJson = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--check") continue;
+        if (arg == "--json") {
+            asJson = true;
+        } else if (arg == "--wind") {
+            if (i + 1 >= argc || !readWinds(argv[i + 1], winds)) {
+                err << "zaryanka: после --wind нужны скорости ветра через запятую, например 6,12\n";
+                return 2;
+            }
+            ++i;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty()) {
+        err << "zaryanka: укажите файлы проектов: zaryanka --check ФАЙЛ... [--wind 6,12] "
+               "[--json]\n";
+        return 2;
+    }
+    // The figures are written as the windows of a Russian desktop show them.
+    constexpr char kSeparator = ',';
+    int status = 0;
+    nlohmann::ordered_json all = nlohmann::ordered_json::array();
+    for (const std::string& path : files) {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            err << openFailedMessage(name, "файл не открывается") << "\n";
+            status = 2;
+            continue;
+        }
+        std::string bytes;
+        bytes.resize(kMaxFileBytes + 1);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        const ReadResult result = read(bytes);
+        if (!result.project) {
+            err << openFailedMessage(name, result.problem) << "\n";
+            status = 2;
+            continue;
+        }
+        const Report report = checkProject(*result.project, winds, kSeparator);
+        if (!report.meetsAllRules && status == 0) status = 1;
+        if (asJson) {
+            all.push_back(reportJson(path, report));
+        } else {
+            out << reportText(name, report);
+        }
+    }
+    if (asJson) out << all.dump(2) << "\n";
+    return status;
+}
+
+}  // namespace zaryanka::check

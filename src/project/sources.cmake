@@ -1,0 +1,9 @@
+# The document: the project file, the command-line check, the worked example's data, the
+# analysis table's texts and the report's contents. Logic only.
+list(APPEND ZARYANKA_LOGIC_SOURCES
+  project/example_project.cpp
+  project/project_file.cpp
+  project/project_check.cpp
+  project/analysis_texts.cpp
+  project/design_report.cpp
+)
