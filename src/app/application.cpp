@@ -47,9 +47,11 @@ private:
 
 Application::Application(std::unique_ptr<Dialogs> dialogs, char decimalSeparator)
     : dialogs_(std::move(dialogs)),
+      gate_(*dialogs_),
       separator_(decimalSeparator),
       controls_(std::make_unique<Controls>(*this)),
-      balance_(state_, *dialogs_, *controls_, decimalSeparator) {
+      balance_(state_, gate_, *controls_, decimalSeparator),
+      undo_(std::make_unique<DesignUndo>(*this)) {
     background_.setInterval(timers::kSharedTickMs);
     connect(&background_, &QTimer::timeout, this, [this] {
         if (backgroundRuns_) runSilentBalance();
@@ -78,6 +80,7 @@ void Application::startWithAllWindows() {
     background_.start();
     // What the project is before the student touches it: closing then asks nothing.
     projectFiles_.takeBaseline();
+    undo_->start();
 }
 
 void Application::createWindowsInSlices() {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/design_undo.h"
 #include "app/project_files.h"
 #include "app/window_set.h"
 #include "common/dialogs.h"
@@ -37,7 +38,9 @@ public:
     void showMainWindow();
 
     ProjectState& state() override { return state_; }
-    Dialogs& dialogs() override { return *dialogs_; }
+    Dialogs& dialogs() override { return gate_; }
+    // While muted, boxes are not shown (a question answers "Отмена").
+    void setBoxesMuted(bool muted) { gate_.setMuted(muted); }
     PowerBalance& balance() { return balance_; }
     // Whether the windows after the schematic exist yet (asking for one creates them).
     bool allWindowsCreated() const { return windows_ && windows_->complete(); }
@@ -64,12 +67,15 @@ public:
 
     // Opening and saving the project, and whether it changed since.
     ProjectFiles& projectFiles() { return projectFiles_; }
+    // Undo and redo of the student's changes to the design.
+    DesignUndo& undo() { return *undo_; }
 
 private:
     class Controls;
 
     ProjectState state_;
     std::unique_ptr<Dialogs> dialogs_;
+    GatedDialogs gate_;  // what every window and the balance talk to
     char separator_;
     std::unique_ptr<Controls> controls_;
     PowerBalance balance_;
@@ -87,6 +93,7 @@ private:
     QTimer background_;  // the one 100 ms tick for the whole run: silent run, then the cells
     bool backgroundRuns_ = true;
     ProjectFiles projectFiles_{*this};
+    std::unique_ptr<DesignUndo> undo_;
 };
 
 // The decimal separator of the user's locale (a comma in the Russian locale).

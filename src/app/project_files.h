@@ -35,6 +35,13 @@ public:
     void takeBaseline();
 
     const QString& path() const { return path_; }
+    const std::optional<project_file::Project>& baseline() const { return baseline_; }
+    // Undo across an open returns to the document the design came from: its file and what
+    // that file held.
+    void restoreDocument(QString path, std::optional<project_file::Project> baseline) {
+        path_ = std::move(path);
+        baseline_ = std::move(baseline);
+    }
 
 private:
     // Asks about unsaved changes; false when the student cancels (or the save failed).

@@ -192,7 +192,7 @@ void replayFuses(Application& app, const Project& p) {
 
 }  // namespace
 
-Project captureProject(Application& app) {
+Project captureProject(Application& app, TurbineFieldsKept kept) {
     WindowSet& w = app.windows();
     ProjectState& state = app.state();
     const char sep = app.decimalSeparator();
@@ -224,7 +224,10 @@ Project captureProject(Application& app) {
         t.model = window.ComboBox1->currentIndex();
         t.chosen = !window.form().block().notSelected;
         t.sameAsTurbine1 = window.CheckBox2 != nullptr && window.CheckBox2->isChecked();
-        if (t.model != wind_turbine_catalog::kManualEntry) continue;
+        if (t.model != wind_turbine_catalog::kManualEntry &&
+            kept == TurbineFieldsKept::ManualEntry) {
+            continue;
+        }
         for (const auto& [name, control] : kTurbineFields) {
             const QLineEdit* box = window.field(control);
             Entry value;

@@ -11,8 +11,13 @@ namespace zaryanka {
 
 class Application;
 
-// Everything the student entered and chose, as the windows and the blocks hold it now.
-project_file::Project captureProject(Application& app);
+// Everything the student entered and chose, as the windows and the blocks hold it now. A file
+// keeps a turbine window's fields only for the manual entry, since a catalog model writes its
+// own; the undo history keeps them always, for the fields a model left behind when the list
+// went back to its blank entry.
+enum class TurbineFieldsKept { ManualEntry, Always };
+project_file::Project captureProject(Application& app,
+                                     TurbineFieldsKept kept = TurbineFieldsKept::ManualEntry);
 
 // Resets the project as "Обнуление" does, then replays the entries and choices and runs the
 // power balance. A program still as it started needs no reset (and would show the reset's

@@ -8,6 +8,7 @@ list(APPEND ZARYANKA_UI_SOURCES
   app/example_loader.cpp
   app/project_loader.cpp
   app/project_files.cpp
+  app/design_undo.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   app/analysis_window.cpp

@@ -36,6 +36,30 @@ public:
 };
 
 // The caption a box of this kind carries.
+// A service in front of another that can be silenced for a while: restoring a design from the
+// undo history replays it through the windows, and what it announced was shown when the
+// student made it.
+class GatedDialogs : public Dialogs {
+public:
+    explicit GatedDialogs(Dialogs& inner) : inner_(inner) {}
+    void setMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
+
+    void show(MessageKind kind, const std::string& text) override {
+        if (!muted_) inner_.show(kind, text);
+    }
+    Answer question(const std::string& text) override {
+        return muted_ ? Answer::Cancel : inner_.question(text);
+    }
+    std::string chooseProjectFile(FileDialogKind kind, const std::string& suggested) override {
+        return muted_ ? std::string() : inner_.chooseProjectFile(kind, suggested);
+    }
+
+private:
+    Dialogs& inner_;
+    bool muted_ = false;
+};
+
 const char* messageCaption(MessageKind kind);
 
 // The text as the box displays it: the line-feed–carriage-return pair, and a carriage return

@@ -6,4 +6,5 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   project/project_check.cpp
   project/analysis_texts.cpp
   project/design_report.cpp
+  project/design_history.cpp
 )
