@@ -56,14 +56,10 @@ DesignUndo::~DesignUndo() {
     if (qApp) qApp->removeEventFilter(this);
 }
 
-DesignUndo::Document DesignUndo::currentDocument() const {
-    return {app_.projectFiles().path(), app_.projectFiles().baseline()};
-}
-
 void DesignUndo::start() {
     if (history_) return;
     history_.emplace(captureProject(app_, TurbineFieldsKept::Always));
-    documents_ = {currentDocument()};
+    documents_ = {app_.projectFiles().document()};
     qApp->installEventFilter(this);
 }
 
@@ -83,7 +79,7 @@ void DesignUndo::checkpoint() {
         // Closing the box is a click or a key as well, and records the step then.
         return;
     }
-    const Document document = currentDocument();
+    const ProjectFiles::Document document = app_.projectFiles().document();
     if (history_->record(captureProject(app_, TurbineFieldsKept::Always))) {
         documents_.resize(history_->position());
         documents_.push_back(document);
@@ -91,8 +87,11 @@ void DesignUndo::checkpoint() {
     // A save (or an open) changes what the file holds: every step of that file compares with
     // the new contents from now on.
     documents_[history_->position()] = document;
-    for (Document& d : documents_) {
-        if (d.path == document.path) d.baseline = document.baseline;
+    for (ProjectFiles::Document& d : documents_) {
+        if (d.path == document.path) {
+            d.baseline = document.baseline;
+            d.onDisk = document.onDisk;
+        }
     }
 }
 
@@ -116,8 +115,7 @@ void DesignUndo::restore(const project_file::Project& design) {
     app_.setBoxesMuted(true);
     replayProject(app_, target, false);
     app_.setBoxesMuted(false);
-    const Document& document = documents_[history_->position()];
-    app_.projectFiles().restoreDocument(document.path, document.baseline);
+    app_.projectFiles().restoreDocument(documents_[history_->position()]);
     history_->replaceCurrent(captureProject(app_, TurbineFieldsKept::Always));
     restoring_ = false;
 }

@@ -7,11 +7,11 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 #include <optional>
 #include <vector>
 
+#include "app/project_files.h"
 #include "project/design_history.h"
 
 namespace zaryanka {
@@ -39,18 +39,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The file the design of a step belongs to, and what that file holds.
-    struct Document {
-        QString path;
-        std::optional<project_file::Project> baseline;
-    };
     void scheduleCheckpoint();
     void restore(const project_file::Project& design);
-    Document currentDocument() const;
 
     Application& app_;
     std::optional<DesignHistory> history_;
-    std::vector<Document> documents_;  // one per step of the history
+    // The file each step's design belongs to, one per step of the history.
+    std::vector<ProjectFiles::Document> documents_;
     bool scheduled_ = false;
     bool restoring_ = false;
 };

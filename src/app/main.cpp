@@ -4,7 +4,6 @@
 //   zaryanka [FILE]                                    the simulator, with the project FILE open
 //   zaryanka --check FILE... [--wind 6,12] [--json]    the design check, without a display
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
@@ -12,10 +11,12 @@
 #include <clocale>
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <thread>
 
 #include "app/application.h"
 #include "common/message_boxes.h"
+#include "common/safe_file.h"
 #include "project/project_check.h"
 
 int main(int argc, char* argv[]) {
@@ -26,9 +27,10 @@ int main(int argc, char* argv[]) {
         }
     }
     // A relative name is taken from the folder the program was started in, before anything
-    // else can look at the working directory.
-    QString projectPath;
-    if (argc > 1 && argv[1][0] != '-') projectPath = QString::fromLocal8Bit(argv[1]);
+    // else can look at the working directory. The name stays the system's bytes: one that is
+    // not valid UTF-8 (written on a machine with another code page) would not survive a QString.
+    std::string projectPath;
+    if (argc > 1 && argv[1][0] != '-') projectPath = zaryanka::safe_file::absolutePath(argv[1]);
 
     // Loading the font configuration is the largest single cost before the schematic can be
     // shown, and the first label would pay it; it needs nothing from Qt, so it runs on a
@@ -41,16 +43,15 @@ int main(int argc, char* argv[]) {
     std::thread fonts([] { FcInit(); });
     QApplication qtApp(argc, argv);
     fonts.join();
-    if (!projectPath.isEmpty()) projectPath = QFileInfo(projectPath).absoluteFilePath();
     QApplication::setQuitOnLastWindowClosed(false);  // only the schematic's close ends the run
     zaryanka::Application app(std::make_unique<zaryanka::MessageBoxes>(),
                               zaryanka::localeDecimalSeparator());
     app.createAndShowMainWindowFirst();
-    if (!projectPath.isEmpty()) {
+    if (!projectPath.empty()) {
         // Once the schematic is up: the project needs every window, and a box about a bad
         // file should stand over the schematic.
         QTimer::singleShot(0, &app,
-                           [&app, projectPath] { app.projectFiles().openFile(projectPath); });
+                           [&app, projectPath] { app.projectFiles().openSystemPath(projectPath); });
     }
     return QApplication::exec();
 }

@@ -1,8 +1,7 @@
 #include "app/project_files.h"
 
 #include <QDir>
-#include <QFileInfo>
-
+#include <QFile>
 #include <QPushButton>
 
 #include "app/application.h"
@@ -14,9 +13,15 @@ namespace zaryanka {
 
 namespace {
 constexpr const char* kSaveChanges = "Сохранить изменения в проекте?";
+constexpr const char* kChangedOnDisk = "Файл изменён другой программой. Перезаписать?";
 
-std::string fileName(const QString& path) {
-    return QFileInfo(path).fileName().toStdString();
+// The name a box shows: bytes that are not UTF-8 show as replacement marks, the rest as typed.
+std::string fileName(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(safe_file::baseName(path))).toStdString();
+}
+
+std::string systemPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 }  // namespace
 
@@ -50,63 +55,87 @@ bool ProjectFiles::confirmClose() {
     return mayDiscard();
 }
 
-QString ProjectFiles::askForName(bool forSaving) {
+QString ProjectFiles::path() const {
+    return QFile::decodeName(QByteArray::fromStdString(path_));
+}
+
+std::string ProjectFiles::askForName(bool forSaving) {
     // The program works in its pictures folder; projects belong with the student's files.
-    const QString start =
-        !path_.isEmpty()
-            ? path_
-            : QDir::home().filePath(forSaving ? QStringLiteral("Проект.zaryanka") : QString());
+    const std::string start = !path_.empty()
+                                  ? path_
+                                  : systemPath(QDir::home().filePath(
+                                        forSaving ? QStringLiteral("Проект.zaryanka") : QString()));
     const std::string chosen = app_.dialogs().chooseProjectFile(
-        forSaving ? FileDialogKind::Save : FileDialogKind::Open, start.toStdString());
+        forSaving ? FileDialogKind::Save : FileDialogKind::Open, start);
     if (chosen.empty()) return {};
-    QString path = QString::fromStdString(forSaving ? project_file::withExtension(chosen) : chosen);
-    return QFileInfo(path).absoluteFilePath();
+    return safe_file::absolutePath(forSaving ? project_file::withExtension(chosen) : chosen);
 }
 
 void ProjectFiles::open() {
     if (!mayDiscard()) return;
-    const QString path = askForName(false);
-    if (!path.isEmpty()) openFile(path);
+    const std::string path = askForName(false);
+    if (!path.empty()) openSystemPath(path);
 }
 
 bool ProjectFiles::openFile(const QString& path) {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    const OpenedFile opened = readProjectFile(absolute);
+    return openSystemPath(systemPath(path));
+}
+
+bool ProjectFiles::openSystemPath(const std::string& given) {
+    const std::string path = safe_file::absolutePath(given);
+    const project_file::FileReadResult opened = project_file::readFile(path);
     if (!opened.project) {
-        app_.dialogs().error(opened.problem);
+        app_.dialogs().error(project_file::openFailedMessage(fileName(path), opened.problem));
         return false;
     }
     // Nothing opened, entered or loaded since the start: the program is as it started.
     const bool asStarted =
-        path_.isEmpty() && !hasUnsavedChanges() &&
+        path_.empty() && !hasUnsavedChanges() &&
         app_.windows().Form1->Button4->text() == QString::fromUtf8(example::kStartCaption);
     replayProject(app_, *opened.project, asStarted);
-    path_ = absolute;
+    path_ = path;
+    onDisk_ = opened.fingerprint;
     takeBaseline();
     return true;
 }
 
 bool ProjectFiles::save() {
-    if (path_.isEmpty()) return saveAs();
-    return saveTo(path_);
+    if (path_.empty()) return saveAs();
+    return saveToSystemPath(path_);
 }
 
 bool ProjectFiles::saveAs() {
-    const QString path = askForName(true);
-    if (path.isEmpty()) return false;
-    return saveTo(path);
+    const std::string path = askForName(true);
+    if (path.empty()) return false;
+    return saveToSystemPath(path);
+}
+
+bool ProjectFiles::mayOverwrite(const std::string& path) {
+    // Only the file read or written here has a state to compare with; replacing another file
+    // was confirmed in the file dialog. A file deleted since holds nothing to lose.
+    if (path != path_ || !onDisk_) return true;
+    safe_file::Fingerprint now;
+    if (!safe_file::fingerprint(path, now) || now == *onDisk_) return true;
+    return app_.dialogs().yesNoQuestion(kChangedOnDisk) == Answer::Yes;
 }
 
 bool ProjectFiles::saveTo(const QString& path) {
+    return saveToSystemPath(systemPath(path));
+}
+
+bool ProjectFiles::saveToSystemPath(const std::string& given) {
+    const std::string path = safe_file::absolutePath(given);
+    if (!mayOverwrite(path)) return false;
     const project_file::Project project = captureProject(app_);
-    QString reason;
-    if (!writeProjectFile(path, project, reason)) {
+    const safe_file::SaveResult saved = project_file::writeFile(path, project);
+    if (!saved.ok) {
         app_.dialogs().error("Не удалось сохранить проект «" + fileName(path) +
-                             "»: " + reason.toStdString());
+                             "»: " + saved.reason);
         return false;
     }
     path_ = path;
     baseline_ = project;
+    onDisk_ = saved.fingerprint;
     return true;
 }
 

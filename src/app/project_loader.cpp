@@ -2,11 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSlider>
 
 #include "app/application.h"
@@ -301,42 +298,6 @@ void replayProject(Application& app, const Project& p, bool asStarted) {
     app.runMainBalance();
     // The slider's range follows the turbines chosen above; its move runs the balance again.
     w.Form1->TrackBar1->setValue(p.sliderPosition);
-}
-
-OpenedFile readProjectFile(const QString& path) {
-    const std::string name = utf8(QFileInfo(path).fileName());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt, openFailedMessage(name, utf8(file.errorString()))};
-    }
-    if (static_cast<std::size_t>(file.size()) > kMaxFileBytes) {
-        return {std::nullopt, openFailedMessage(name, kTooLarge)};
-    }
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxFileBytes) + 1);
-    ReadResult result =
-        read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!result.project) return {std::nullopt, openFailedMessage(name, result.problem)};
-    return {std::move(result.project), {}};
-}
-
-bool writeProjectFile(const QString& path, const Project& project, QString& reason) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-        return false;
-    }
-    const std::string text = write(project);
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-        static_cast<qint64>(text.size())) {
-        reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace zaryanka

@@ -24,15 +24,4 @@ project_file::Project captureProject(Application& app,
 // zeros where the student left boxes empty).
 void replayProject(Application& app, const project_file::Project& project, bool asStarted);
 
-// Reads the file whole; on any problem returns the message to show and changes nothing.
-struct OpenedFile {
-    std::optional<project_file::Project> project;
-    std::string problem;
-};
-OpenedFile readProjectFile(const QString& path);
-
-// Writes a temporary file beside the target and renames it over the target; on failure the
-// older file stays and the reason is returned.
-bool writeProjectFile(const QString& path, const project_file::Project& project, QString& reason);
-
 }  // namespace zaryanka

@@ -1,6 +1,7 @@
-// The message service: modal boxes with one OK button, the one question with three answers
-// and the project files' file dialog. The texts are the program's own,
-// passed exactly as written (a line feed followed by a carriage return is one line break).
+// The message service: modal boxes with one OK button, the project files' questions (one with
+// three answers, one with two) and their file dialog. File names pass as the system's bytes. The
+// texts are the program's own, passed exactly as written (a line feed followed by a carriage return
+// is one line break).
 #pragma once
 
 #include <string>
@@ -23,6 +24,9 @@ public:
     // A modal question with "Да", "Нет" and "Отмена"; closing the box is "Отмена".
     // A service that shows nothing (a silent run, a recorder) answers "Отмена".
     virtual Answer question(const std::string& /*text*/) { return Answer::Cancel; }
+    // A modal question with "Да" and "Нет" only; closing the box is "Нет", and so is the
+    // answer of a service that shows nothing.
+    virtual Answer yesNoQuestion(const std::string& /*text*/) { return Answer::No; }
     // A modal file dialog for project files, starting at `suggested`; returns the chosen
     // path, or an empty text when the user cancels.
     virtual std::string chooseProjectFile(FileDialogKind /*kind*/,
@@ -50,6 +54,9 @@ public:
     }
     Answer question(const std::string& text) override {
         return muted_ ? Answer::Cancel : inner_.question(text);
+    }
+    Answer yesNoQuestion(const std::string& text) override {
+        return muted_ ? Answer::No : inner_.yesNoQuestion(text);
     }
     std::string chooseProjectFile(FileDialogKind kind, const std::string& suggested) override {
         return muted_ ? std::string() : inner_.chooseProjectFile(kind, suggested);

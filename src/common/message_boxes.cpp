@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace zaryanka {
@@ -23,9 +25,12 @@ void MessageBoxes::show(MessageKind kind, const std::string& text) {
     box.exec();
 }
 
-Answer MessageBoxes::question(const std::string& text) {
-    // A dialog of its own rather than a QMessageBox: the buttons stand in this order on every
-    // desktop, so Tab goes from "Да" to "Нет" to "Отмена" and a script can answer by keys.
+namespace {
+
+// A dialog of its own rather than a QMessageBox: the buttons stand in this order on every
+// desktop, so Tab goes from "Да" to "Нет" (to "Отмена") and a script can answer by keys.
+// Escape and the close box reject the dialog: the last answer offered.
+Answer ask(const std::string& text, bool withCancel) {
     QDialog box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral("Сохранение проекта"));
     box.setWindowModality(Qt::ApplicationModal);
@@ -35,7 +40,7 @@ Answer MessageBoxes::question(const std::string& text) {
     layout->addWidget(label);
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
-    Answer answer = Answer::Cancel;
+    Answer answer = withCancel ? Answer::Cancel : Answer::No;
     auto button = [&](const char* caption, Answer meaning) {
         auto* b = new QPushButton(QString::fromUtf8(caption), &box);
         row->addWidget(b);
@@ -47,24 +52,42 @@ Answer MessageBoxes::question(const std::string& text) {
     };
     QPushButton* yes = button("Да", Answer::Yes);
     button("Нет", Answer::No);
-    button("Отмена", Answer::Cancel);
+    if (withCancel) button("Отмена", Answer::Cancel);
     yes->setDefault(true);
     yes->setFocus();
-    // Escape and the close box reject the dialog: "Отмена".
     box.exec();
     return answer;
 }
 
+// A chosen file as the system names it. The dialog gives a URL, whose percent-encoded path
+// keeps every byte of a name that is not valid UTF-8; the dialog's text would lose them.
+std::string systemPath(const QUrl& url) {
+    if (url.isEmpty()) return {};
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
+}  // namespace
+
+Answer MessageBoxes::question(const std::string& text) {
+    return ask(text, true);
+}
+
+Answer MessageBoxes::yesNoQuestion(const std::string& text) {
+    return ask(text, false);
+}
+
 std::string MessageBoxes::chooseProjectFile(FileDialogKind kind, const std::string& suggested) {
     const QString filter = QStringLiteral("Проекты Зарянки (*.zaryanka)");
-    const QString start = QString::fromStdString(suggested);
+    const QUrl start = QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(suggested)));
+    const QStringList local{QStringLiteral("file")};
     QWidget* parent = QApplication::activeWindow();
-    const QString path =
+    const QUrl chosen =
         kind == FileDialogKind::Open
-            ? QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть проект"), start, filter)
-            : QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить проект"), start,
-                                           filter);
-    return path.toStdString();
+            ? QFileDialog::getOpenFileUrl(parent, QStringLiteral("Открыть проект"), start, filter,
+                                          nullptr, {}, local)
+            : QFileDialog::getSaveFileUrl(parent, QStringLiteral("Сохранить проект"), start, filter,
+                                          nullptr, {}, local);
+    return systemPath(chosen);
 }
 
 }  // namespace zaryanka

@@ -11,6 +11,7 @@ class MessageBoxes : public Dialogs {
 public:
     void show(MessageKind kind, const std::string& text) override;
     Answer question(const std::string& text) override;
+    Answer yesNoQuestion(const std::string& text) override;
     std::string chooseProjectFile(FileDialogKind kind, const std::string& suggested) override;
 };
 

@@ -2,6 +2,7 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   common/number_text.cpp
   common/dialogs.cpp
   common/switch_symbols.cpp
+  common/safe_file.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   common/message_boxes.cpp

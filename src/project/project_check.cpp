@@ -1,7 +1,6 @@
 #include "project/project_check.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -636,17 +635,7 @@ int runCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err)
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
     for (const std::string& path : files) {
         const std::string name = path.substr(path.find_last_of('/') + 1);
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            err << openFailedMessage(name, "файл не открывается") << "\n";
-            status = 2;
-            continue;
-        }
-        std::string bytes;
-        bytes.resize(kMaxFileBytes + 1);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-        const ReadResult result = read(bytes);
+        const ReadResult result = readFile(path);
         if (!result.project) {
             err << openFailedMessage(name, result.problem) << "\n";
             status = 2;

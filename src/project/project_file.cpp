@@ -474,6 +474,22 @@ ReadResult read(std::string_view bytes) {
     }
 }
 
+FileReadResult readFile(const std::string& path) {
+    FileReadResult result;
+    const safe_file::ReadResult file = safe_file::read(path, kMaxFileBytes);
+    if (!file.ok) {
+        result.problem = file.tooLarge ? kTooLarge : file.reason;
+        return result;
+    }
+    static_cast<ReadResult&>(result) = read(file.bytes);
+    result.fingerprint = file.fingerprint;
+    return result;
+}
+
+safe_file::SaveResult writeFile(const std::string& path, const Project& project) {
+    return safe_file::save(path, write(project));
+}
+
 std::string openFailedMessage(std::string_view fileName, std::string_view problem) {
     return "Не удалось открыть проект «" + std::string(fileName) + "»: " + std::string(problem);
 }

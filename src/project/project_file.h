@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/safe_file.h"
 #include "plant/generation/turbine_catalog.h"
 #include "plant/wiring.h"
 
@@ -163,6 +164,15 @@ struct ReadResult {
 };
 // Reads and checks the whole text; nothing is taken from a text with a problem.
 ReadResult read(std::string_view bytes);
+
+// A project on disk, read whole (a regular file of at most kMaxFileBytes, never blocking on a
+// pipe) and checked; the fingerprint is the file's as it was read.
+struct FileReadResult : ReadResult {
+    safe_file::Fingerprint fingerprint;
+};
+FileReadResult readFile(const std::string& path);
+// Saves the project; a save that fails leaves the older file byte for byte.
+safe_file::SaveResult writeFile(const std::string& path, const Project& project);
 
 // "Не удалось открыть проект «name»: " + problem
 std::string openFailedMessage(std::string_view fileName, std::string_view problem);

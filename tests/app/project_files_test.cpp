@@ -13,6 +13,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -110,6 +119,56 @@ std::string edited(const std::string& text, const std::string& from, const std::
     return out;
 }
 
+std::string bytesOf(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return "(no file)";
+    return f.readAll().toStdString();
+}
+
+// A file system mounted on a folder for one test, and taken away after it. Only root may
+// mount; anyone else gets a reason for the skip.
+class Mount {
+public:
+    Mount(const QString& folder, const char* type, const char* source, unsigned long flags,
+          const char* options)
+        : folder_(QFile::encodeName(folder)) {
+        if (::geteuid() != 0) {
+            why_ = "only root can mount a file system for the test";
+        } else if (::mount(source, folder_.constData(), type, flags, options) != 0) {
+            why_ = std::string("the test cannot mount here: ") + std::strerror(errno);
+        } else {
+            mounted_ = true;
+        }
+    }
+    ~Mount() {
+        if (mounted_) ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool remountReadOnly() {
+        return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                       nullptr) == 0;
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& whyNot() const { return why_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+// Fills the file system the folder is on, to its last byte.
+void fillDisk(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/заполнитель"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) qFatal("cannot make the filler");
+    const std::string block(4096, 'z');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    for (char c = 'z'; ::write(fd, &c, 1) == 1;) {
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 class ProjectFilesTest : public QObject {
@@ -120,6 +179,9 @@ private slots:
     void randomEntriesOpenAsSaved();
     void badFileGetsOneBoxAndChangesNothing();
     void savingFailureNamesTheReasonAndKeepsTheOlderFile();
+    void savingOntoAFullDiskFailsAndKeepsTheOlderFileByteForByte();
+    void savingOverAFileChangedByAnotherProgramAsksFirst();
+    void aNameInAnotherCodePageOpensAndSavesFromTheDialog();
     void closingAfterAChangeAsksToSaveWithThreeAnswers();
     void checkReportsWhatTheWindowsShow();
     void openAndSaveButtonsOverlapNoControlOfThePlan();
@@ -348,13 +410,25 @@ void ProjectFilesTest::badFileGetsOneBoxAndChangesNothing() {
         QVERIFY2(windowDump(t) == shownBefore, c.what);
         QCOMPARE(t.app->projectFiles().path(), goodPath);
     }
-    // A file that is not there.
-    t.dialogs.clear();
-    QVERIFY(!t.app->projectFiles().openFile(dir.filePath(QStringLiteral("нет.zaryanka"))));
-    QCOMPARE(t.dialogs.messages.size(), std::size_t{1});
-    QVERIFY(
-        t.dialogs.messages.front().text.starts_with("Не удалось открыть проект «нет.zaryanka»: "));
-    QVERIFY(stateBytes(t.state()) == before);
+    // What is not a file with a project in it, by "Открыть": a pipe without a writer would
+    // block the program on its read (a block shows as this test timing out).
+    const QString pipe = dir.filePath(QStringLiteral("канал.zaryanka"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0);
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("папка.zaryanka"))));
+    const std::pair<const char*, const char*> notFiles[] = {
+        {"нет.zaryanka", "нет такого файла или папки"},
+        {"канал.zaryanka", "это не обычный файл"},
+        {"папка.zaryanka", "это папка, а не файл"},
+    };
+    for (const auto& [name, reason] : notFiles) {
+        t.dialogs.clear();
+        t.dialogs.chosenFile = dir.filePath(QString::fromUtf8(name)).toStdString();
+        t.app->projectFiles().open();
+        QCOMPARE(t.dialogs.messages.size(), std::size_t{1});
+        QCOMPARE(t.dialogs.messages.front().text, project_file::openFailedMessage(name, reason));
+        QVERIFY(stateBytes(t.state()) == before);
+        QCOMPARE(t.app->projectFiles().path(), goodPath);
+    }
 }
 
 void ProjectFilesTest::savingFailureNamesTheReasonAndKeepsTheOlderFile() {
@@ -374,25 +448,170 @@ void ProjectFilesTest::savingFailureNamesTheReasonAndKeepsTheOlderFile() {
     const QString nowhere = dir.filePath(QStringLiteral("нет/урок.zaryanka"));
     QVERIFY(!t.app->projectFiles().saveTo(nowhere));
     QCOMPARE(t.dialogs.messages.size(), std::size_t{1});
-    QVERIFY(t.dialogs.messages.front().text.starts_with(
-        "Не удалось сохранить проект «урок.zaryanka»: "));
-    QVERIFY(t.dialogs.messages.front().text.size() >
-            std::string("Не удалось сохранить проект «урок.zaryanka»: ").size());
+    QCOMPARE(
+        t.dialogs.messages.front().text,
+        std::string("Не удалось сохранить проект «урок.zaryanka»: нет такого файла или папки"));
+    QVERIFY(t.dialogs.messages.front().kind == MessageKind::Error);
     QVERIFY(t.app->projectFiles().hasUnsavedChanges());
     QVERIFY(t.app->projectFiles().path().isEmpty());
     t.dialogs.clear();
-    // A read-only folder with an older project in it keeps the older project.
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    // A folder the program may not write to keeps the older project. Root writes into any
+    // folder whatever its rights say: for root the folder is a read-only mount of itself.
+    std::string reason = "нет прав на запись в папку";
+    std::optional<Mount> readOnly;
+    if (::geteuid() == 0) {
+        readOnly.emplace(folder, nullptr, qPrintable(folder), MS_BIND, nullptr);
+        if (!readOnly->mounted()) QSKIP(readOnly->whyNot().c_str());
+        QVERIFY(readOnly->remountReadOnly());
+        reason = "диск доступен только для чтения";
+    } else {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
     const bool saved = t.app->projectFiles().saveTo(path);
+    readOnly.reset();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (saved) QSKIP("the folder is writable for this user (root)");
+    QVERIFY(!saved);
     QCOMPARE(t.dialogs.messages.size(), std::size_t{1});
-    QVERIFY(t.dialogs.messages.front().text.starts_with(
-        "Не удалось сохранить проект «старый.zaryanka»: "));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll().toStdString(), older);
+    QCOMPARE(t.dialogs.messages.front().text,
+             "Не удалось сохранить проект «старый.zaryanka»: " + reason);
+    QCOMPARE(bytesOf(path), older);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("старый.zaryanka")});
     QVERIFY(t.app->projectFiles().hasUnsavedChanges());
+}
+
+// The disk fills while the student works: the save that cannot write every byte says so and
+// leaves the project saved before byte for byte, through the code "Сохранить" runs.
+void ProjectFilesTest::savingOntoAFullDiskFailsAndKeepsTheOlderFileByteForByte() {
+    QTemporaryDir dir;
+    const QString disk = dir.filePath(QStringLiteral("флешка"));
+    QVERIFY(QDir().mkpath(disk));
+    Mount small(disk, "tmpfs", "tmpfs", 0, "size=256k");
+    if (!small.mounted()) QSKIP(small.whyNot().c_str());
+    const QString path = disk + QStringLiteral("/урок.zaryanka");
+    TestApp t;
+    loadExample(t);
+    QVERIFY(t.app->projectFiles().saveTo(path));
+    const std::string older = bytesOf(path);
+    QVERIFY(older.size() > 1000);
+    fillDisk(disk);
+    setSlider(t, 60);
+    t.windows().Form3->Edit1->setText(QStringLiteral("3"));
+    QTest::mouseClick(t.windows().Form1->SaveButton, Qt::LeftButton);
+    QVERIFY2(t.dialogs.fileDialogs.empty(), "the project has its file: no dialog");
+    QCOMPARE(t.dialogs.messages.size(), std::size_t{1});
+    QVERIFY(t.dialogs.messages.front().kind == MessageKind::Error);
+    QCOMPARE(t.dialogs.messages.front().text,
+             std::string("Не удалось сохранить проект «урок.zaryanka»: на диске нет места"));
+    QVERIFY(bytesOf(path) == older);
+    QCOMPARE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             2);  // the project and the filler: no temporary file left
+    QVERIFY(t.app->projectFiles().hasUnsavedChanges());
+}
+
+// Two copies of the program on one file: the one saving second is asked before it overwrites
+// what the other saved; "Нет" keeps the other's file, "Да" overwrites it.
+void ProjectFilesTest::savingOverAFileChangedByAnotherProgramAsksFirst() {
+    const std::string changedQuestion = "Файл изменён другой программой. Перезаписать?";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("общий.zaryanka"));
+    TestApp t;
+    loadExample(t);
+    QVERIFY(t.app->projectFiles().saveTo(path));
+    // Saved again with nothing changed on disk: no question.
+    t.windows().Form3->Edit1->setText(QStringLiteral("3"));
+    QVERIFY(t.app->projectFiles().save());
+    QVERIFY(t.dialogs.questions.empty());
+    const std::string mine = bytesOf(path);
+
+    // The other copy replaces the file (as a save does), then writes into it in place with as
+    // many bytes (as an editor may): each is noticed.
+    const std::string theirs = edited(mine, "\"Edit1\": 3.0", "\"Edit1\": 4.0");
+    QCOMPARE(theirs.size(), mine.size());
+    struct Change {
+        const char* how;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"replaced",
+         [&] {
+             writeText(dir, QStringLiteral("чужой.tmp"), theirs);
+             QVERIFY(QFile::remove(path));
+             QVERIFY(QFile::rename(dir.filePath(QStringLiteral("чужой.tmp")), path));
+         }},
+        {"written in place", [&] { writeText(dir, QStringLiteral("общий.zaryanka"), theirs); }},
+    };
+    int entry = 5;
+    for (const Change& c : changes) {
+        // Written in place within the same tick of the clock as the save: the nanoseconds and
+        // the size are all that can tell, and they must.
+        c.make();
+        const QString typed = QString::number(entry++);
+        t.windows().Form3->Edit1->setText(typed);
+        t.dialogs.questions.clear();
+        t.dialogs.answer = Answer::No;
+        QVERIFY2(!t.app->projectFiles().save(), c.how);
+        QCOMPARE(t.dialogs.questions, std::vector<std::string>{changedQuestion});
+        QVERIFY2(t.dialogs.messages.empty(), c.how);
+        QVERIFY2(bytesOf(path) == theirs, c.how);
+        QVERIFY2(t.app->projectFiles().hasUnsavedChanges(), c.how);
+        // Asked again on the next try, and "Да" overwrites.
+        t.dialogs.answer = Answer::Yes;
+        QVERIFY2(t.app->projectFiles().save(), c.how);
+        QCOMPARE(t.dialogs.questions.size(), std::size_t{2});
+        QVERIFY2(
+            bytesOf(path).find("\"Edit1\": " + typed.toStdString() + ".0") != std::string::npos,
+            c.how);
+        QVERIFY2(!t.app->projectFiles().hasUnsavedChanges(), c.how);
+    }
+    // A file opened here and changed since is noticed as well; one deleted since holds
+    // nothing to lose, and is saved without a question.
+    TestApp other;
+    QVERIFY(other.app->projectFiles().openFile(path));
+    writeText(dir, QStringLiteral("общий.zaryanka"), theirs);
+    other.dialogs.answer = Answer::No;
+    QVERIFY(!other.app->projectFiles().save());
+    QCOMPARE(other.dialogs.questions, std::vector<std::string>{changedQuestion});
+    other.dialogs.questions.clear();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(other.app->projectFiles().save());
+    QVERIFY(other.dialogs.questions.empty());
+}
+
+// A project copied from a machine with another code page has a name that is not valid UTF-8
+// (here "Про" in cp1251): "Открыть" opens it and "Сохранить" saves it under its own name.
+void ProjectFilesTest::aNameInAnotherCodePageOpensAndSavesFromTheDialog() {
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string name = folder + "/\xcf\xf0\xee.zaryanka";
+    {
+        TestApp a;
+        loadExample(a);
+        setSlider(a, 60);
+        QVERIFY(a.app->projectFiles().saveTo(dir.filePath(QStringLiteral("урок.zaryanka"))));
+    }
+    QVERIFY(::rename((folder + "/урок.zaryanka").c_str(), name.c_str()) == 0);
+    TestApp t;
+    t.dialogs.chosenFile = name;
+    QTest::mouseClick(t.windows().Form1->OpenButton, Qt::LeftButton);
+    QVERIFY2(t.dialogs.messages.empty(),
+             t.dialogs.messages.empty() ? "" : t.dialogs.messages.front().text.c_str());
+    QCOMPARE(t.windows().Form1->TrackBar1->value(), 60);
+    QCOMPARE(t.windows().Form1->label("Label8")->text(), QStringLiteral("185,06 кВт"));
+    t.windows().Form3->Edit1->setText(QStringLiteral("3"));
+    QTest::mouseClick(t.windows().Form1->SaveButton, Qt::LeftButton);
+    QVERIFY(t.dialogs.messages.empty());
+    QCOMPARE(t.dialogs.fileDialogs.size(), std::size_t{1});
+    std::string text;
+    {
+        std::ifstream in(name);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Qt lists no name it cannot decode, so the folder is emptied by hand.
+    QVERIFY(::unlink(name.c_str()) == 0);
+    QVERIFY2(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             "the save left another file beside the project");
+    QVERIFY(text.find("\"Edit1\": 3.0") != std::string::npos);
 }
 
 void ProjectFilesTest::closingAfterAChangeAsksToSaveWithThreeAnswers() {

@@ -28,6 +28,11 @@ public:
         questions.push_back(text);
         return answer;
     }
+    // Kept with the others; "Отмена" is not among its answers, so it reads as "Нет".
+    Answer yesNoQuestion(const std::string& text) override {
+        questions.push_back(text);
+        return answer == Answer::Yes ? Answer::Yes : Answer::No;
+    }
     std::string chooseProjectFile(FileDialogKind kind, const std::string& suggested) override {
         fileDialogs.push_back({kind, suggested});
         return chosenFile;
