@@ -749,7 +749,9 @@ bool onlyBlanks(std::string_view bytes) {
 
 Project readProject(const json& document) {
     const std::string versions =
-        "версии " + std::to_string(kOldestVersion) + " … " + std::to_string(kVersion);
+        kVersion == kOldestVersion + 1
+            ? "версии " + std::to_string(kOldestVersion) + " и " + std::to_string(kVersion)
+            : "версии с " + std::to_string(kOldestVersion) + " по " + std::to_string(kVersion);
     if (!document.is_object()) {
         throw Problem{"это не проект Зарянки: в файле JSON " + shown(document) +
                       ", а проект — объект { … }"};
