@@ -182,7 +182,7 @@ TEST(IncludeFloors, EachRuleRefusesItsInclude) {
         {"consumers/farm_load.cpp", false, {"plant/consumers/farm_load.h", true}, false},
         {"protection/line_rules.h", false, {"common/number_text.h", true}, false},
         {"switchgear/cell_window.cpp", true, {"app/application.h", true}, false},
-        {"plant/power_balance.cpp", false, {"consumers/consumer_strip.h", true}, false},
+        {"plant/power_balance.cpp", false, {"consumers/strip_labels.h", true}, false},
         {"plant/power_balance.cpp", false, {"project/project_file.h", true}, false},
         {"project/project_check.cpp", false, {"protection/line_window.h", true}, false},
         {"common/dialogs.h", false, {"plant/project_state.h", true}, false},

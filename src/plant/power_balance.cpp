@@ -35,12 +35,12 @@ long double windFormula(const WindTurbineState& turbine, long double speed) {
 // speed's slider movable, with room below the int limit for the slider's own steps.
 constexpr double kSliderMaximumCeiling = 1e9;  // tenths of m/s
 
+}  // namespace
+
 int sliderMaximum(double topWindSpeed) {
     const double tenths = roundHalfEven(topWindSpeed + 2) * 10;
     return static_cast<int>(std::clamp(tenths, 0.0, kSliderMaximumCeiling));
 }
-
-}  // namespace
 
 namespace balance_messages {
 

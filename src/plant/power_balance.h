@@ -69,6 +69,10 @@ public:
     virtual void setChargingStationReadout(const std::string& text) = 0;
 };
 
+// Both sliders' maximum, tenths of m/s, for the larger of the turbines' maximum working wind
+// speeds: Round(topWindSpeed + 2) · 10, held between 0 and a ceiling.
+int sliderMaximum(double topWindSpeed);
+
 // The texts of the protection trips.
 namespace balance_messages {
 std::string turbineOverload(int turbine);        // КМ1, КМ2

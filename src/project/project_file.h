@@ -2,9 +2,12 @@
 // computes from it. Opening types the entries back through each window's own handling, so every
 // figure, mark and colour is derived again by the same rules as typing.
 //
-// The file is JSON (UTF-8). A typed number is kept as a JSON number, so a project saved under
-// a decimal comma opens under a decimal point and the other way round; an empty box is null.
-// Reading checks the whole file before anything of the open project changes.
+// The file is JSON (UTF-8), keyed by what things are ("turbines", "lines", "fuses", the
+// consumers by name). A typed number is kept as a JSON number, so a project saved under a
+// decimal comma opens under a decimal point and the other way round; an empty box is null.
+// Reading checks the whole file, every key and every value by the rules its window applies,
+// before anything of the open project changes. Files of version 1 (keyed by the windows' and
+// controls' names) still open and are saved as the current version.
 #pragma once
 
 #include <array>
@@ -26,7 +29,8 @@ struct ProjectState;
 namespace zaryanka::project_file {
 
 inline constexpr const char* kFormat = "zaryanka-project";
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;
+inline constexpr int kOldestVersion = 1;
 inline constexpr const char* kExtension = ".zaryanka";
 // A real project takes a few kilobytes; anything this large is not one and is refused before
 // it is parsed.
@@ -152,17 +156,25 @@ struct Project {
 // The fuse windows' reference names in the order a project keeps them.
 inline constexpr std::array<std::string_view, kFuseWindowCount> kFuseWindows{
     "Pr4i5", "Pr6i7", "Pr8i9", "Pr10", "Pr18i19", "Pr20i21"};
-// The equipment windows' const row counts as the blocks hold them; every list has 4 f=var rows.
-inline constexpr std::array<std::size_t, 3> kConstRowCounts{8, 7, 6};
-inline constexpr std::size_t kVarRowCount = 4;
+// The rows an equipment window shows (workshop, garage, greenhouse complex), which a file holds
+// exactly.
+std::size_t constRowCount(std::size_t equipment);
+std::size_t varRowCount(std::size_t equipment);
 
+// The main slider's maximum (tenths of m/s) once the project's turbines are chosen as opening
+// chooses them: from the catalog model, or the maximum working wind speed typed by hand.
+int sliderMaximum(const Project& project);
+
+// The current version's text. A slider position beyond the project's range is written at the
+// range's end, where opening puts it.
 std::string write(const Project& project);
 
 struct ReadResult {
     std::optional<Project> project;
     std::string problem;  // what is wrong and where, when project is empty
 };
-// Reads and checks the whole text; nothing is taken from a text with a problem.
+// Reads and checks the whole text; nothing is taken from a text with a problem, and the
+// problem says in plain words what is wrong and at which key.
 ReadResult read(std::string_view bytes);
 
 // A project on disk, read whole (a regular file of at most kMaxFileBytes, never blocking on a

@@ -362,35 +362,43 @@ void ProjectFilesTest::badFileGetsOneBoxAndChangesNothing() {
     };
     const std::string padded = good + std::string(project_file::kMaxFileBytes, ' ');
     const Case cases[] = {
-        {"empty file", "", "не в формате JSON"},
+        {"empty file", "", "файл пуст"},
         {"not JSON", "Зарянка", "не в формате JSON"},
-        {"truncated", good.substr(0, good.size() / 2), "не в формате JSON"},
-        {"a JSON list", "[1, 2]", "не объект"},
+        {"truncated", good.substr(0, good.size() / 2), "файл оборван"},
+        {"a JSON list", "[1, 2]", "а проект — объект"},
         {"another format", edited(good, "\"zaryanka-project\"", "\"other\""), "не проект"},
-        {"no format", edited(good, "\"format\"", "\"formats\""), "не проект"},
-        {"newer version", edited(good, "\"version\": 1", "\"version\": 2"), "более новой версией"},
-        {"version as text", edited(good, "\"version\": 1", "\"version\": \"1\""), "version"},
+        {"no format", edited(good, "\"format\"", "\"formats\""), "нет поля «format»"},
+        {"newer version", edited(good, "\"version\": 2", "\"version\": 3"), "более новой версией"},
+        {"version as text", edited(good, "\"version\": 2", "\"version\": \"2\""),
+         "поле «version» должно быть целым числом"},
         {"text for a number",
-         edited(good, "\"Form3\": {\n    \"Edit1\": 2.0", "\"Form3\": {\"Edit1\": \"два\""),
-         "Form3.Edit1"},
+         edited(good, "\"houseConstLoad\": 2.0", "\"houseConstLoad\": \"два\""),
+         "поле «consumers.residential.houseConstLoad» должно быть числом"},
         {"number for a switch", edited(good, "\"exampleLoaded\": true", "\"exampleLoaded\": 1"),
-         "exampleLoaded"},
-        {"wire list entry past the end", edited(good, "\"phase\": 4", "\"phase\": 8"),
-         "Ln1.const.phase"},
-        {"wire list entry below none", edited(good, "\"phase\": 4", "\"phase\": -2"),
-         "Ln1.const.phase"},
-        {"fuse type past the end", edited(good, "\"ComboBox1\": 7", "\"ComboBox1\": 12"),
-         "ComboBox1"},
+         "поле «exampleLoaded» должно быть true или false"},
+        {"wire list entry past the end", edited(good, "\"phaseWire\": 4", "\"phaseWire\": 8"),
+         "lines[0].const.phaseWire"},
+        {"wire list entry below none", edited(good, "\"phaseWire\": 4", "\"phaseWire\": -2"),
+         "lines[0].const.phaseWire"},
+        {"no phase wire", edited(good, "\"phaseWire\": 4,", ""),
+         "нет поля «lines[0].const.phaseWire»"},
+        {"negative line length", edited(good, "\"length\": 200", "\"length\": -200"),
+         "поле «lines[0].const.length» должно быть целым числом не меньше 0"},
+        {"slider past its range",
+         edited(good, "\"sliderPosition\": 60", "\"sliderPosition\": 100000"),
+         "должно быть от 0 до 270"},
+        {"fuse type past the end", edited(good, "\"type\": 7", "\"type\": 12"), "fuses[0].type"},
         {"text longer than its box",
-         edited(good, "\"Form3\": {\n    \"Edit1\": 2.0", "\"Form3\": {\"Edit1\": 12345"),
-         "длиннее поля (не более 4"},
+         edited(good, "\"houseConstLoad\": 2.0", "\"houseConstLoad\": 12345"),
+         "вмещает не более 4 знаков"},
         {"fraction in a whole-number box",
-         edited(good, "\"Edit1\": 2.0,\n    \"Edit3\": 27.0", "\"Edit1\": 2.0, \"Edit3\": 2.5"),
-         "Form3.Edit3"},
+         edited(good, "\"houseCount\": 27", "\"houseCount\": 2.5"),
+         "consumers.residential.houseCount"},
         {"number beyond a double",
-         edited(good, "\"Form3\": {\n    \"Edit1\": 2.0", "\"Form3\": {\"Edit1\": 1e999"),
+         edited(good, "\"houseConstLoad\": 2.0", "\"houseConstLoad\": 1e999"),
          "вне допустимых пределов"},
-        {"unknown turbine field", edited(good, "\"Edit10\"", "\"Edit99\""), "Edit99"},
+        {"unknown turbine field", edited(good, "\"fields\": {", "\"fields\": {\"colour\": 1,"),
+         "в проекте не бывает поля «turbines[0].fields.colour»"},
         {"larger than any project", padded, "больше 1 МБ"},
     };
     const std::string before = stateBytes(t.state());
@@ -526,7 +534,7 @@ void ProjectFilesTest::savingOverAFileChangedByAnotherProgramAsksFirst() {
 
     // The other copy replaces the file (as a save does), then writes into it in place with as
     // many bytes (as an editor may): each is noticed.
-    const std::string theirs = edited(mine, "\"Edit1\": 3.0", "\"Edit1\": 4.0");
+    const std::string theirs = edited(mine, "\"houseConstLoad\": 3.0", "\"houseConstLoad\": 4.0");
     QCOMPARE(theirs.size(), mine.size());
     struct Change {
         const char* how;
@@ -559,9 +567,9 @@ void ProjectFilesTest::savingOverAFileChangedByAnotherProgramAsksFirst() {
         t.dialogs.answer = Answer::Yes;
         QVERIFY2(t.app->projectFiles().save(), c.how);
         QCOMPARE(t.dialogs.questions.size(), std::size_t{2});
-        QVERIFY2(
-            bytesOf(path).find("\"Edit1\": " + typed.toStdString() + ".0") != std::string::npos,
-            c.how);
+        QVERIFY2(bytesOf(path).find("\"houseConstLoad\": " + typed.toStdString() + ".0") !=
+                     std::string::npos,
+                 c.how);
         QVERIFY2(!t.app->projectFiles().hasUnsavedChanges(), c.how);
     }
     // A file opened here and changed since is noticed as well; one deleted since holds
@@ -611,7 +619,7 @@ void ProjectFilesTest::aNameInAnotherCodePageOpensAndSavesFromTheDialog() {
     QVERIFY(::unlink(name.c_str()) == 0);
     QVERIFY2(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              "the save left another file beside the project");
-    QVERIFY(text.find("\"Edit1\": 3.0") != std::string::npos);
+    QVERIFY(text.find("\"houseConstLoad\": 3.0") != std::string::npos);
 }
 
 void ProjectFilesTest::closingAfterAChangeAsksToSaveWithThreeAnswers() {
