@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app/project_files.h"
+#include "app/recovery.h"
+#include "app/user_settings.h"
 #include "app/window_set.h"
 #include "common/dialogs.h"
 #include "common/window_host.h"
@@ -64,6 +66,18 @@ public:
 
     // Opening and saving the project, and whether it changed since.
     ProjectFiles& projectFiles() { return projectFiles_; }
+    // What is remembered between runs (in memory alone until the program stores it).
+    UserSettings& settings() { return settings_; }
+    // The recovery file of the design in progress (none until started).
+    Recovery& recovery() { return recovery_; }
+
+    // The design may have changed, or its file did (open, save): it is read now, the
+    // schematic's title follows, and the recovery file. Input does this by itself a moment
+    // after it comes, a switching operation on the next tick.
+    void documentChanged() { designSeen(false); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Controls;
@@ -82,11 +96,21 @@ private:
     // it is then becomes the baseline of the unsaved changes.
     void startWithAllWindows();
     bool slicing_ = false;
+    void designSeen(bool switching);
+    // The 100 ms tick: a switching operation is seen from the state alone, without reading
+    // the windows.
+    void watchSwitching();
+    void showDocumentTitle(bool modified);
 
     std::unique_ptr<WindowSet> windows_;
     QTimer background_;  // the one 100 ms tick for the whole run: silent run, then the cells
     bool backgroundRuns_ = true;
     ProjectFiles projectFiles_{*this};
+    UserSettings settings_;
+    Recovery recovery_{*this};
+    QTimer settle_;  // from the student's input to the reading of the design
+    bool watching_ = false;
+    project_file::Switching operated_;
 };
 
 // The decimal separator of the user's locale (a comma in the Russian locale).

@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/example_project.h"
 #include "app/project_loader.h"
+#include "app/recent_projects.h"
 #include "app/schematic_window.h"
 
 namespace zaryanka {
@@ -30,7 +31,11 @@ bool ProjectFiles::hasUnsavedChanges() {
     // Before the windows after the schematic exist nothing can have been entered.
     if (!app_.allWindowsCreated()) return false;
     if (!baseline_) return false;
-    return captureProject(app_) != *baseline_;
+    return differsFromBaseline(captureProject(app_));
+}
+
+bool ProjectFiles::differsFromBaseline(const project_file::Project& project) const {
+    return baseline_ && project != *baseline_;
 }
 
 bool ProjectFiles::mayDiscard() {
@@ -55,7 +60,8 @@ QString ProjectFiles::askForName(bool forSaving) {
     const QString start =
         !path_.isEmpty()
             ? path_
-            : QDir::home().filePath(forSaving ? QStringLiteral("Проект.zaryanka") : QString());
+            : app_.settings().startIn(UserSettings::kProjectDialog,
+                                      forSaving ? QStringLiteral("Проект.zaryanka") : QString());
     const std::string chosen = app_.dialogs().chooseProjectFile(
         forSaving ? FileDialogKind::Save : FileDialogKind::Open, start.toStdString());
     if (chosen.empty()) return {};
@@ -64,9 +70,66 @@ QString ProjectFiles::askForName(bool forSaving) {
 }
 
 void ProjectFiles::open() {
+    const QStringList recent = app_.settings().recentProjects();
+    if (!recent.isEmpty()) {
+        std::vector<std::string> entries;
+        const std::string home = QDir::homePath().toStdString();
+        for (qsizetype i = 0; i < recent.size(); ++i) {
+            entries.push_back(recent_projects::menuText(static_cast<std::size_t>(i),
+                                                        recent[i].toStdString(), home));
+        }
+        const QPushButton* button = app_.windows().Form1->OpenButton;
+        const QPoint under = button->mapToGlobal(QPoint(0, button->height()));
+        const int chosen = app_.dialogs().chooseRecentProject(
+            entries, recent_projects::kOtherProject, under.x(), under.y());
+        if (chosen == Dialogs::kNoChoice) return;
+        if (chosen >= 0 && chosen < recent.size()) {
+            openRecent(recent[chosen]);
+            return;
+        }
+    }
     if (!mayDiscard()) return;
     const QString path = askForName(false);
     if (!path.isEmpty()) openFile(path);
+}
+
+void ProjectFiles::openRecent(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        QStringList recent = app_.settings().recentProjects();
+        recent.removeAll(path);
+        app_.settings().setRecentProjects(recent);
+        app_.dialogs().warning(recent_projects::missingMessage(path.toStdString()));
+        return;
+    }
+    if (!mayDiscard()) return;
+    openFile(path);
+}
+
+void ProjectFiles::remember(const QString& path) {
+    std::vector<std::string> list;
+    for (const QString& p : app_.settings().recentProjects()) list.push_back(p.toStdString());
+    QStringList kept;
+    for (const std::string& p : recent_projects::withOpened(list, path.toStdString())) {
+        kept.push_back(QString::fromStdString(p));
+    }
+    app_.settings().setRecentProjects(kept);
+    app_.settings().chose(UserSettings::kProjectDialog, path);
+}
+
+bool ProjectFiles::asStarted() {
+    return path_.isEmpty() && !hasUnsavedChanges() &&
+           app_.windows().Form1->Button4->text() == QString::fromUtf8(example::kStartCaption);
+}
+
+void ProjectFiles::restore(const project_file::Project& project, const QString& document) {
+    replayProject(app_, project, asStarted());
+    path_ = document;
+    if (!document.isEmpty()) {
+        if (const OpenedFile file = readProjectFile(document); file.project) {
+            baseline_ = *file.project;
+        }
+    }
+    app_.documentChanged();
 }
 
 bool ProjectFiles::openFile(const QString& path) {
@@ -76,13 +139,11 @@ bool ProjectFiles::openFile(const QString& path) {
         app_.dialogs().error(opened.problem);
         return false;
     }
-    // Nothing opened, entered or loaded since the start: the program is as it started.
-    const bool asStarted =
-        path_.isEmpty() && !hasUnsavedChanges() &&
-        app_.windows().Form1->Button4->text() == QString::fromUtf8(example::kStartCaption);
-    replayProject(app_, *opened.project, asStarted);
+    replayProject(app_, *opened.project, asStarted());
     path_ = absolute;
     takeBaseline();
+    remember(absolute);
+    app_.documentChanged();
     return true;
 }
 
@@ -107,6 +168,8 @@ bool ProjectFiles::saveTo(const QString& path) {
     }
     path_ = path;
     baseline_ = project;
+    remember(path);
+    app_.documentChanged();
     return true;
 }
 

@@ -16,8 +16,12 @@ class ProjectFiles {
 public:
     explicit ProjectFiles(Application& app);
 
-    // "Открыть" (Ctrl+O): asks about unsaved changes, then for the file.
+    // "Открыть" (Ctrl+O): offers the recent projects in a menu under the button, when there
+    // are any, then asks about unsaved changes and, unless one was chosen, for the file.
     void open();
+    // A project of the recent list: one that is not there any more is dropped from the list
+    // with one message.
+    void openRecent(const QString& path);
     // Opens this file; a file that cannot be read gets one error box and changes nothing.
     bool openFile(const QString& path);
     // "Сохранить" (Ctrl+S): to the file of the project, or under a name asked for.
@@ -33,6 +37,11 @@ public:
     bool confirmClose();
     // What counts as unchanged: the project as it is now.
     void takeBaseline();
+    // Whether this project differs from the one of the start, the last open or the last save.
+    bool differsFromBaseline(const project_file::Project& project) const;
+    // A design recovered after the program died: typed back into the windows, with the file
+    // it belonged to, and changed where it differs from that file (from the start without one).
+    void restore(const project_file::Project& project, const QString& document);
 
     const QString& path() const { return path_; }
 
@@ -40,6 +49,10 @@ private:
     // Asks about unsaved changes; false when the student cancels (or the save failed).
     bool mayDiscard();
     QString askForName(bool forSaving);
+    // Nothing opened, entered or loaded since the start: the program is as it started.
+    bool asStarted();
+    // A file opened or saved: first among the recent projects, its folder the dialog's next.
+    void remember(const QString& path);
 
     Application& app_;
     QString path_;

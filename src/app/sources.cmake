@@ -6,6 +6,9 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   app/example_project.cpp
   app/project_file.cpp
   app/project_check.cpp
+  app/document_title.cpp
+  app/recent_projects.cpp
+  app/recovery_file.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   app/window_set.cpp
@@ -17,6 +20,8 @@ list(APPEND ZARYANKA_UI_SOURCES
   app/example_loader.cpp
   app/project_loader.cpp
   app/project_files.cpp
+  app/recovery.cpp
+  app/user_settings.cpp
 )
 list(APPEND ZARYANKA_LOGIC_SOURCES
   app/analysis_texts.cpp

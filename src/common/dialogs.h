@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zaryanka {
 
@@ -23,6 +24,19 @@ public:
     // A modal question with "Да", "Нет" and "Отмена"; closing the box is "Отмена".
     // A service that shows nothing (a silent run, a recorder) answers "Отмена".
     virtual Answer question(const std::string& /*text*/) { return Answer::Cancel; }
+    // The same question under a caption of its own (the question above is about saving).
+    virtual Answer questionWithCaption(const std::string& /*caption*/, const std::string& text) {
+        return question(text);
+    }
+    // A menu of the recent projects at a screen point, with `other` as its last entry: the
+    // index of the project chosen, kOtherFile for `other` (the file dialog), kNoChoice when
+    // the menu is closed. A service that shows nothing goes on to the file dialog.
+    static constexpr int kOtherFile = -1;
+    static constexpr int kNoChoice = -2;
+    virtual int chooseRecentProject(const std::vector<std::string>& /*entries*/,
+                                    const std::string& /*other*/, int /*x*/, int /*y*/) {
+        return kOtherFile;
+    }
     // A modal file dialog for project files, starting at `suggested`; returns the chosen
     // path, or an empty text when the user cancels.
     virtual std::string chooseProjectFile(FileDialogKind /*kind*/,

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,10 +25,14 @@ void MessageBoxes::show(MessageKind kind, const std::string& text) {
 }
 
 Answer MessageBoxes::question(const std::string& text) {
+    return questionWithCaption("Сохранение проекта", text);
+}
+
+Answer MessageBoxes::questionWithCaption(const std::string& caption, const std::string& text) {
     // A dialog of its own rather than a QMessageBox: the buttons stand in this order on every
     // desktop, so Tab goes from "Да" to "Нет" to "Отмена" and a script can answer by keys.
     QDialog box(QApplication::activeWindow());
-    box.setWindowTitle(QStringLiteral("Сохранение проекта"));
+    box.setWindowTitle(QString::fromStdString(caption));
     box.setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(&box);
     auto* label = new QLabel(QString::fromStdString(displayText(text)), &box);
@@ -53,6 +58,20 @@ Answer MessageBoxes::question(const std::string& text) {
     // Escape and the close box reject the dialog: "Отмена".
     box.exec();
     return answer;
+}
+
+int MessageBoxes::chooseRecentProject(const std::vector<std::string>& entries,
+                                      const std::string& other, int x, int y) {
+    QMenu menu(QApplication::activeWindow());
+    menu.setObjectName(QStringLiteral("RecentProjects"));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        menu.addAction(QString::fromStdString(entries[i]))->setData(static_cast<int>(i));
+    }
+    menu.addSeparator();
+    menu.addAction(QString::fromStdString(other))->setData(kOtherFile);
+    menu.setActiveAction(menu.actions().constFirst());
+    const QAction* chosen = menu.exec(QPoint(x, y));
+    return chosen != nullptr ? chosen->data().toInt() : kNoChoice;
 }
 
 std::string MessageBoxes::chooseProjectFile(FileDialogKind kind, const std::string& suggested) {
