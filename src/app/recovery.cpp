@@ -117,6 +117,9 @@ bool Recovery::offerRecovery() {
         removeLeft(l);
         return true;
     }
+    // What the student did meanwhile (a click on the schematic before the windows after it
+    // were all there) was not written while the question was open: it is looked at now.
+    app_.documentChanged();
     return false;
 }
 

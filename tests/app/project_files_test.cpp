@@ -31,44 +31,14 @@
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 #include "support/test_app.h"
+#include "support/window_dump.h"
 
 using namespace zaryanka;
+using zaryanka::testing::differences;
 using zaryanka::testing::TestApp;
+using zaryanka::testing::windowDump;
 
 namespace {
-
-// What every window shows: each label's text, visibility and background, each box's text,
-// each list's entry, each check box and slider, window by window in the order of creation.
-std::vector<std::string> windowDump(TestApp& t) {
-    std::vector<std::string> out;
-    for (FormWindow* w : t.windows().all()) {
-        const std::string window = w->objectName().toStdString() + "/";
-        for (QWidget* child : w->findChildren<QWidget*>()) {
-            const std::string name = window + child->objectName().toStdString();
-            if (auto* l = qobject_cast<QLabel*>(child)) {
-                out.push_back(name + " label «" + l->text().toStdString() + "» " +
-                              (l->isVisibleTo(w) ? "shown " : "hidden ") +
-                              l->palette().color(QPalette::Window).name().toStdString());
-            } else if (auto* e = qobject_cast<QLineEdit*>(child)) {
-                // A typed number is kept as a number: "3,00" opens as "3".
-                const std::string text = e->text().toStdString();
-                const auto value = parseReal(text, ',');
-                out.push_back(name + " box «" + (value ? formatGeneral(*value, ',') : text) + "»");
-            } else if (auto* c = qobject_cast<QComboBox*>(child)) {
-                out.push_back(name + " list " + std::to_string(c->currentIndex()) + " of " +
-                              std::to_string(c->count()));
-            } else if (auto* b = qobject_cast<QCheckBox*>(child)) {
-                out.push_back(name + (b->isChecked() ? " ticked" : " clear"));
-            } else if (auto* s = qobject_cast<QSlider*>(child)) {
-                out.push_back(name + " slider " + std::to_string(s->value()) + " of " +
-                              std::to_string(s->maximum()));
-            } else if (auto* p = qobject_cast<QPushButton*>(child)) {
-                out.push_back(name + " button «" + p->text().toStdString() + "»");
-            }
-        }
-    }
-    return out;
-}
 
 // The state's bytes, block by block: unchanged bytes are an unchanged project.
 template <class T>
@@ -116,20 +86,6 @@ std::string stateBytes(const ProjectState& s) {
 }
 
 // The first lines that differ, for a failure message.
-QString differences(const std::vector<std::string>& want, const std::vector<std::string>& got) {
-    QString out;
-    int shown = 0;
-    const std::size_t n = std::max(want.size(), got.size());
-    for (std::size_t i = 0; i < n && shown < 8; ++i) {
-        const std::string a = i < want.size() ? want[i] : "(nothing)";
-        const std::string b = i < got.size() ? got[i] : "(nothing)";
-        if (a == b) continue;
-        out += QString::fromStdString("\n  saved:  " + a + "\n  opened: " + b);
-        ++shown;
-    }
-    return out;
-}
-
 void setSlider(TestApp& t, int position) {
     t.windows().Form1->TrackBar1->setValue(position);
 }
