@@ -18,6 +18,7 @@
 #include "app/recent_projects.h"
 #include "app/recovery_file.h"
 #include "app/schematic_window.h"
+#include "common/timer_intervals.h"
 #include "consumers/residential_window.h"
 #include "support/test_app.h"
 #include "support/window_dump.h"
@@ -72,6 +73,7 @@ private slots:
     void declinedRecoveryIsRemovedAndCancelledKept();
     void runningCopiesKeepTheirOwnFiles();
     void switchingOperationIsWrittenAtOnce();
+    void changeMadeBeforeTheQuestionIsWrittenAfterIt();
     void saveAndNormalEndRemoveTheRecoveryFile();
     void titleNamesTheDocumentAndMarksAChange();
     void recentProjectOpensFromTheMenuAndAMissingOneGoesWithOneMessage();
@@ -202,6 +204,20 @@ void SessionTest::switchingOperationIsWrittenAtOnce() {
     QVERIFY(readRecovery(own)->project.cells[0].manualControl);
     QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(289, 59));  // the knife switch off
     QTRY_VERIFY_WITH_TIMEOUT(!readRecovery(own)->project.cells[0].switchOn[0], 1000);
+}
+
+void SessionTest::changeMadeBeforeTheQuestionIsWrittenAfterIt() {
+    // The student may click the example before the windows after the schematic are all there,
+    // that is before the question: nothing is written then, and nothing is to be lost.
+    QTemporaryDir dir;
+    TestApp t;
+    QVERIFY(t.app->recovery().start(dir.path(), kShortInterval));
+    loadExample(t);
+    QTest::qWait(2 * timers::kChangeSettleMs);  // the click seen, the design read: too early
+    QVERIFY(!QFile::exists(t.app->recovery().filePath()));
+    QVERIFY(!t.app->recovery().offerRecovery());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(t.app->recovery().filePath()), 2000);
+    QVERIFY(readRecovery(t.app->recovery().filePath())->project.exampleLoaded);
 }
 
 void SessionTest::saveAndNormalEndRemoveTheRecoveryFile() {
