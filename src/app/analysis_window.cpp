@@ -13,6 +13,7 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/application.h"
 #include "app/report_printer.h"
@@ -54,6 +56,10 @@ constexpr int kHeight = 720;
 constexpr int kChartX = 8, kChartY = 36, kChartWidth = 600, kChartHeight = 330;
 constexpr QRectF kPlotArea(110, 36, 470, 250);
 constexpr int kBandHeight = 16;
+// What the window remembers between runs: the wind of the place and where it stood.
+constexpr const char* kMeanSpeedKey = "analysis/meanSpeed";
+constexpr const char* kShapeKey = "analysis/shape";
+constexpr const char* kPlaceKey = "analysis";
 
 const char* const kSeriesNames[] = {"ВЭУ 1", "ВЭУ 2", "ВЭУ всего", "ДЭГ", "ЗРС"};
 const QColor kSeriesColours[] = {QColor(0, 0, 160), QColor(0, 128, 255), QColor(200, 160, 0),
@@ -121,6 +127,7 @@ AnalysisWindow::AnalysisWindow(Application& app)
           app),
       application_(app) {
     buildControls();
+    restoreWind();
     connect(&app.sharedTick(), &QTimer::timeout, this, [this] { tick(); });
     // The marker follows the slider; the figures do not depend on it.
     connect(app.windows().Form1->TrackBar1, &QSlider::valueChanged, this, [this] {
@@ -307,7 +314,17 @@ std::vector<double> AnalysisWindow::fingerprint() const {
 }
 
 void AnalysisWindow::formShow() {
+    // The window is not one of the plant's: it may stand where the student put it last.
+    if (!placed_) {
+        placed_ = true;
+        application_.settings().placeWindow(*this, kPlaceKey);
+    }
     recompute();
+}
+
+void AnalysisWindow::moveEvent(QMoveEvent* event) {
+    FormWindow::moveEvent(event);
+    if (placed_ && isVisible()) application_.settings().rememberPlace(*this, kPlaceKey);
 }
 
 void AnalysisWindow::tick() {
@@ -394,6 +411,26 @@ void AnalysisWindow::showYear() {
     }
 }
 
+void AnalysisWindow::restoreWind() {
+    // The place's wind as the student last entered it; a value kept that the boxes would not
+    // take (an edited settings file) leaves the default.
+    const char sep = application_.decimalSeparator();
+    auto restore = [&](const char* key, QLineEdit* box, std::optional<double>& value,
+                       analysis::EntryCheck (*check)(std::string_view, char)) {
+        const std::optional<double> kept = application_.settings().number(key);
+        if (!kept) return;
+        const std::string text = formatGeneral(*kept, sep);
+        const analysis::EntryCheck c = check(text, sep);
+        if (c.message != nullptr || !c.value) return;
+        const bool wasSyncing = std::exchange(syncing_, true);
+        box->setText(qs(text));
+        syncing_ = wasSyncing;
+        value = c.value;
+    };
+    restore(kMeanSpeedKey, EditMeanSpeed, meanSpeed_, analysis::checkMeanSpeed);
+    restore(kShapeKey, EditShape, shape_, analysis::checkShape);
+}
+
 void AnalysisWindow::meanSpeedChanged() {
     if (syncing_) return;
     const analysis::EntryCheck c =
@@ -403,6 +440,7 @@ void AnalysisWindow::meanSpeedChanged() {
         return;
     }
     meanSpeed_ = c.value;
+    if (c.value) application_.settings().setNumber(kMeanSpeedKey, *c.value);
     showYear();
 }
 
@@ -415,6 +453,7 @@ void AnalysisWindow::shapeChanged() {
         return;
     }
     shape_ = c.value;
+    if (c.value) application_.settings().setNumber(kShapeKey, *c.value);
     showYear();
 }
 
@@ -461,10 +500,14 @@ bool AnalysisWindow::saveTable(const QString& path) {
 }
 
 void AnalysisWindow::saveTableClick() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
-                                                      QStringLiteral("анализ.csv"),
-                                                      QStringLiteral("Таблица CSV (*.csv)"));
-    if (!path.isEmpty()) saveTable(path);
+    UserSettings& kept = application_.settings();
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить таблицу"),
+        kept.startIn(UserSettings::kTableDialog, QStringLiteral("анализ.csv")),
+        QStringLiteral("Таблица CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    kept.chose(UserSettings::kTableDialog, path);
+    saveTable(path);
 }
 
 report::Document AnalysisWindow::reportDocument() const {
@@ -564,10 +607,14 @@ bool AnalysisWindow::saveReport(const QString& path) {
 }
 
 void AnalysisWindow::reportClick() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчёт"),
-                                                      QStringLiteral("отчёт.pdf"),
-                                                      QStringLiteral("Документ PDF (*.pdf)"));
-    if (!path.isEmpty()) saveReport(path);
+    UserSettings& kept = application_.settings();
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить отчёт"),
+        kept.startIn(UserSettings::kReportDialog, QStringLiteral("отчёт.pdf")),
+        QStringLiteral("Документ PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    kept.chose(UserSettings::kReportDialog, path);
+    saveReport(path);
 }
 
 void AnalysisWindow::printClick() {

@@ -70,6 +70,7 @@ public:
 
 protected:
     void formShow() override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,6 +84,7 @@ private:
     void showYear();
     void moveMarker();
     void tick();
+    void restoreWind();
     void meanSpeedChanged();
     void shapeChanged();
     void shapeFinished();
@@ -102,6 +104,7 @@ private:
     std::vector<double> fingerprint_;
     int computations_ = 0;
     bool syncing_ = false;
+    bool placed_ = false;  // put where it stood last, at its first showing
     QValueAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
     Bands* bands_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
@@ -7,6 +8,9 @@
 #include <QSlider>
 #include <functional>
 
+#include "app/document_title.h"
+#include "app/project_loader.h"
+#include "app/recovery_file.h"
 #include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/timer_intervals.h"
@@ -55,10 +59,15 @@ Application::Application(std::unique_ptr<Dialogs> dialogs, char decimalSeparator
     background_.setInterval(timers::kSharedTickMs);
     connect(&background_, &QTimer::timeout, this, [this] {
         if (backgroundRuns_) runSilentBalance();
+        watchSwitching();
     });
+    settle_.setSingleShot(true);
+    settle_.setInterval(timers::kChangeSettleMs);
+    connect(&settle_, &QTimer::timeout, this, [this] { designSeen(false); });
 }
 
 Application::~Application() {
+    if (watching_) qApp->removeEventFilter(this);
     background_.stop();
     windows_.reset();
 }
@@ -81,6 +90,52 @@ void Application::startWithAllWindows() {
     // What the project is before the student touches it: closing then asks nothing.
     projectFiles_.takeBaseline();
     undo_->start();
+    operated_ = recovery_file::operated(project_file::switchingOf(state_));
+    if (!watching_) {
+        watching_ = true;
+        qApp->installEventFilter(this);
+    }
+    // What a copy that died left is offered once the schematic stands with every window.
+    if (recovery_.started()) QTimer::singleShot(0, this, [this] { recovery_.offerRecovery(); });
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+        case QEvent::Close:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+            if (!settle_.isActive()) settle_.start();
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Application::watchSwitching() {
+    if (!watching_) return;
+    const project_file::Switching now = recovery_file::operated(project_file::switchingOf(state_));
+    if (now == operated_) return;
+    operated_ = now;
+    designSeen(true);
+}
+
+void Application::designSeen(bool switching) {
+    if (!watching_) return;
+    const project_file::Project project = captureProject(*this);
+    const bool modified = projectFiles_.differsFromBaseline(project);
+    showDocumentTitle(modified);
+    recovery_.seen(project, modified, switching);
+}
+
+void Application::showDocumentTitle(bool modified) {
+    const QString title = QString::fromStdString(
+        document_title::compose({projectFiles_.path().toStdString(), modified}));
+    if (windows_->Form1->windowTitle() != title) windows_->Form1->setWindowTitle(title);
 }
 
 void Application::createWindowsInSlices() {

@@ -9,6 +9,8 @@
 
 #include "app/design_undo.h"
 #include "app/project_files.h"
+#include "app/recovery.h"
+#include "app/user_settings.h"
 #include "app/window_set.h"
 #include "common/dialogs.h"
 #include "common/window_host.h"
@@ -69,6 +71,18 @@ public:
     ProjectFiles& projectFiles() { return projectFiles_; }
     // Undo and redo of the student's changes to the design.
     DesignUndo& undo() { return *undo_; }
+    // What is remembered between runs (in memory alone until the program stores it).
+    UserSettings& settings() { return settings_; }
+    // The recovery file of the design in progress (none until started).
+    Recovery& recovery() { return recovery_; }
+
+    // The design may have changed, or its file did (open, save): it is read now, the
+    // schematic's title follows, and the recovery file. Input does this by itself a moment
+    // after it comes, a switching operation on the next tick.
+    void documentChanged() { designSeen(false); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Controls;
@@ -88,12 +102,22 @@ private:
     // it is then becomes the baseline of the unsaved changes.
     void startWithAllWindows();
     bool slicing_ = false;
+    void designSeen(bool switching);
+    // The 100 ms tick: a switching operation is seen from the state alone, without reading
+    // the windows.
+    void watchSwitching();
+    void showDocumentTitle(bool modified);
 
     std::unique_ptr<WindowSet> windows_;
     QTimer background_;  // the one 100 ms tick for the whole run: silent run, then the cells
     bool backgroundRuns_ = true;
     ProjectFiles projectFiles_{*this};
     std::unique_ptr<DesignUndo> undo_;
+    UserSettings settings_;
+    Recovery recovery_{*this};
+    QTimer settle_;  // from the student's input to the reading of the design
+    bool watching_ = false;
+    project_file::Switching operated_;
 };
 
 // The decimal separator of the user's locale (a comma in the Russian locale).

@@ -9,12 +9,14 @@
 #include <fontconfig/fontconfig.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <thread>
 
 #include "app/application.h"
+#include "app/recovery_file.h"
 #include "common/message_boxes.h"
 #include "common/safe_file.h"
 #include "project/project_check.h"
@@ -42,16 +44,26 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
     std::thread fonts([] { FcInit(); });
     QApplication qtApp(argc, argv);
+    // The settings file and the lock files are named after these: set once, here.
+    QCoreApplication::setOrganizationName(QStringLiteral("zaryanka"));
+    QCoreApplication::setApplicationName(QStringLiteral("zaryanka"));
     fonts.join();
     QApplication::setQuitOnLastWindowClosed(false);  // only the schematic's close ends the run
     zaryanka::Application app(std::make_unique<zaryanka::MessageBoxes>(),
                               zaryanka::localeDecimalSeparator());
+    app.settings().useUserSettings();
+    app.recovery().start(
+        QString::fromStdString(
+            zaryanka::recovery_file::folder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))),
+        zaryanka::recovery_file::intervalMs(std::getenv("ZARYANKA_AUTOSAVE_SECONDS")));
     app.createAndShowMainWindowFirst();
     if (!projectPath.empty()) {
         // Once the schematic is up: the project needs every window, and a box about a bad
-        // file should stand over the schematic.
-        QTimer::singleShot(0, &app,
-                           [&app, projectPath] { app.projectFiles().openSystemPath(projectPath); });
+        // file should stand over the schematic. A design recovered from a copy that died
+        // is what the student worked on last: it comes first, and instead of the file.
+        QTimer::singleShot(0, &app, [&app, projectPath] {
+            if (!app.recovery().offerRecovery()) app.projectFiles().openSystemPath(projectPath);
+        });
     }
     return QApplication::exec();
 }

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include "app/application.h"
 #include "app/project_loader.h"
+#include "app/recent_projects.h"
 #include "app/schematic_window.h"
 #include "project/example_project.h"
 
@@ -35,7 +37,11 @@ bool ProjectFiles::hasUnsavedChanges() {
     // Before the windows after the schematic exist nothing can have been entered.
     if (!app_.allWindowsCreated()) return false;
     if (!baseline_) return false;
-    return captureProject(app_) != *baseline_;
+    return differsFromBaseline(captureProject(app_));
+}
+
+bool ProjectFiles::differsFromBaseline(const project_file::Project& project) const {
+    return baseline_ && project != *baseline_;
 }
 
 bool ProjectFiles::mayDiscard() {
@@ -63,7 +69,8 @@ std::string ProjectFiles::askForName(bool forSaving) {
     // The program works in its pictures folder; projects belong with the student's files.
     const std::string start = !path_.empty()
                                   ? path_
-                                  : systemPath(QDir::home().filePath(
+                                  : systemPath(app_.settings().startIn(
+                                        UserSettings::kProjectDialog,
                                         forSaving ? QStringLiteral("Проект.zaryanka") : QString()));
     const std::string chosen = app_.dialogs().chooseProjectFile(
         forSaving ? FileDialogKind::Save : FileDialogKind::Open, start);
@@ -72,9 +79,70 @@ std::string ProjectFiles::askForName(bool forSaving) {
 }
 
 void ProjectFiles::open() {
+    const QStringList recent = app_.settings().recentProjects();
+    if (!recent.isEmpty()) {
+        std::vector<std::string> entries;
+        const std::string home = QDir::homePath().toStdString();
+        for (qsizetype i = 0; i < recent.size(); ++i) {
+            entries.push_back(recent_projects::menuText(static_cast<std::size_t>(i),
+                                                        recent[i].toStdString(), home));
+        }
+        const QPushButton* button = app_.windows().Form1->OpenButton;
+        const QPoint under = button->mapToGlobal(QPoint(0, button->height()));
+        const int chosen = app_.dialogs().chooseRecentProject(
+            entries, recent_projects::kOtherProject, under.x(), under.y());
+        if (chosen == Dialogs::kNoChoice) return;
+        if (chosen >= 0 && chosen < recent.size()) {
+            openRecent(recent[chosen]);
+            return;
+        }
+    }
     if (!mayDiscard()) return;
     const std::string path = askForName(false);
     if (!path.empty()) openSystemPath(path);
+}
+
+void ProjectFiles::openRecent(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        QStringList recent = app_.settings().recentProjects();
+        recent.removeAll(path);
+        app_.settings().setRecentProjects(recent);
+        app_.dialogs().warning(recent_projects::missingMessage(path.toStdString()));
+        return;
+    }
+    if (!mayDiscard()) return;
+    openFile(path);
+}
+
+void ProjectFiles::remember(const std::string& systemName) {
+    // The list and the settings keep texts: a name that is not valid UTF-8 is remembered as
+    // its text shows it.
+    const QString path = QFile::decodeName(QByteArray::fromStdString(systemName));
+    std::vector<std::string> list;
+    for (const QString& p : app_.settings().recentProjects()) list.push_back(p.toStdString());
+    QStringList kept;
+    for (const std::string& p : recent_projects::withOpened(list, path.toStdString())) {
+        kept.push_back(QString::fromStdString(p));
+    }
+    app_.settings().setRecentProjects(kept);
+    app_.settings().chose(UserSettings::kProjectDialog, path);
+}
+
+bool ProjectFiles::asStarted() {
+    return path_.empty() && !hasUnsavedChanges() &&
+           app_.windows().Form1->Button4->text() == QString::fromUtf8(example::kStartCaption);
+}
+
+void ProjectFiles::restore(const project_file::Project& project, const QString& document) {
+    replayProject(app_, project, asStarted());
+    path_ = document.isEmpty() ? std::string() : systemPath(document);
+    if (!path_.empty()) {
+        if (const project_file::FileReadResult file = project_file::readFile(path_); file.project) {
+            baseline_ = *file.project;
+            onDisk_ = file.fingerprint;
+        }
+    }
+    app_.documentChanged();
 }
 
 bool ProjectFiles::openFile(const QString& path) {
@@ -88,14 +156,12 @@ bool ProjectFiles::openSystemPath(const std::string& given) {
         app_.dialogs().error(project_file::openFailedMessage(fileName(path), opened.problem));
         return false;
     }
-    // Nothing opened, entered or loaded since the start: the program is as it started.
-    const bool asStarted =
-        path_.empty() && !hasUnsavedChanges() &&
-        app_.windows().Form1->Button4->text() == QString::fromUtf8(example::kStartCaption);
-    replayProject(app_, *opened.project, asStarted);
+    replayProject(app_, *opened.project, asStarted());
     path_ = path;
     onDisk_ = opened.fingerprint;
     takeBaseline();
+    remember(path);
+    app_.documentChanged();
     return true;
 }
 
@@ -136,6 +202,8 @@ bool ProjectFiles::saveToSystemPath(const std::string& given) {
     path_ = path;
     baseline_ = project;
     onDisk_ = saved.fingerprint;
+    remember(path);
+    app_.documentChanged();
     return true;
 }
 

@@ -20,8 +20,12 @@ class ProjectFiles {
 public:
     explicit ProjectFiles(Application& app);
 
-    // "Открыть" (Ctrl+O): asks about unsaved changes, then for the file.
+    // "Открыть" (Ctrl+O): offers the recent projects in a menu under the button, when there
+    // are any, then asks about unsaved changes and, unless one was chosen, for the file.
     void open();
+    // A project of the recent list: one that is not there any more is dropped from the list
+    // with one message.
+    void openRecent(const QString& path);
     // Opens this file; a file that cannot be read gets one error box and changes nothing.
     bool openFile(const QString& path);
     // The same for a path as the system spells it (the bytes given at start or by the dialog).
@@ -43,6 +47,11 @@ public:
     bool confirmClose();
     // What counts as unchanged: the project as it is now.
     void takeBaseline();
+    // Whether this project differs from the one of the start, the last open or the last save.
+    bool differsFromBaseline(const project_file::Project& project) const;
+    // A design recovered after the program died: typed back into the windows, with the file
+    // it belonged to, and changed where it differs from that file (from the start without one).
+    void restore(const project_file::Project& project, const QString& document);
 
     // The project's file for showing; empty before the first open or save.
     QString path() const;
@@ -70,6 +79,10 @@ private:
     // False when the file changed on disk since this program read or wrote it and the student
     // does not want to overwrite it.
     bool mayOverwrite(const std::string& path);
+    // Nothing opened, entered or loaded since the start: the program is as it started.
+    bool asStarted();
+    // A file opened or saved: first among the recent projects, its folder the dialog's next.
+    void remember(const std::string& path);
 
     Application& app_;
     std::string path_;

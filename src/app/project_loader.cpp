@@ -258,21 +258,9 @@ Project captureProject(Application& app, TurbineFieldsKept kept) {
         }
         f.autoSelect = window.fuses().autoSelect;
     }
-    for (int number = 1; number <= kCellCount; ++number) {
-        CellSwitching& c = p.cells[static_cast<std::size_t>(number - 1)];
-        c.manualControl = isManual(state, number);
-        if (const CellState* single = wiring::singleCell(state, number)) {
-            c.switchOn = {single->switchOn, true};
-            c.starterOn = {single->starterOn, false};
-        } else if (const DualCellState* dual = wiring::dualCellByNumber(state, number)) {
-            c.switchOn = {dual->dieselSwitchOn, dual->windSwitchOn};
-            c.starterOn = {dual->dieselStarterOn, dual->windStarterOn};
-        }
-    }
-    for (std::size_t i = 0; i < kInputConsumers.size(); ++i) {
-        const InputCellState& s = wiring::inputCellState(state, kInputConsumers[i]);
-        p.inputs[i] = {s.constInputOn, s.varInputOn};
-    }
+    const Switching switching = switchingOf(state);
+    p.cells = switching.cells;
+    p.inputs = switching.inputs;
     return p;
 }
 

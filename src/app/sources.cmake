@@ -1,3 +1,8 @@
+list(APPEND ZARYANKA_LOGIC_SOURCES
+  app/document_title.cpp
+  app/recent_projects.cpp
+  app/recovery_file.cpp
+)
 list(APPEND ZARYANKA_UI_SOURCES
   app/window_set.cpp
   app/application.cpp
@@ -9,6 +14,8 @@ list(APPEND ZARYANKA_UI_SOURCES
   app/project_loader.cpp
   app/project_files.cpp
   app/design_undo.cpp
+  app/recovery.cpp
+  app/user_settings.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   app/analysis_window.cpp

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zaryanka {
 
@@ -27,6 +28,19 @@ public:
     // A modal question with "Да" and "Нет" only; closing the box is "Нет", and so is the
     // answer of a service that shows nothing.
     virtual Answer yesNoQuestion(const std::string& /*text*/) { return Answer::No; }
+    // The same question under a caption of its own (the question above is about saving).
+    virtual Answer questionWithCaption(const std::string& /*caption*/, const std::string& text) {
+        return question(text);
+    }
+    // A menu of the recent projects at a screen point, with `other` as its last entry: the
+    // index of the project chosen, kOtherFile for `other` (the file dialog), kNoChoice when
+    // the menu is closed. A service that shows nothing goes on to the file dialog.
+    static constexpr int kOtherFile = -1;
+    static constexpr int kNoChoice = -2;
+    virtual int chooseRecentProject(const std::vector<std::string>& /*entries*/,
+                                    const std::string& /*other*/, int /*x*/, int /*y*/) {
+        return kOtherFile;
+    }
     // A modal file dialog for project files, starting at `suggested`; returns the chosen
     // path, or an empty text when the user cancels.
     virtual std::string chooseProjectFile(FileDialogKind /*kind*/,
@@ -57,6 +71,13 @@ public:
     }
     Answer yesNoQuestion(const std::string& text) override {
         return muted_ ? Answer::No : inner_.yesNoQuestion(text);
+    }
+    Answer questionWithCaption(const std::string& caption, const std::string& text) override {
+        return muted_ ? Answer::Cancel : inner_.questionWithCaption(caption, text);
+    }
+    int chooseRecentProject(const std::vector<std::string>& entries, const std::string& other,
+                            int x, int y) override {
+        return muted_ ? kNoChoice : inner_.chooseRecentProject(entries, other, x, y);
     }
     std::string chooseProjectFile(FileDialogKind kind, const std::string& suggested) override {
         return muted_ ? std::string() : inner_.chooseProjectFile(kind, suggested);

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -30,9 +31,9 @@ namespace {
 // A dialog of its own rather than a QMessageBox: the buttons stand in this order on every
 // desktop, so Tab goes from "Да" to "Нет" (to "Отмена") and a script can answer by keys.
 // Escape and the close box reject the dialog: the last answer offered.
-Answer ask(const std::string& text, bool withCancel) {
+Answer ask(const std::string& caption, const std::string& text, bool withCancel) {
     QDialog box(QApplication::activeWindow());
-    box.setWindowTitle(QStringLiteral("Сохранение проекта"));
+    box.setWindowTitle(QString::fromStdString(caption));
     box.setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(&box);
     auto* label = new QLabel(QString::fromStdString(displayText(text)), &box);
@@ -41,8 +42,8 @@ Answer ask(const std::string& text, bool withCancel) {
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     Answer answer = withCancel ? Answer::Cancel : Answer::No;
-    auto button = [&](const char* caption, Answer meaning) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), &box);
+    auto button = [&](const char* label, Answer meaning) {
+        auto* b = new QPushButton(QString::fromUtf8(label), &box);
         row->addWidget(b);
         QObject::connect(b, &QPushButton::clicked, &box, [&box, &answer, meaning] {
             answer = meaning;
@@ -66,14 +67,34 @@ std::string systemPath(const QUrl& url) {
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 
+constexpr const char* kSavingCaption = "Сохранение проекта";
+
 }  // namespace
 
 Answer MessageBoxes::question(const std::string& text) {
-    return ask(text, true);
+    return ask(kSavingCaption, text, true);
+}
+
+Answer MessageBoxes::questionWithCaption(const std::string& caption, const std::string& text) {
+    return ask(caption, text, true);
 }
 
 Answer MessageBoxes::yesNoQuestion(const std::string& text) {
-    return ask(text, false);
+    return ask(kSavingCaption, text, false);
+}
+
+int MessageBoxes::chooseRecentProject(const std::vector<std::string>& entries,
+                                      const std::string& other, int x, int y) {
+    QMenu menu(QApplication::activeWindow());
+    menu.setObjectName(QStringLiteral("RecentProjects"));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        menu.addAction(QString::fromStdString(entries[i]))->setData(static_cast<int>(i));
+    }
+    menu.addSeparator();
+    menu.addAction(QString::fromStdString(other))->setData(kOtherFile);
+    menu.setActiveAction(menu.actions().constFirst());
+    const QAction* chosen = menu.exec(QPoint(x, y));
+    return chosen != nullptr ? chosen->data().toInt() : kNoChoice;
 }
 
 std::string MessageBoxes::chooseProjectFile(FileDialogKind kind, const std::string& suggested) {

@@ -20,6 +20,9 @@ inline constexpr int kDistributionRefreshMs = 100;
 inline constexpr int kLineFirstCheckMs = 200;
 // The first check of a fuse window's choice once it is open.
 inline constexpr int kFuseFirstCheckMs = 100;
+// After the student's input the design is read once, this long later, to see whether it
+// changed (the title's mark, the recovery file): a burst of keys costs one reading.
+inline constexpr int kChangeSettleMs = 300;
 // The self-closing windows shown for a silent refresh look at their state this often.
 inline constexpr int kSelfCloseMs = 2;
 

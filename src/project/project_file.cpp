@@ -924,6 +924,26 @@ std::string withExtension(std::string path) {
     return path + std::string(ext);
 }
 
+Switching switchingOf(const ProjectState& state) {
+    Switching out;
+    for (int number = 1; number <= kCellCount; ++number) {
+        CellSwitching& c = out.cells[static_cast<std::size_t>(number - 1)];
+        c.manualControl = isManual(state, number);
+        if (const CellState* single = wiring::singleCell(state, number)) {
+            c.switchOn = {single->switchOn, true};
+            c.starterOn = {single->starterOn, false};
+        } else if (const DualCellState* dual = wiring::dualCellByNumber(state, number)) {
+            c.switchOn = {dual->dieselSwitchOn, dual->windSwitchOn};
+            c.starterOn = {dual->dieselStarterOn, dual->windStarterOn};
+        }
+    }
+    for (std::size_t i = 0; i < kInputConsumers.size(); ++i) {
+        const InputCellState& s = wiring::inputCellState(state, kInputConsumers[i]);
+        out.inputs[i] = {s.constInputOn, s.varInputOn};
+    }
+    return out;
+}
+
 void applySwitching(ProjectState& state, const Project& project) {
     for (int number = 1; number <= kCellCount; ++number) {
         const CellSwitching& c = project.cells[static_cast<std::size_t>(number - 1)];

@@ -191,6 +191,15 @@ std::string openFailedMessage(std::string_view fileName, std::string_view proble
 // A name typed without the extension gets it.
 std::string withExtension(std::string path);
 
+// The control modes, knife switches, starters and inputs of a project.
+struct Switching {
+    std::array<CellSwitching, kCellCount> cells;
+    std::array<InputSwitching, kInputCellCount> inputs;
+    bool operator==(const Switching&) const = default;
+};
+// The switching as the state holds it now: what applySwitching puts back.
+Switching switchingOf(const ProjectState& state);
+
 // Puts the project's control modes, knife switches, starters and inputs into the state, as the
 // windows and the command-line check both need them before the balance runs. Only a change of
 // mode goes through: the mode marks keep their start caption until the mode is first switched.

@@ -53,7 +53,7 @@ status=$?
 
 # The diesel load readout Label8 (7, 137, 70 x 16): its magenta text's pixels, without a file
 # and with the example at 6 m/s.
-readout() { colour_pixels "Зарянка" 7 137 70 16 "255 0 255"; }
+readout() { colour_pixels "${1:-Зарянка}" 7 137 70 16 "255 0 255"; }
 start_program "$command"
 plan=$(find_window "^Зарянка$") || fail "no schematic"
 wait_colour "$plan" 2 2 "0 153 153"
@@ -73,10 +73,12 @@ cwd=$(readlink "/proc/$pid/cwd")
 got=$(tr "\0" "\n" <"/proc/$pid/cmdline" | tail -n +2)
 [ "$got" = "$elsewhere/$project" ] ||
   fail "the program got the arguments [$got], not the project file $elsewhere/$project"
-plan=$(find_window "^Зарянка$") || fail "no schematic"
+# Once the project is open the title names it.
+titled="урок 1 — Зарянка"
+plan=$(find_window "^$titled$") || fail "no schematic titled «$titled»: $("$X_WINDOWS" list)"
 wait_colour "$plan" 2 2 "0 153 153"
-opened() { [ "$(readout)" != "$fresh" ]; }
-wait_until 10 opened || fail "Label8 shows $(readout) magenta pixels, as without the project"
+opened() { [ "$(readout "$titled")" != "$fresh" ]; }
+wait_until 10 opened || fail "Label8 shows $(readout "$titled") magenta pixels, as without the project"
 window_gone "^Error$" || fail "opening $project raised an error box"
 # The pictures really come from there: About shows zas.jpg in Image1 (5, 5, 171 x 287), where a
 # picture that is not found leaves an empty frame without a single dark pixel.
@@ -85,7 +87,7 @@ find_window "^About$" >/dev/null || fail "About did not open"
 image_drawn() { [ "$(dark_pixels "About" 5 5 171 287)" -gt 500 ]; }
 wait_until 10 image_drawn || fail "About shows no picture in Image1: $(dark_pixels "About" 5 5 171 287) dark pixels"
 "$X_WINDOWS" close "About" || fail "could not close About"
-"$X_WINDOWS" close "Зарянка" || fail "could not ask the schematic to close"
+"$X_WINDOWS" close "$titled" || fail "could not ask the schematic to close"
 program_ends
 status=$?
 echo "installed program ended with status $status"

@@ -2,7 +2,9 @@
 # A project saved through the file dialog opens again at start: the real program loads the
 # example, the wind goes to 6,0 m/s (the diesel load readout Label8 shows "185,06 кВт"), Ctrl+S
 # saves it under a name typed without the extension, the schematic closes without asking, and
-# `zaryanka FILE` shows the same readout; closing it then asks nothing either.
+# `zaryanka FILE` shows the same readout; closing it then asks nothing either. The title follows
+# the document: "Зарянка" until the save, "lesson — Зарянка" after it and once opened,
+# "*lesson — Зарянка" after a change, and "lesson — Зарянка" again once saved.
 # Usage: project_file.sh PROGRAM X_WINDOWS PICTURES
 source "$(dirname "$0")/real_x.sh" "$@"
 program="$1"
@@ -14,7 +16,7 @@ export HOME
 trap 'real_x_end; rm -rf "$HOME"' EXIT
 
 # The diesel load readout Label8 at 7, 137: its text's dark pixels.
-readout() { dark_pixels "Зарянка" 7 137 70 16; }
+readout() { dark_pixels "${1:-Зарянка}" 7 137 70 16; }
 
 start_program "$program"
 plan=$(find_window "^Зарянка$") || fail "no schematic"
@@ -36,16 +38,27 @@ xdotool key Return
 saved_file() { [ -s "$HOME/lesson.zaryanka" ]; }
 wait_until 10 saved_file || fail "no $HOME/lesson.zaryanka after the dialog: $(ls -A "$HOME")"
 grep -q '"format": "zaryanka-project"' "$HOME/lesson.zaryanka" || fail "the file is not a project"
+titled="lesson — Зарянка"
+find_window "^$titled$" 10 >/dev/null || fail "after the save the title is not «$titled»: $("$X_WINDOWS" list)"
 
-"$X_WINDOWS" close "Зарянка" >/dev/null || fail "the schematic could not be asked to close"
+"$X_WINDOWS" close "$titled" >/dev/null || fail "the schematic could not be asked to close"
 program_ends || fail "the program ended with a failure"
 
 start_program "$program" "$HOME/lesson.zaryanka"
-plan=$(find_window "^Зарянка$") || fail "no schematic with the project"
+plan=$(find_window "^$titled$") || fail "no schematic titled «$titled» with the project: $("$X_WINDOWS" list)"
 wait_colour "$plan" 2 2 "0 153 153"
-same() { [ "$(readout)" = "$saved" ]; }
-wait_until 10 same || fail "the opened project shows $(readout) dark pixels in Label8, the saved one $saved"
+same() { [ "$(readout "$titled")" = "$saved" ]; }
+wait_until 10 same || fail "the opened project shows $(readout "$titled") dark pixels in Label8, the saved one $saved"
 window_gone "^Error$" || fail "opening the saved project raised an error box"
-"$X_WINDOWS" close "Зарянка" >/dev/null || fail "the schematic could not be asked to close"
+# A change marks the title; a save takes the mark away.
+xdotool windowfocus --sync "$plan" key Right
+find_window "^\\*$titled$" 10 >/dev/null || fail "a change left the title unmarked: $("$X_WINDOWS" list)"
+xdotool windowfocus --sync "$plan" key Left
+find_window "^$titled$" 10 >/dev/null || fail "the change taken back left the mark: $("$X_WINDOWS" list)"
+xdotool windowfocus --sync "$plan" key Right
+find_window "^\\*$titled$" 10 >/dev/null || fail "the second change left the title unmarked"
+xdotool windowfocus --sync "$plan" key ctrl+s
+find_window "^$titled$" 10 >/dev/null || fail "the save left the mark: $("$X_WINDOWS" list)"
+"$X_WINDOWS" close "$titled" >/dev/null || fail "the schematic could not be asked to close"
 program_ends || fail "the program ended with a failure"
 echo "saved and opened: Label8 shows the same $saved dark pixels"

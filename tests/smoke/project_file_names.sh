@@ -13,10 +13,12 @@ cd "$3" || exit 1
 files=$(mktemp -d)
 trap 'real_x_end; rm -rf "$files"' EXIT
 
+# The schematic is "Зарянка" until a project is opened, then "name — Зарянка".
+title="Зарянка"
 # The diesel load readout Label8 at 7, 137: its text's dark pixels.
-readout() { dark_pixels "Зарянка" 7 137 70 16; }
+readout() { dark_pixels "$title" 7 137 70 16; }
 close_program() {
-  "$X_WINDOWS" close "Зарянка" >/dev/null || fail "the schematic could not be asked to close"
+  "$X_WINDOWS" close "$title" >/dev/null || fail "the schematic could not be asked to close"
   program_ends || fail "the program ended with a failure"
 }
 
@@ -37,7 +39,10 @@ echo "a pipe at start: one error box, then the program closed as usual"
 cp1251="$files/"$'\xcf\xf0\xee'".zaryanka"
 cp "$example" "$cp1251"
 start_program "$program" "$cp1251"
-plan=$(find_window "^Зарянка$") || fail "no schematic with the project"
+plan=$(find_window "Зарянка$") || fail "no schematic with the project"
+opened_title() { "$X_WINDOWS" list | grep -q ' — Зарянка$'; }
+wait_until 10 opened_title || fail "the schematic's title does not name the project: $("$X_WINDOWS" list)"
+title=$("$X_WINDOWS" list | grep -m1 ' — Зарянка$')
 wait_colour "$plan" 2 2 "0 153 153"
 opened() { [ "$(readout)" != "$at_start" ]; }
 wait_until 10 opened || fail "the project under a cp1251 name did not open: Label8 as at start"

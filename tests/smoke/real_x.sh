@@ -32,6 +32,10 @@
 # painted, a colour, a label's pixels), with wait_until. X_WINDOWS names the x_windows binary;
 # scripts set it from their arguments before using colour_at, wait_colour, dark_pixels or
 # colour_pixels. The X server runs with -noreset (virtual_display.sh says why).
+#
+# The program keeps settings and recovery files for its user: each script has folders of its
+# own for them ($XDG_CONFIG_HOME, $XDG_STATE_HOME, removed at its end), so no script sees what
+# another left, and none touches the user's own.
 
 real_x_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [ -z "${REAL_X_ON_OWN_DISPLAY:-}" ]; then
@@ -40,9 +44,13 @@ if [ -z "${REAL_X_ON_OWN_DISPLAY:-}" ]; then
 fi
 set -u
 
+real_x_user_data=$(mktemp -d)
+export XDG_CONFIG_HOME="$real_x_user_data/config" XDG_STATE_HOME="$real_x_user_data/state"
+
 pid=""
 real_x_end() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null; fi
+  rm -rf "$real_x_user_data"
 }
 trap real_x_end EXIT
 

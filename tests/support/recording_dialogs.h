@@ -37,6 +37,12 @@ public:
         fileDialogs.push_back({kind, suggested});
         return chosenFile;
     }
+    int chooseRecentProject(const std::vector<std::string>& entries, const std::string& other,
+                            int /*x*/, int /*y*/) override {
+        recentMenus.push_back(entries);
+        recentMenus.back().push_back(other);
+        return recentChoice;
+    }
     std::vector<RecordedMessage> messages;
     std::function<void(const RecordedMessage&)> onShow;
     void clear() { messages.clear(); }
@@ -47,6 +53,10 @@ public:
     // The file dialogs opened (which kind, starting where), and what each returns.
     std::vector<std::pair<FileDialogKind, std::string>> fileDialogs;
     std::string chosenFile;
+    // The recent projects' menus shown (their entries, the last one the file dialog's), and
+    // what each returns.
+    std::vector<std::vector<std::string>> recentMenus;
+    int recentChoice = Dialogs::kOtherFile;
 };
 
 }  // namespace zaryanka

@@ -2,6 +2,8 @@
 // the comma as decimal separator (the locale the texts are written for).
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 #include "app/application.h"
@@ -13,6 +15,8 @@ namespace zaryanka::testing {
 
 struct TestApp {
     explicit TestApp(char decimalSeparator = ',');
+    // With the settings of this file, read before the windows are made (as the program's are).
+    explicit TestApp(const QString& settingsFile);
     ~TestApp();
 
     RecordingDialogs& dialogs;
@@ -22,7 +26,8 @@ struct TestApp {
     WindowSet& windows() { return app->windows(); }
 
 private:
-    explicit TestApp(std::unique_ptr<RecordingDialogs> recorder, char decimalSeparator);
+    TestApp(std::unique_ptr<RecordingDialogs> recorder, char decimalSeparator,
+            const QString& settingsFile);
 };
 
 }  // namespace zaryanka::testing
