@@ -205,11 +205,17 @@ TEST(CommandLineCheck, ExitStatusSaysWhetherEveryFileMeetsTheRulesOrCannotBeRead
         std::vector<std::string> args;
         int status;
     } rows[] = {
-        {{passing}, 0},           {{example}, 1},  // its fuse sets end "Авар."
-        {{passing, example}, 1},  {{passing, passing, "--wind", "6,12"}, 0},
-        {{notThere}, 2},          {{example, notJson}, 2},
-        {{notJson, passing}, 2},  {{}, 2},
-        {{passing, "--wind"}, 2}, {{passing, "--wind", "шесть"}, 2},
+        {{passing}, 0},
+        {{example}, 1},  // its fuse sets end "Авар."
+        {{passing, example}, 1},
+        {{passing, passing, "--wind", "6;12"}, 0},
+        {{notThere}, 2},
+        {{example, notJson}, 2},
+        {{notJson, passing}, 2},
+        {{notJson, example}, 2},  // not 1 for the failing one after it
+        {{}, 2},
+        {{passing, "--wind"}, 2},
+        {{passing, "--wind", "шесть"}, 2},
     };
     for (const auto& r : rows) {
         std::string line;
@@ -219,7 +225,7 @@ TEST(CommandLineCheck, ExitStatusSaysWhetherEveryFileMeetsTheRulesOrCannotBeRead
         EXPECT_EQ(run.err.empty(), r.status != 2) << line << "\n" << run.err;
     }
     const CheckRun missing = check({notThere});
-    EXPECT_EQ(missing.err.rfind("Не удалось открыть проект «нет.zaryanka»: ", 0), 0u)
+    EXPECT_EQ(missing.err.rfind("Не удалось открыть проект «" + notThere + "»: ", 0), 0u)
         << missing.err;
 }
 
@@ -229,7 +235,7 @@ TEST(CommandLineCheck, TextNamesTheFuseSetsThatFailAndEveryWindSpeedAsked) {
     for (const char* wind : {"Ветер 0 м/сек", "Ветер 6 м/сек", "Ветер 12 м/сек"}) {
         EXPECT_NE(example.out.find(wind), std::string::npos) << wind;
     }
-    const CheckRun two = check({kData + "/example.zaryanka", "--wind", "6,12"});
+    const CheckRun two = check({kData + "/example.zaryanka", "--wind", "6;12"});
     EXPECT_EQ(two.out.find("Ветер 0 м/сек"), std::string::npos);
     EXPECT_NE(two.out.find("Ветер 12 м/сек"), std::string::npos);
     // At 6 m/s the example's diesel set carries what the schematic shows.
