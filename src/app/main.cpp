@@ -2,7 +2,8 @@
 // a diesel set.
 //
 //   zaryanka [FILE]                                    the simulator, with the project FILE open
-//   zaryanka --check FILE... [--wind 6,12] [--json]    the design check, without a display
+//   zaryanka --check FILE... [--wind SPEED]... [--json]  the design check, without a display
+//   zaryanka --help | --version                          the usage, the version
 #include <QApplication>
 #include <QTimer>
 
@@ -22,11 +23,11 @@
 #include "project/project_check.h"
 
 int main(int argc, char* argv[]) {
-    // The check needs no display: it is decided before the toolkit is started.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--check") == 0) {
-            return zaryanka::check::runCommandLine(argc, argv, std::cout, std::cerr);
-        }
+    // The help, the version and the check need no display: they are decided before the
+    // toolkit is started, which ends the program when there is no display to connect to.
+    if (const auto status = zaryanka::check::runWithoutDisplay(argc, argv, ZARYANKA_VERSION,
+                                                               std::cout, std::cerr)) {
+        return *status;
     }
     // A relative name is taken from the folder the program was started in, before anything
     // else can look at the working directory. The name stays the system's bytes: one that is

@@ -1,5 +1,6 @@
 #include "project/project_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -187,6 +188,27 @@ const char* fuseMarkText(FuseMark mark) {
     return "";
 }
 
+constexpr const char* kNotChecked = "не проверяется";
+
+// Why a circuit is not assembled, empty when it is (in service or overloaded).
+std::string incompleteCircuit(const LineCircuitState& c) {
+    if (c.circuitStatus == CircuitStatus::On || c.circuitStatus == CircuitStatus::Overloaded) {
+        return {};
+    }
+    if (c.circuitStatus == CircuitStatus::Removed) return "провода убраны";
+    std::string missing;
+    const auto add = [&](bool absent, const char* what) {
+        if (!absent) return;
+        if (!missing.empty()) missing += ", ";
+        missing += what;
+    };
+    add(c.lineLength == 0, "не задана длина");
+    add(c.cosPhi == 0, "не задан cos φ");
+    add(c.phaseSection == 0, "не выбран фазный провод");
+    add(c.neutralSection == 0, "не выбран нулевой провод");
+    return missing.empty() ? "цепь не собрана" : missing;
+}
+
 std::string trimmed(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     while (!text.empty() && text.front() == ' ') text.erase(text.begin());
@@ -242,9 +264,18 @@ public:
     }
 
     WindReport at(double windSpeed) {
-        sliders_.setMainSliderPosition(static_cast<int>(std::lround(windSpeed * 10)));
-        balance_.run(BalanceVariant::Main, view_);
         WindReport r;
+        // The slider runs to two m/s past the faster turbine's top speed (to 2 m/s with no
+        // turbine chosen); a speed past its end is said to be so, not shown at the end.
+        const double position = std::round(windSpeed * 10);
+        if (position > sliders_.mainMaximum) {
+            r.windSpeed = formatGeneral(windSpeed, sep_) + " м/сек";
+            r.outOfRange = "вне шкалы движка проекта (от 0 до " +
+                           formatGeneral(sliders_.mainMaximum / 10.0, sep_) + " м/сек)";
+            return r;
+        }
+        sliders_.setMainSliderPosition(static_cast<int>(position));
+        balance_.run(BalanceVariant::Main, view_);
         r.windSpeed = formatGeneral(state_.art1per1State.windSpeed, sep_) + " м/сек";
         for (const wiring::GroupWiring& g : wiring::groups()) {
             const auto it = view_.modes.find(g.group);
@@ -278,8 +309,15 @@ public:
             c.voltageLoss = d.lossText;
             c.currentVerdict = d.currentVerdict.text();
             c.lossVerdict = d.lossVerdict.text();
-            c.met = design.circuit(row.kind).circuitStatus == CircuitStatus::On &&
-                    d.currentVerdict.met && d.lossVerdict.met;
+            const LineCircuitState& state = design.circuit(row.kind);
+            c.incomplete = incompleteCircuit(state);
+            if (!c.incomplete.empty()) {
+                // The window still shows its verdict labels, met for a circuit that carries
+                // nothing; the report does not pass what it could not check.
+                c.currentVerdict = c.lossVerdict = kNotChecked;
+            }
+            c.met = state.circuitStatus == CircuitStatus::On && d.currentVerdict.met &&
+                    d.lossVerdict.met;
             allMet = allMet && c.met;
             r.circuits.push_back(std::move(c));
         }
@@ -347,8 +385,6 @@ private:
             f.setAutoSelect(false);
             f.showUnchosen();
         }
-        lengthTexts_.fill({});
-        cosPhiTexts_.fill({"1", "1"});
     }
 
     // A refused text is emptied by the window, which enters the empty text.
@@ -505,6 +541,8 @@ private:
     std::unique_ptr<DieselForm> diesel_;
     std::vector<std::unique_ptr<LineDesign>> lines_;
     std::vector<std::unique_ptr<FuseSelection>> fuses_;
+    // What each circuit's length and cos φ boxes hold: the reset types "1" into cos φ, so a
+    // file's empty cos φ is a change that empties it, as in the window.
     std::array<std::string, 6> lengthTexts_{}, cosPhiTexts_{};
     EquipmentLoad workshop_, garage_, greenhouse_;
     ResidentialLoad homes_;
@@ -521,6 +559,7 @@ nlohmann::ordered_json reportJson(const std::string& file, const Report& r) {
     for (const CircuitReport& c : r.circuits) {
         out["circuits"].push_back({{"circuit", c.name},
                                    {"status", c.status},
+                                   {"incomplete", c.incomplete},
                                    {"designCurrent", c.designCurrent},
                                    {"permissibleCurrent", c.permissibleCurrent},
                                    {"currentVerdict", c.currentVerdict},
@@ -542,6 +581,10 @@ nlohmann::ordered_json reportJson(const std::string& file, const Report& r) {
                                 {"met", f.met}});
     }
     for (const WindReport& w : r.winds) {
+        if (!w.outOfRange.empty()) {
+            out["winds"].push_back({{"windSpeed", w.windSpeed}, {"outOfRange", w.outOfRange}});
+            continue;
+        }
         nlohmann::ordered_json groups = nlohmann::ordered_json::array();
         for (const GroupFeed& g : w.groups)
             groups.push_back({{"group", g.group}, {"source", g.source}});
@@ -553,16 +596,101 @@ nlohmann::ordered_json reportJson(const std::string& file, const Report& r) {
     return out;
 }
 
-bool readWinds(const std::string& list, std::vector<double>& winds) {
-    winds.clear();
+// One --wind option's speeds: a speed, or several separated by ';'. The decimal separator is
+// a comma or a point, so "7,5" and "7.5" both mean seven and a half; a comma never separates
+// speeds, since "6,12" read as a list would silently change its meaning for anyone who meant
+// 6,12 m/s. A speed must be one of the slider's positions: tenths of m/s from 0 up.
+std::string readWinds(const std::string& list, std::vector<double>& winds) {
     std::stringstream in(list);
     std::string item;
-    while (std::getline(in, item, ',')) {
+    bool any = false;
+    while (std::getline(in, item, ';')) {
+        std::replace(item.begin(), item.end(), ',', '.');
         const auto value = parseReal(item, '.');
-        if (!value || *value < 0 || *value > 1000) return false;
-        winds.push_back(*value);
+        if (!value) return "«" + list + "» — не скорость ветра";
+        const double tenths = *value * 10;
+        if (*value < 0 || std::abs(tenths - std::round(tenths)) > 1e-6 * std::max(1.0, tenths)) {
+            return "скорость ветра " + formatGeneral(*value, ',') +
+                   " м/сек не стоит на шкале движка: скорость задаётся от 0 м/сек с шагом 0,1 "
+                   "м/сек";
+        }
+        winds.push_back(std::round(tenths) / 10);
+        any = true;
     }
-    return !winds.empty();
+    // "6;" or ";" leaves an empty speed, which getline does not return as an item.
+    if (!any || list.back() == ';') return "«" + list + "» — не скорость ветра";
+    return {};
+}
+
+// How a path is printed in the text report: as given, but a control character (a line feed
+// in a name would start a line of its own), a backslash and a byte that is not UTF-8 (a
+// cp1251 name from a USB stick) are written as C escapes, so every report line stays one line
+// and two different names never print alike.
+std::string shownPath(std::string_view path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto hexByte = [](std::string& out, unsigned char b) {
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    };
+    // The length of the well-formed UTF-8 sequence at i, 0 when there is none.
+    const auto sequence = [&](std::size_t i) -> std::size_t {
+        const auto at = [&](std::size_t k) { return static_cast<unsigned char>(path[k]); };
+        const unsigned char b = at(i);
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+        if (b < 0x80) return 1;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;  // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else {
+            return 0;
+        }
+        if (i + length > path.size()) return 0;
+        if (at(i + 1) < low || at(i + 1) > high) return 0;
+        for (std::size_t k = 2; k < length; ++k) {
+            if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+        }
+        return length;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < path.size();) {
+        const unsigned char b = static_cast<unsigned char>(path[i]);
+        const std::size_t length = sequence(i);
+        if (length == 0) {
+            hexByte(out, b);
+            ++i;
+            continue;
+        }
+        const std::string_view character = path.substr(i, length);
+        i += length;
+        if (b == '\\') {
+            out += "\\\\";
+        } else if (b == '\n') {
+            out += "\\n";
+        } else if (b == '\r') {
+            out += "\\r";
+        } else if (b == '\t') {
+            out += "\\t";
+        } else if (b < 0x20 || b == 0x7F) {
+            hexByte(out, b);
+        } else if ((b == 0xC2 && static_cast<unsigned char>(character[1]) <= 0x9F) ||
+                   character == "\u2028" || character == "\u2029") {
+            // The C1 controls (a next-line among them) and the Unicode line and paragraph
+            // separators break a line in some terminals and editors.
+            for (char c : character) hexByte(out, static_cast<unsigned char>(c));
+        } else {
+            out += character;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -576,14 +704,19 @@ Report checkProject(const Project& project, const std::vector<double>& winds,
     return report;
 }
 
-std::string reportText(const std::string& fileName, const Report& r) {
+std::string reportText(const std::string& path, const Report& r) {
     std::ostringstream out;
-    out << "Проект «" << fileName
+    out << "Проект «" << shownPath(path)
         << "»: " << (r.meetsAllRules ? "все условия выполняются" : "не все условия выполняются")
         << "\n";
     out << "  ВЭУ 1: " << r.turbine1 << "\n  ВЭУ 2: " << r.turbine2 << "\n  ДЭГ: " << r.diesel
         << "\n";
     for (const CircuitReport& c : r.circuits) {
+        if (!c.incomplete.empty()) {
+            out << "  " << c.name << " (" << c.status << "): " << c.incomplete
+                << ", условия не проверяются\n";
+            continue;
+        }
         out << "  " << c.name << " (" << c.status << "): Iрасч = " << c.designCurrent
             << ", Iдл.доп = " << c.permissibleCurrent << ": " << c.currentVerdict
             << "; ΔU = " << c.voltageLoss << ": " << c.lossVerdict << "\n";
@@ -598,6 +731,10 @@ std::string reportText(const std::string& fileName, const Report& r) {
         }
     }
     for (const WindReport& w : r.winds) {
+        if (!w.outOfRange.empty()) {
+            out << "  Ветер " << w.windSpeed << ": " << w.outOfRange << "\n";
+            continue;
+        }
         out << "  Ветер " << w.windSpeed << ":";
         for (const GroupFeed& g : w.groups) out << "\n    " << g.group << ": " << g.source;
         out << "\n    нагрузка ДЭГ: " << w.dieselLoad << "\n    ЗРС: " << w.chargingPower << "\n";
@@ -605,27 +742,90 @@ std::string reportText(const std::string& fileName, const Report& r) {
     return out.str();
 }
 
+std::string usageText() {
+    return "Использование:\n"
+           "  zaryanka [ФАЙЛ]\n"
+           "      тренажёр; ФАЙЛ — проект (*.zaryanka), открываемый при запуске\n"
+           "  zaryanka --check ФАЙЛ... [--wind СКОРОСТЬ]... [--json]\n"
+           "      проверка проектов без экрана: выбранное оборудование, цепи линий,\n"
+           "      предохранители и питание групп при каждой скорости ветра\n"
+           "  zaryanka --help\n"
+           "      эта справка\n"
+           "  zaryanka --version\n"
+           "      версия программы\n"
+           "\n"
+           "Ключи проверки:\n"
+           "  --wind СКОРОСТЬ  скорость ветра в м/сек, от 0 с шагом 0,1; дробная часть\n"
+           "                   через запятую или точку (7,5 и 7.5 — семь с половиной);\n"
+           "                   несколько скоростей — несколько ключей (--wind 6 --wind 7,5)\n"
+           "                   или список через точку с запятой в кавычках (--wind \"6;7,5\");\n"
+           "                   без ключа — 0, 6 и 12 м/сек\n"
+           "  --json           отчёт одним документом JSON\n"
+           "\n"
+           "Код выхода проверки: 0 — все проекты выполняют все условия, 1 — какой-то\n"
+           "не выполняет, 2 — файл не читается или командная строка неверна.\n";
+}
+
+std::optional<int> runWithoutDisplay(int argc, char* argv[], std::string_view version,
+                                     std::ostream& out, std::ostream& err) {
+    bool check = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;  // files only from here: one may be named "--help"
+        if (arg == "--help" || arg == "-h") {
+            out << usageText();
+            return 0;
+        }
+        if (arg == "--version") {
+            out << "Зарянка " << version << "\n";
+            return 0;
+        }
+        check = check || arg == "--check";
+    }
+    if (check) return runCommandLine(argc, argv, out, err);
+    return std::nullopt;
+}
+
 int runCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    std::vector<double> winds = kDefaultWinds;
+    std::vector<double> winds;
     bool asJson = false;
+    bool filesOnly = false;  // after "--", which the installed launcher may pass on
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--check") continue;
-        if (arg == "--json") {
+        if (filesOnly) {
+            files.push_back(arg);
+        } else if (arg == "--") {
+            filesOnly = true;
+        } else if (arg == "--check") {
+            continue;
+        } else if (arg == "--json") {
             asJson = true;
-        } else if (arg == "--wind") {
-            if (i + 1 >= argc || !readWinds(argv[i + 1], winds)) {
-                err << "zaryanka: после --wind нужны скорости ветра через запятую, например 6,12\n";
+        } else if (arg == "--wind" || arg.starts_with("--wind=")) {
+            const bool joined = arg != "--wind";
+            if (!joined && i + 1 >= argc) {
+                err << "zaryanka: после --wind нужна скорость ветра, например --wind 6 или "
+                       "--wind \"6;7,5;12\"\n";
                 return 2;
             }
-            ++i;
+            const std::string list = joined ? arg.substr(arg.find('=') + 1) : argv[++i];
+            if (const std::string problem = readWinds(list, winds); !problem.empty()) {
+                err << "zaryanka: --wind: " << problem
+                    << "; несколько скоростей — через точку с запятой (--wind \"6;7,5\") или "
+                       "несколькими ключами --wind\n";
+                return 2;
+            }
+        } else if (arg.starts_with("--")) {
+            err << "zaryanka: неизвестный ключ " << shownPath(arg)
+                << "; справка: zaryanka --help\n";
+            return 2;
         } else {
             files.push_back(arg);
         }
     }
+    if (winds.empty()) winds = kDefaultWinds;
     if (files.empty()) {
-        err << "zaryanka: укажите файлы проектов: zaryanka --check ФАЙЛ... [--wind 6,12] "
+        err << "zaryanka: укажите файлы проектов: zaryanka --check ФАЙЛ... [--wind СКОРОСТЬ]... "
                "[--json]\n";
         return 2;
     }
@@ -634,10 +834,11 @@ int runCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err)
     int status = 0;
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
     for (const std::string& path : files) {
-        const std::string name = path.substr(path.find_last_of('/') + 1);
+        // By the path as given: thirty students' "Проект.zaryanka" in their own folders must
+        // not print alike.
         const ReadResult result = readFile(path);
         if (!result.project) {
-            err << openFailedMessage(name, result.problem) << "\n";
+            err << openFailedMessage(shownPath(path), result.problem) << "\n";
             status = 2;
             continue;
         }
@@ -646,10 +847,13 @@ int runCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err)
         if (asJson) {
             all.push_back(reportJson(path, report));
         } else {
-            out << reportText(name, report);
+            out << reportText(path, report);
         }
     }
-    if (asJson) out << all.dump(2) << "\n";
+    // A name that is not UTF-8 cannot be a JSON string: its stray bytes become U+FFFD.
+    if (asJson) {
+        out << all.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    }
     return status;
 }
 

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "project/project_file.h"
@@ -18,7 +19,10 @@ struct CircuitReport {
     std::string name;  // "Линия 1 f=const"
     std::string status;
     std::string designCurrent, permissibleCurrent, voltageLoss;  // as the line window shows them
-    std::string currentVerdict, lossVerdict;
+    std::string currentVerdict, lossVerdict;  // "не проверяется" when incomplete
+    // Why the circuit is not assembled ("не выбран нулевой провод", "провода убраны"), empty
+    // when it is: its figures and verdicts then say nothing.
+    std::string incomplete;
     bool met = false;  // chosen, in service and both verdicts met
 };
 
@@ -38,6 +42,9 @@ struct GroupFeed {
 
 struct WindReport {
     std::string windSpeed;  // "6 м/сек"
+    // Set when the speed lies past the end of the project's slider, which then shows nothing
+    // at it: "вне шкалы движка проекта (от 0 до 27 м/сек)"; the rest stays empty.
+    std::string outOfRange;
     std::vector<GroupFeed> groups;
     std::string dieselLoad;     // the schematic's readout
     std::string chargingPower;  // the charging station window's readout
@@ -57,11 +64,22 @@ inline const std::vector<double> kDefaultWinds{0, 6, 12};
 Report checkProject(const project_file::Project& project, const std::vector<double>& winds,
                     char decimalSeparator);
 
-std::string reportText(const std::string& fileName, const Report& report);
+// The text report; the path is printed as given, with control characters, backslashes and
+// bytes that are not UTF-8 written as C escapes.
+std::string reportText(const std::string& path, const Report& report);
 
-// The command line: zaryanka --check FILE... [--wind 6,12] [--json]. Exit status 0 when every
-// file meets all the rules, 1 when some does not, 2 when a file cannot be read (or the command
-// line is wrong); the reason goes to err.
+// The command line: zaryanka --check FILE... [--wind SPEED]... [--json]. Exit status 0 when
+// every file meets all the rules, 1 when some does not, 2 when a file cannot be read (or the
+// command line is wrong); the reason goes to err.
 int runCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err);
+
+// What --help prints.
+std::string usageText();
+
+// The command lines that need no display: --help and --version (anywhere on the line) print
+// to out and give 0, --check runs the check; nullopt for the simulator's own command line.
+// Decided before the toolkit starts, which would abort without a display.
+std::optional<int> runWithoutDisplay(int argc, char* argv[], std::string_view version,
+                                     std::ostream& out, std::ostream& err);
 
 }  // namespace zaryanka::check

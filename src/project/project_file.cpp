@@ -582,6 +582,9 @@ void rowsV1(Io& io, const char* key, std::vector<RowEntries>& rows, std::size_t 
                 }
             });
         });
+        // The rows the window has beyond the list, as the version 2 writer keeps them: empty.
+        // Kept short, the project would differ from the same project saved and read again.
+        rows.resize(most);
     });
 }
 

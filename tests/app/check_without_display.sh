@@ -17,7 +17,7 @@ expect() {
 }
 expect 1 "$data/example.zaryanka"
 expect 0 "$data/passing.zaryanka"
-expect 0 "$data/passing.zaryanka" --wind 6,12 --json
+expect 0 "$data/passing.zaryanka" --wind "6;12" --json
 expect 2 "$data/passing.zaryanka" "$0"
 out=$("$program" --check "$data/example.zaryanka" --wind 6)
 grep -q "нагрузка ДЭГ: 185,06 кВт" <<<"$out" || { echo "FAIL: no diesel load of 185,06 кВт at 6 m/s"; exit 1; }

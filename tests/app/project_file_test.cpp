@@ -432,15 +432,16 @@ TEST(ProjectFileVersions, AVersion1FileOpensToTheProjectItWasSavedFrom) {
     EXPECT_NE(saved.find("\"version\": 2"), std::string::npos);
     EXPECT_EQ(saved, fileText(kData + "/saved_v2.zaryanka"));
     // The worked example and a passing design, saved in version 1 when the equipment windows
-    // had fewer rows: the rows they lack are saved empty.
+    // had fewer rows: the rows they lack are read and saved empty, so the project read is the
+    // project it reads back as once saved.
     for (const char* name : {"example.zaryanka", "passing.zaryanka"}) {
         const ReadResult old = read(fileText(kData + "/" + name));
         ASSERT_TRUE(old.project.has_value()) << name << ": " << old.problem;
-        EXPECT_EQ(old.project->equipment[0].constRows.size(), 6u) << name;
+        EXPECT_EQ(old.project->equipment[0].constRows.size(), constRowCount(0)) << name;
+        EXPECT_EQ(old.project->equipment[0].constRows[7], RowEntries{}) << name;
         const ReadResult again = read(write(*old.project));
         ASSERT_TRUE(again.project.has_value()) << name << ": " << again.problem;
-        EXPECT_EQ(again.project->equipment[0].constRows.size(), constRowCount(0)) << name;
-        EXPECT_EQ(again.project->equipment[0].constRows[7], RowEntries{}) << name;
+        EXPECT_TRUE(*again.project == *old.project) << name;
         EXPECT_EQ(write(*again.project), write(*old.project)) << name;
     }
     EXPECT_EQ(
@@ -619,11 +620,17 @@ TEST(CommandLineCheck, ExitStatusSaysWhetherEveryFileMeetsTheRulesOrCannotBeRead
         std::vector<std::string> args;
         int status;
     } rows[] = {
-        {{passing}, 0},           {{example}, 1},  // its fuse sets end "Авар."
-        {{passing, example}, 1},  {{passing, passing, "--wind", "6,12"}, 0},
-        {{notThere}, 2},          {{example, notJson}, 2},
-        {{notJson, passing}, 2},  {{}, 2},
-        {{passing, "--wind"}, 2}, {{passing, "--wind", "шесть"}, 2},
+        {{passing}, 0},
+        {{example}, 1},  // its fuse sets end "Авар."
+        {{passing, example}, 1},
+        {{passing, passing, "--wind", "6;12"}, 0},
+        {{notThere}, 2},
+        {{example, notJson}, 2},
+        {{notJson, passing}, 2},
+        {{notJson, example}, 2},  // not 1 for the failing one after it
+        {{}, 2},
+        {{passing, "--wind"}, 2},
+        {{passing, "--wind", "шесть"}, 2},
     };
     for (const auto& r : rows) {
         std::string line;
@@ -633,7 +640,7 @@ TEST(CommandLineCheck, ExitStatusSaysWhetherEveryFileMeetsTheRulesOrCannotBeRead
         EXPECT_EQ(run.err.empty(), r.status != 2) << line << "\n" << run.err;
     }
     const CheckRun missing = check({notThere});
-    EXPECT_EQ(missing.err.rfind("Не удалось открыть проект «нет.zaryanka»: ", 0), 0u)
+    EXPECT_EQ(missing.err.rfind("Не удалось открыть проект «" + notThere + "»: ", 0), 0u)
         << missing.err;
 }
 
@@ -643,7 +650,7 @@ TEST(CommandLineCheck, TextNamesTheFuseSetsThatFailAndEveryWindSpeedAsked) {
     for (const char* wind : {"Ветер 0 м/сек", "Ветер 6 м/сек", "Ветер 12 м/сек"}) {
         EXPECT_NE(example.out.find(wind), std::string::npos) << wind;
     }
-    const CheckRun two = check({kData + "/example.zaryanka", "--wind", "6,12"});
+    const CheckRun two = check({kData + "/example.zaryanka", "--wind", "6;12"});
     EXPECT_EQ(two.out.find("Ветер 0 м/сек"), std::string::npos);
     EXPECT_NE(two.out.find("Ветер 12 м/сек"), std::string::npos);
     // At 6 m/s the example's diesel set carries what the schematic shows.

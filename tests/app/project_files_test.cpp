@@ -25,6 +25,8 @@
 #include <random>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/project_loader.h"
 #include "app/schematic_window.h"
 #include "common/number_text.h"
@@ -184,6 +186,7 @@ private slots:
     void aNameInAnotherCodePageOpensAndSavesFromTheDialog();
     void closingAfterAChangeAsksToSaveWithThreeAnswers();
     void checkReportsWhatTheWindowsShow();
+    void checkOfACircuitNotAssembledReadsAsItsLineWindow();
     void openAndSaveButtonsOverlapNoControlOfThePlan();
     void shortcutsSaveSaveUnderAnotherNameAndOpen();
     void projectSavedUnderADecimalCommaOpensUnderADecimalPoint();
@@ -717,6 +720,46 @@ void ProjectFilesTest::checkReportsWhatTheWindowsShow() {
                                                                  : "не питается";
             QCOMPARE(QString::fromStdString(r.groups[g].source), QString::fromUtf8(want));
         }
+    }
+}
+
+// An empty cos φ or length box, or a wire list left blank, leaves the circuit "не выбрана" in
+// the line window when the file is opened; the check must not take the reset's cos φ of 1 or
+// any other value the file does not hold.
+void ProjectFilesTest::checkOfACircuitNotAssembledReadsAsItsLineWindow() {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("пример.zaryanka"));
+    {
+        TestApp a;
+        loadExample(a);
+        QVERIFY(a.app->projectFiles().saveTo(path));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    nlohmann::json example = nlohmann::json::parse(file.readAll().toStdString());
+    // Opened from "Обнуление", where a blank list leaves no wire.
+    example["exampleLoaded"] = false;
+    const struct {
+        const char* key;
+        nlohmann::json value;
+    } rows[] = {{"cosPhi", nullptr}, {"length", nullptr}, {"neutralWire", 7}, {"phaseWire", 7}};
+    for (const auto& r : rows) {
+        nlohmann::json project = example;
+        project["lines"][0]["const"][r.key] = r.value;
+        project["lines"][0]["const"]["autoSelect"] = false;
+        const std::string text = project.dump();
+        TestApp t;
+        QVERIFY(t.app->projectFiles().openFile(writeText(dir, QStringLiteral("p.zaryanka"), text)));
+        auto& window = static_cast<LineWindow&>(*t.app->window(wiring::lineWindow(1)));
+        const project_file::ReadResult read = project_file::read(text);
+        QVERIFY2(read.project.has_value(), read.problem.c_str());
+        const check::Report report = check::checkProject(*read.project, {6}, ',');
+        const QString shown = window.controls(CircuitKind::Const).status->text();
+        QVERIFY2(shown == QStringLiteral("не выбрана"), qPrintable(r.key + (": " + shown)));
+        QVERIFY2(QString::fromStdString(report.circuits[0].status) == shown,
+                 qPrintable(QString::fromUtf8(r.key) + QStringLiteral(": the check says ") +
+                            QString::fromStdString(report.circuits[0].status)));
+        QVERIFY2(!report.meetsAllRules, r.key);
     }
 }
 
