@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
     std::thread fonts([] { FcInit(); });
     QApplication qtApp(argc, argv);
     fonts.join();
+    zaryanka::installQtTranslations(qtApp);
     if (!projectPath.isEmpty()) projectPath = QFileInfo(projectPath).absoluteFilePath();
     QApplication::setQuitOnLastWindowClosed(false);  // only the schematic's close ends the run
     zaryanka::Application app(std::make_unique<zaryanka::MessageBoxes>(),
