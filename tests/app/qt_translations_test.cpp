@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +28,11 @@ QStringList textsOf(const QWidget& w) {
 class QtTranslationsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(installQtTranslations(*qApp)); }
+    void initTestCase() {
+        QVERIFY2(installQtTranslations(*qApp),
+                 qPrintable(QStringLiteral("no qtbase_ru.qm in %1 (qt6-translations-l10n)")
+                                .arg(QLibraryInfo::path(QLibraryInfo::TranslationsPath))));
+    }
     void fileDialogIsRussian();
     void questionBoxButtonsAreRussian();
 };
