@@ -24,6 +24,8 @@ packages=(
   nlohmann-json3-dev   # project files: read and written in the logic layer, also by --check
   poppler-utils        # pdftotext: the report tests read the written PDF back
   appstream            # appstreamcli validate: the package test checks the metainfo
+  lintian              # the package test checks the .deb as Debian does
+  qt6-translations-l10n # Qt's own dialogs and standard buttons in Russian
   shared-mime-info     # update-mime-database: the package test checks the project file type
   libxml2-utils        # xmllint: the package test reads the metainfo's fields
   dpkg-dev             # dpkg-shlibdeps: cpack works out the .deb's dependencies

@@ -66,6 +66,12 @@ TForm16::TForm16(Application& app)
     Button1->setGeometry(332, 267, 65, 26);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // In the free corner beside "OK", under the credits: the way from "About" to the handbook.
+    Button2 = new QPushButton(QStringLiteral("Справка"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(262, 267, 65, 26);
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { this->app().showHandbook(description().className); });
 }
 
 void TForm16::Button1Click() {

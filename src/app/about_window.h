@@ -23,6 +23,7 @@ public:
     QLabel* Label1 = nullptr;  // "Проект"
     QLabel* Label2 = nullptr;  // the project's title and what it is
     QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;  // "Справка": the handbook, at its first page
 
     void Button1Click();
 

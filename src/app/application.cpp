@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTranslator>
+#include <QWindow>
+
 #include <functional>
 
 #include "app/document_title.h"
@@ -13,6 +17,7 @@
 #include "app/recovery_file.h"
 #include "app/schematic_window.h"
 #include "app/window_set.h"
+#include "common/handbook_window.h"
 #include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "consumers/charging_window.h"
@@ -69,6 +74,7 @@ Application::Application(std::unique_ptr<Dialogs> dialogs, char decimalSeparator
 Application::~Application() {
     if (watching_) qApp->removeEventFilter(this);
     background_.stop();
+    handbook_.reset();
     windows_.reset();
 }
 
@@ -210,6 +216,30 @@ void Application::refreshSilently(std::string_view referenceName) {
     if (FormWindow* w = window(referenceName)) w->refreshSilently();
 }
 
+HandbookWindow& Application::handbook() {
+    if (!handbook_) handbook_ = std::make_unique<HandbookWindow>(findHandbookFolder());
+    return *handbook_;
+}
+
+void Application::showHandbook(std::string_view className) {
+    HandbookWindow& viewer = handbook();
+    viewer.openSection(handbook::sectionOf(className));
+    // Asked for from a modal window (the distribution device, "About"), the handbook is that
+    // window's transient child, or it would take no input while the window is up; asked for
+    // from any other window, it stands alone again.
+    viewer.winId();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr) modal->window()->winId();
+    if (QWindow* own = viewer.windowHandle()) {
+        own->setTransientParent(modal != nullptr ? modal->window()->windowHandle() : nullptr);
+    }
+    viewer.show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        viewer.raise();
+        viewer.activateWindow();
+    }
+}
+
 void Application::runMainBalance() {
     balance_.run(BalanceVariant::Main, windows_->Form1->balanceView());
     windows_->Form1->rotorsMayTurn();
@@ -235,6 +265,17 @@ char localeDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     if (point.size() == 1 && point.at(0).unicode() < 128) return point.at(0).toLatin1();
     return ',';
+}
+
+bool installQtTranslations(QCoreApplication& qtApp) {
+    auto* translator = new QTranslator(&qtApp);
+    if (!translator->load(QStringLiteral("qtbase_ru"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 }  // namespace zaryanka

@@ -2,6 +2,7 @@
 // and the window set, and ties the balance to the windows that show it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 
@@ -19,6 +20,7 @@
 
 namespace zaryanka {
 
+class HandbookWindow;
 struct WindowSet;
 
 class Application : public QObject, public WindowHost {
@@ -56,6 +58,9 @@ public:
     void showWindow(std::string_view referenceName, FormWindow* openedFrom = nullptr) override;
     void showWindowModal(std::string_view referenceName) override;
     void refreshSilently(std::string_view referenceName) override;
+    void showHandbook(std::string_view className) override;
+    // The handbook's viewer, made when first asked for.
+    HandbookWindow& handbook();
 
     void runMainBalance() override;
     void runDistributionBalance() override;
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<WindowSet> windows_;
     QTimer background_;  // the one 100 ms tick for the whole run: silent run, then the cells
     bool backgroundRuns_ = true;
+    std::unique_ptr<HandbookWindow> handbook_;
     ProjectFiles projectFiles_{*this};
     std::unique_ptr<DesignUndo> undo_;
     UserSettings settings_;
@@ -122,5 +128,11 @@ private:
 
 // The decimal separator of the user's locale (a comma in the Russian locale).
 char localeDecimalSeparator();
+
+// Qt's own texts in Russian, whatever the locale, as the rest of the interface: the file and
+// print dialogs, the standard buttons, the context menus of the entry boxes. Debian ships
+// them in qt6-translations-l10n; without it these texts stay English. Says whether they were
+// found.
+bool installQtTranslations(QCoreApplication& qtApp);
 
 }  // namespace zaryanka

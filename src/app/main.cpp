@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("zaryanka"));
     QCoreApplication::setApplicationName(QStringLiteral("zaryanka"));
     fonts.join();
+    zaryanka::installQtTranslations(qtApp);
     QApplication::setQuitOnLastWindowClosed(false);  // only the schematic's close ends the run
     zaryanka::Application app(std::make_unique<zaryanka::MessageBoxes>(),
                               zaryanka::localeDecimalSeparator());

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -40,6 +41,10 @@ FormWindow::FormWindow(const FormDescription& description, WindowHost& app)
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // F1 anywhere in the window opens the handbook where it tells of this window.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this,
+            [this] { app_.showHandbook(description_.className); });
 }
 
 ProjectState& FormWindow::state() const {

@@ -3,6 +3,7 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   common/dialogs.cpp
   common/switch_symbols.cpp
   common/safe_file.cpp
+  common/handbook_sections.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   common/message_boxes.cpp
@@ -12,4 +13,5 @@ list(APPEND ZARYANKA_UI_SOURCES
   common/picture_widget.cpp
   common/label_widget.cpp
   common/ui_helpers.cpp
+  common/handbook_window.cpp
 )

@@ -32,6 +32,8 @@ public:
     virtual void showWindowModal(std::string_view referenceName) = 0;
     // Shows a line or fuse window in its silent-refresh state (it recomputes and closes).
     virtual void refreshSilently(std::string_view referenceName) = 0;
+    // Shows the handbook at the section of the window of that system name ("TLn1"): F1.
+    virtual void showHandbook(std::string_view className) = 0;
 
     // The three runs of the power balance.
     virtual void runMainBalance() = 0;

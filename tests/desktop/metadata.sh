@@ -4,11 +4,15 @@
 # project file type (update-mime-database must know *.zaryanka by it), and the AppStream
 # metainfo (appstreamcli validate; --no-net, since the screenshot's web address is checked
 # only for its form here, and the suite never depends on the network). The entry, the type and
-# the metainfo must name one another. The prefix's name has a blank, quotes and a dollar, which
-# the entry's command must carry through a desktop's two readings of it.
+# the metainfo must name one another. The metainfo names the licence and this version's release
+# without a warning, and the licence and the releases are installed as Debian keeps them. The
+# prefix's name has a blank, quotes and a dollar, which the entry's command must carry through a
+# desktop's two readings of it.
+# Usage: metadata.sh BUILD_FOLDER VERSION
 set -u
 export LC_ALL=C.UTF-8
 build="$1"
+version="$2"
 top=$(mktemp -d)
 trap 'rm -rf "$top"' EXIT
 prefix="$top/школа \"1\" \$HOME"
@@ -56,6 +60,13 @@ if [ "$(printf '%s\n' "$metainfo" | grep -c .)" = 1 ]; then
   report=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
     fail "appstreamcli validate --no-net rejects $metainfo: $report"
   echo "$report"
+  ! grep -E '^(W|E):' <<<"$report" || fail "appstreamcli validate warns about the metainfo"
+  license=$(xmllint --xpath 'string(/component/project_license)' "$metainfo")
+  [ "$license" = GPL-3.0-or-later ] || fail "the metainfo's project_license is «$license»"
+  release=$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$metainfo")
+  [ "$release" = "$version" ] || fail "the metainfo's latest release is «$release», not $version"
+  date=$(xmllint --xpath 'string(/component/releases/release[1]/@date)' "$metainfo")
+  [[ "$date" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] || fail "the release of $version has the date «$date»"
   id=$(xmllint --xpath 'string(/component/id)' "$metainfo")
   [ "${metainfo##*/}" = "$id.metainfo.xml" ] || fail "the metainfo of $id is named ${metainfo##*/}"
   launchable=$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "$metainfo")
@@ -74,5 +85,15 @@ if [ "$(printf '%s\n' "$metainfo" | grep -c .)" = 1 ]; then
 else
   fail "not one metainfo file in $prefix/share/metainfo: $metainfo"
 fi
-[ "$failures" -eq 0 ] && echo "menu entry, MIME type and metainfo pass"
+# The licence in Debian's machine-readable form, and the releases as a Debian changelog.
+doc="$prefix/share/doc/zaryanka"
+head -1 "$doc/copyright" 2>/dev/null |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "$doc/copyright is not a machine-readable copyright file"
+grep -qx 'License: GPL-3+' "$doc/copyright" 2>/dev/null || fail "$doc/copyright names no GPL-3+"
+first=$(gzip -dc "$doc/changelog.gz" 2>/dev/null | head -1)
+[[ "$first" == "zaryanka ($version) "* ]] || fail "the changelog starts «$first», not with $version"
+[ -f "$prefix/share/man/man1/zaryanka.1.gz" ] || fail "no manual page"
+
+[ "$failures" -eq 0 ] && echo "menu entry, MIME type, metainfo, licence and changelog pass"
 exit $((failures > 0))
