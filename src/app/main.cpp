@@ -3,6 +3,8 @@
 //
 //   zaryanka [FILE]                                    the simulator, with the project FILE open
 //   zaryanka --check FILE... [--wind 6,12] [--json]    the design check, without a display
+//   zaryanka --variants TASK STUDENTS.csv OUTDIR       a lab task's variant files and key
+//   zaryanka --grade TASK FILES... [--csv F] [--json]  a lab task's grades, without a display
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -15,6 +17,8 @@
 #include <thread>
 
 #include "app/application.h"
+#include "app/lab_grading.h"
+#include "app/lab_variants.h"
 #include "app/project_check.h"
 #include "common/message_boxes.h"
 
@@ -23,6 +27,12 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0) {
             return zaryanka::check::runCommandLine(argc, argv, std::cout, std::cerr);
+        }
+        if (std::strcmp(argv[i], "--variants") == 0) {
+            return zaryanka::lab::runVariantsCommand(argc, argv, std::cout, std::cerr);
+        }
+        if (std::strcmp(argv[i], "--grade") == 0) {
+            return zaryanka::lab::runGradeCommand(argc, argv, std::cout, std::cerr);
         }
     }
     // A relative name is taken from the folder the program was started in, before anything

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/project_file.h"
+#include "plant/wind_analysis.h"
 
 namespace zaryanka::check {
 
@@ -20,6 +21,9 @@ struct CircuitReport {
     std::string designCurrent, permissibleCurrent, voltageLoss;  // as the line window shows them
     std::string currentVerdict, lossVerdict;
     bool met = false;  // chosen, in service and both verdicts met
+    // The same figures as numbers, for the grading of a lab task.
+    double designCurrentAmperes = 0, permissibleCurrentAmperes = 0, voltageLossPercent = 0;
+    bool currentMet = false, lossMet = false;
 };
 
 struct FuseReport {
@@ -29,6 +33,10 @@ struct FuseReport {
     std::array<std::string, 4> verdicts;
     std::string mark;  // the distribution device diagram's mark: "", "Не выб." or "Авар."
     bool met = false;  // chosen and all four conditions met
+    // The figures the conditions compare, as numbers.
+    double ratedAmperes = 0, linkAmperes = 0, designAmperes = 0, permissibleAmperes = 0,
+           shortCircuitAmperes = 0;
+    std::array<bool, 4> conditionMet{};  // chosen and the condition met
 };
 
 struct GroupFeed {
@@ -41,6 +49,7 @@ struct WindReport {
     std::vector<GroupFeed> groups;
     std::string dieselLoad;     // the schematic's readout
     std::string chargingPower;  // the charging station window's readout
+    double totalLoad = 0;       // kW, the six groups' loads as this run formed them
 };
 
 struct Report {
@@ -49,6 +58,8 @@ struct Report {
     std::vector<FuseReport> fuses;
     std::vector<WindReport> winds;
     bool meetsAllRules = false;
+    double dieselRatedPower = 0;      // kW, 0 when no diesel set is chosen
+    std::optional<YearFigures> year;  // only when a site was given
 };
 
 // The default wind speeds, m/s.
@@ -56,6 +67,10 @@ inline const std::vector<double> kDefaultWinds{0, 6, 12};
 
 Report checkProject(const project_file::Project& project, const std::vector<double>& winds,
                     char decimalSeparator);
+
+// The same, and the year's figures for a site's wind.
+Report checkProject(const project_file::Project& project, const std::vector<double>& winds,
+                    char decimalSeparator, const WeibullWind& site);
 
 std::string reportText(const std::string& fileName, const Report& report);
 

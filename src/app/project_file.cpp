@@ -265,6 +265,10 @@ Project readProject(const json& document) {
 
     Project p;
     readBool(root, "exampleLoaded", p.exampleLoaded);
+    if (auto a = root.member("assignment")) {
+        if (!a->value().is_object()) a->wrongType("объект");
+        p.assignment = a->value().dump();
+    }
     if (auto n = root.member("sliderPosition")) {
         const double position = n->number();
         if (position != std::trunc(position) || position < 0 || position > 100000) {
@@ -446,6 +450,7 @@ std::string write(const Project& p) {
         out[kInputNames[static_cast<std::size_t>(i)]] = {{"constInputOn", s.constInputOn},
                                                          {"varInputOn", s.varInputOn}};
     }
+    if (!p.assignment.empty()) out["assignment"] = json::parse(p.assignment);
     return out.dump(2) + "\n";
 }
 

@@ -6,6 +6,10 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   app/example_project.cpp
   app/project_file.cpp
   app/project_check.cpp
+  app/lab_task.cpp
+  app/lab_variants.cpp
+  app/lab_grading.cpp
+  app/lab_solver.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   app/window_set.cpp
