@@ -64,7 +64,11 @@ RequirementResult judge(const Requirement& r, const check::Report& report,
                                  ", Iрасч. = " + amperes(f.designAmperes);
                     break;
                 case 1:
-                    out.figure = link + ", 1,3·Iрасч. = " + amperes(1.3 * f.designAmperes);
+                    // The fuse window shows 1,3·Iрасч. but checks against twice the design
+                    // current; the figure says both, so the verdict can be followed.
+                    out.figure = link + ", 1,3·Iрасч. = " + amperes(1.3 * f.designAmperes) +
+                                 " (проверяется по 2·Iрасч. = " + amperes(2 * f.designAmperes) +
+                                 ")";
                     break;
                 case 2:
                     out.figure = link + ", 3·Iдл.доп. = " + amperes(3 * f.permissibleAmperes);

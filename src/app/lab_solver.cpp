@@ -59,7 +59,8 @@ std::string wireName(int index) {
 // What one circuit's wires give: the figures of the check with that wire pair.
 struct WireTrial {
     int phase = 0, neutral = 0;
-    bool currentMet = false, lossMet = false;
+    bool wired = false, currentMet = false, lossMet = false;
+    std::string status;
     double design = 0, permissible = 0, loss = 0, shortCircuit = 0;
 };
 
@@ -135,8 +136,9 @@ Solution solve(const Task& task, const Variant& variant) {
                 const check::CircuitReport& cr = r.circuits[static_cast<std::size_t>(c)];
                 const check::FuseReport& fr = r.fuses[static_cast<std::size_t>(fuseOfCircuit(c))];
                 trials[static_cast<std::size_t>(c)].push_back(
-                    {phase, neutral, cr.currentMet, cr.lossMet, cr.designCurrentAmperes,
-                     cr.permissibleCurrentAmperes, cr.voltageLossPercent, fr.shortCircuitAmperes});
+                    {phase, neutral, cr.wired, cr.currentMet, cr.lossMet, cr.status,
+                     cr.designCurrentAmperes, cr.permissibleCurrentAmperes, cr.voltageLossPercent,
+                     fr.shortCircuitAmperes});
             }
         }
     }
@@ -165,7 +167,12 @@ Solution solve(const Task& task, const Variant& variant) {
         const WireTrial& thickest = t.back();  // А95 with an А95 neutral
         if (chosen == nullptr) {
             chosen = &thickest;
-            if (linesWanted && !thickest.currentMet) {
+            if (linesWanted && !thickest.wired) {
+                solution.problems.push_back(problemOf(
+                    task, RequirementKind::LineCurrent, c,
+                    "линия не включается и с проводами " + wireName(thickest.phase) + " (" +
+                        thickest.status + "): в задании не заданы её длина или cos φ"));
+            } else if (linesWanted && !thickest.currentMet) {
                 solution.problems.push_back(problemOf(
                     task, RequirementKind::LineCurrent, c,
                     "Iрасч = " + amperes(thickest.design) +

@@ -288,8 +288,13 @@ public:
             c.designCurrentAmperes = circuit.designCurrent;
             c.permissibleCurrentAmperes = circuit.permissibleCurrent;
             c.voltageLossPercent = circuit.voltageLossPercent;
-            c.currentMet = circuit.circuitStatus == CircuitStatus::On && d.currentVerdict.met;
-            c.lossMet = circuit.circuitStatus == CircuitStatus::On && d.lossVerdict.met;
+            // Each verdict of a circuit that has its wires, whatever the other one says (a
+            // failed one marks the circuit overloaded).
+            const bool wired = circuit.circuitStatus == CircuitStatus::On ||
+                               circuit.circuitStatus == CircuitStatus::Overloaded;
+            c.wired = wired;
+            c.currentMet = wired && d.currentVerdict.met;
+            c.lossMet = wired && d.lossVerdict.met;
             allMet = allMet && c.met;
             r.circuits.push_back(std::move(c));
         }

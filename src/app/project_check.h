@@ -23,6 +23,7 @@ struct CircuitReport {
     bool met = false;  // chosen, in service and both verdicts met
     // The same figures as numbers, for the grading of a lab task.
     double designCurrentAmperes = 0, permissibleCurrentAmperes = 0, voltageLossPercent = 0;
+    bool wired = false;  // in service or overloaded: the circuit has its wires and length
     bool currentMet = false, lossMet = false;
 };
 

@@ -9,6 +9,7 @@
 #include "app/example_project.h"
 #include "app/project_loader.h"
 #include "app/schematic_window.h"
+#include "app/window_set.h"
 
 namespace zaryanka {
 
@@ -81,6 +82,8 @@ bool ProjectFiles::openFile(const QString& path) {
         path_.isEmpty() && !hasUnsavedChanges() &&
         app_.windows().Form1->Button4->text() == QString::fromUtf8(example::kStartCaption);
     replayProject(app_, *opened.project, asStarted);
+    assignment_ = opened.project->assignment;
+    app_.windows().Form1->showAssignment(assignment_);
     path_ = absolute;
     takeBaseline();
     return true;

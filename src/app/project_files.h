@@ -35,6 +35,9 @@ public:
     void takeBaseline();
 
     const QString& path() const { return path_; }
+    // The lab task's block of the open project (empty when it has none): kept as the file had
+    // it, so saving hands it back.
+    const std::string& assignment() const { return assignment_; }
 
 private:
     // Asks about unsaved changes; false when the student cancels (or the save failed).
@@ -44,6 +47,7 @@ private:
     Application& app_;
     QString path_;
     std::optional<project_file::Project> baseline_;
+    std::string assignment_;
 };
 
 }  // namespace zaryanka

@@ -21,6 +21,7 @@ list(APPEND ZARYANKA_UI_SOURCES
   app/example_loader.cpp
   app/project_loader.cpp
   app/project_files.cpp
+  app/task_window.cpp
 )
 list(APPEND ZARYANKA_LOGIC_SOURCES
   app/analysis_texts.cpp
