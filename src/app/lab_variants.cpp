@@ -260,16 +260,56 @@ int variantNumber(const Task& task, int studentNumber) {
     return (studentNumber - 1) % task.variantCount + 1;
 }
 
-Variant drawVariant(const Task& task, int number) {
+namespace {
+
+// One draw of a variant's data. The seed is the task's content, the variant's number and the
+// attempt, and nothing else: the same task gives the same variants on every machine and run.
+Variant drawOnce(const Task& task, int number, int attempt) {
     Variant v;
     v.number = number;
-    // The seed is the task's content and the variant's number, and nothing else: the same task
-    // gives the same variants on every machine and every run.
     std::uint64_t state = std::stoull(task.fingerprint, nullptr, 16) ^
-                          (static_cast<std::uint64_t>(number) * 0xD6E8FEB86659FD93ULL);
+                          (static_cast<std::uint64_t>(number) * 0xD6E8FEB86659FD93ULL) ^
+                          (static_cast<std::uint64_t>(attempt) * 0x9E3779B97F4A7C15ULL);
     for (const GivenItem& item : task.given) {
         const std::uint64_t draw = splitMix(state);
         v.given.push_back({item.key, item.values[draw % item.values.size()]});
+    }
+    return v;
+}
+
+// What of a variant goes into the design: two variants alike in these get the same reference
+// design, and two honest students of them could hand in the same file.
+std::vector<double> designData(const Task& task, const Variant& v) {
+    std::vector<double> data;
+    for (std::size_t i = 0; i < v.given.size(); ++i) {
+        const GivenKind kind = task.given[i].kind;
+        if (kind != GivenKind::SiteMeanSpeed && kind != GivenKind::SiteShape) {
+            data.push_back(v.given[i].value);
+        }
+    }
+    return data;
+}
+
+// Beyond this many variants the draws are not kept apart (each would look at all before it).
+constexpr int kDistinctVariants = 1000;
+constexpr int kAttempts = 32;
+
+}  // namespace
+
+Variant drawVariant(const Task& task, int number) {
+    if (number > kDistinctVariants || number < 1) return drawOnce(task, number, 0);
+    // Each variant is drawn again while its design data equal an earlier variant's, as long as
+    // the ranges leave others: a variant is still a function of the task and its number alone.
+    std::set<std::vector<double>> earlier;
+    Variant v;
+    for (int n = 1; n <= number; ++n) {
+        v = drawOnce(task, n, 0);
+        for (int attempt = 1; attempt < kAttempts && earlier.count(designData(task, v));
+             ++attempt) {
+            v = drawOnce(task, n, attempt);
+        }
+        if (earlier.count(designData(task, v))) v = drawOnce(task, n, 0);
+        earlier.insert(designData(task, v));
     }
     return v;
 }

@@ -191,17 +191,18 @@ TEST(LabVariants, AVariantIsAPureFunctionOfTheTaskAndTheNumberWithinTheTasksRang
         const Variant v = drawVariant(task, variantNumber(task, student));
         EXPECT_EQ(v, drawVariant(task, variantNumber(task, student)));
         ASSERT_EQ(v.given.size(), task.given.size());
-        std::vector<double> values;
+        std::vector<double> values;  // the design's part: the site's values left out
         for (std::size_t i = 0; i < v.given.size(); ++i) {
             const std::vector<double>& allowed = task.given[i].values;
             EXPECT_NE(std::find(allowed.begin(), allowed.end(), v.given[i].value), allowed.end())
                 << task.given[i].key << " = " << v.given[i].value;
-            values.push_back(v.given[i].value);
+            if (task.given[i].key.rfind("site.", 0) != 0) values.push_back(v.given[i].value);
         }
         distinct.insert(values);
     }
-    // Thirty students do not all get the same data; the 31st gets the first one's variant.
-    EXPECT_GT(distinct.size(), 15u);
+    // The ranges allow 42 designs: thirty students get thirty different ones (two alike would
+    // have the same reference design). The 31st gets the first one's variant.
+    EXPECT_EQ(distinct.size(), 30u);
     EXPECT_EQ(variantNumber(task, 31), 1);
     EXPECT_EQ(drawVariant(task, variantNumber(task, 31)), drawVariant(task, 1));
     // The task's layout is not its content: the same task written otherwise draws the same.
