@@ -107,6 +107,7 @@ RequirementResult judge(const Requirement& r, const check::Report& report,
         case RequirementKind::UnservedEnergy: {
             const double unserved = report.year ? report.year->unsuppliedEnergy : 0;
             out.met = report.year.has_value() && unserved <= r.bound;
+            out.margin = r.bound - unserved;
             out.figure = "недоотпуск " + formatGeneral(std::round(unserved), ',') + " кВт·ч";
             break;
         }
@@ -114,6 +115,7 @@ RequirementResult judge(const Requirement& r, const check::Report& report,
             const double share =
                 report.year && report.year->windShare ? *report.year->windShare * 100 : 0;
             out.met = report.year && report.year->windShare && share >= r.bound;
+            out.margin = share - r.bound;
             out.figure = "доля ветра " + formatGeneral(roundHalfEven(share * 10) / 10, ',') + " %";
             break;
         }

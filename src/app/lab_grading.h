@@ -18,6 +18,9 @@ struct RequirementResult {
     bool met = false;
     double points = 0;   // earned
     std::string figure;  // "Iрасч = 35,2 A, Iдл.доп = 105 A"
+    // How far past its bound a requirement of the year is (kWh or %: positive when met), so a
+    // search can tell a nearer miss; 0 for the others.
+    double margin = 0;
 };
 
 struct Evaluation {

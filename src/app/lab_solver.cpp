@@ -112,6 +112,15 @@ std::string problemOf(const Task& task, RequirementKind kind, int index, const s
     return why;
 }
 
+// The year's requirements missed, by how much (0 when all are met; the nearer the larger).
+double missedBy(const Evaluation& e) {
+    double sum = 0;
+    for (const RequirementResult& r : e.results) {
+        if (!r.met) sum += r.margin;
+    }
+    return sum;
+}
+
 }  // namespace
 
 Solution solve(const Task& task, const Variant& variant) {
@@ -272,7 +281,9 @@ Solution solve(const Task& task, const Variant& variant) {
             trial.diesel.model = d;
             trial.diesel.chosen = true;
             const Evaluation e = evaluate(assignment, trial);
-            if (!best || e.total > best->total) {
+            // More points, or as many and nearer the year's bounds that are missed.
+            if (!best || e.total > best->total ||
+                (e.total == best->total && missedBy(e) > missedBy(*best))) {
                 best = e;
                 bestDesign = trial;
             }

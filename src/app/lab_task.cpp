@@ -694,14 +694,12 @@ TaskRead readTaskDocument(const json& document) {
 Entry* entryOf(Project& project, std::string_view key) {
     return resolve(&project, key, nullptr);
 }
-const Entry* entryOf(const Project& project, std::string_view key) {
+std::optional<Entry> entryIn(const Project& project, std::string_view key) {
     // Looking a key up never adds rows to a project it only reads: a missing row is empty.
     Project copy = project;
     const Entry* inCopy = resolve(&copy, key, nullptr);
-    if (inCopy == nullptr) return nullptr;
-    static thread_local Entry found;
-    found = *inCopy;
-    return &found;
+    if (inCopy == nullptr) return std::nullopt;
+    return *inCopy;
 }
 
 Project baseProject(const Task& task) {

@@ -87,7 +87,9 @@ TaskRead readTaskDocument(const nlohmann::json& document);
 // The entry box a given key names in a project, or nullptr for a key that names none. The
 // equipment lists grow to the row a key names.
 project_file::Entry* entryOf(project_file::Project& project, std::string_view key);
-const project_file::Entry* entryOf(const project_file::Project& project, std::string_view key);
+// What the box a key names holds in a project (nothing for a key that names none).
+std::optional<project_file::Entry> entryIn(const project_file::Project& project,
+                                           std::string_view key);
 
 // The starting project of every variant before its given data: "Обнуление"'s, or with the
 // worked example's loads and line entries.

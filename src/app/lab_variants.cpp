@@ -412,10 +412,11 @@ std::vector<ChangedValue> changedGiven(const Assignment& a, const Project& p) {
         if (item == nullptr) continue;
         switch (item->kind) {
             case GivenKind::Entry: {
-                const Entry* e = entryOf(p, g.key);
-                const double* v = e != nullptr ? std::get_if<double>(e) : nullptr;
+                const std::optional<Entry> e = entryIn(p, g.key);
+                const double* v = e ? std::get_if<double>(&*e) : nullptr;
                 if (v == nullptr || *v != g.value) {
-                    changed.push_back({item->caption, numberText(g.value), entryText(e)});
+                    changed.push_back(
+                        {item->caption, numberText(g.value), entryText(e ? &*e : nullptr)});
                 }
                 break;
             }
