@@ -187,13 +187,20 @@ void TaskWindow::tick() {
     // project into the windows' logic once more.
     if (!isVisible() || !assignment_) return;
     if (!application_.allWindowsCreated()) return;
-    if (shown_ && captureProject(application_) == *shown_) return;
+    if (shown_ && designNow() == *shown_) return;
     evaluateNow();
+}
+
+project_file::Project TaskWindow::designNow() {
+    // The slider is no part of the design: the figures are taken at the task's own speeds.
+    project_file::Project p = captureProject(application_);
+    p.sliderPosition = 0;
+    return p;
 }
 
 void TaskWindow::evaluateNow() {
     if (!assignment_ || !application_.allWindowsCreated()) return;
-    shown_ = captureProject(application_);
+    shown_ = designNow();
     ++evaluations_;
     showEvaluation(lab::evaluate(*assignment_, *shown_));
 }

@@ -53,6 +53,7 @@ protected:
 private:
     void rebuild();
     void tick();
+    project_file::Project designNow();
     void showEvaluation(const lab::Evaluation& evaluation);
 
     Application& application_;

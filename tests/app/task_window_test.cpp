@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,7 +102,9 @@ private slots:
                  QStringLiteral("Выполняется"));
         QCOMPARE(task->LabelTotal->text(), QStringLiteral("Баллы: 35 из 36"));
         QCOMPARE(task->evaluations(), evaluations + 1);
-        // Nothing changed since: the ticks evaluate nothing again.
+        // Nothing of the design changed since (the wind slider is no part of it): the ticks
+        // evaluate nothing again.
+        plan->TrackBar1->setValue(plan->TrackBar1->value() + 30);
         QTest::qWait(350);
         QCOMPARE(task->evaluations(), evaluations + 1);
 
