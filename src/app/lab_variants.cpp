@@ -15,6 +15,8 @@
 #include "app/lab_grading.h"
 #include "app/lab_solver.h"
 #include "common/number_text.h"
+#include "generation/diesel_catalog.h"
+#include "generation/turbine_catalog.h"
 
 namespace zaryanka::lab {
 
@@ -101,6 +103,19 @@ std::uint64_t splitMix(std::uint64_t& state) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
+}
+
+// A catalog entry as its list shows it, blanks trimmed; "не выбран" for none.
+template <class Catalog>
+std::string modelText(const Catalog& catalog, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= catalog.size()) return "не выбран";
+    std::string text = catalog[static_cast<std::size_t>(index)].itemText;
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    std::string out;
+    for (char c : text) {
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    }
+    return out;
 }
 
 std::string listProblem(std::string_view fileName, int line, const std::string& what) {
@@ -423,16 +438,19 @@ std::vector<ChangedValue> changedGiven(const Assignment& a, const Project& p) {
             case GivenKind::Turbine:
                 for (const auto& t : p.turbines) {
                     if (t.model != static_cast<int>(g.value)) {
-                        changed.push_back({item->caption, "модель " + numberText(g.value),
-                                           "модель " + std::to_string(t.model)});
+                        changed.push_back(
+                            {item->caption,
+                             modelText(windTurbineCatalog(), static_cast<int>(g.value)),
+                             modelText(windTurbineCatalog(), t.model)});
                         break;
                     }
                 }
                 break;
             case GivenKind::Diesel:
                 if (p.diesel.model != static_cast<int>(g.value)) {
-                    changed.push_back({item->caption, "модель " + numberText(g.value),
-                                       "модель " + std::to_string(p.diesel.model)});
+                    changed.push_back({item->caption,
+                                       modelText(dieselSetCatalog(), static_cast<int>(g.value)),
+                                       modelText(dieselSetCatalog(), p.diesel.model)});
                 }
                 break;
             case GivenKind::SiteMeanSpeed:

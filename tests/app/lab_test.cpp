@@ -500,3 +500,32 @@ TEST(LabProjectFile, TheTasksBlockTravelsThroughTheProjectFileUnchanged) {
     EXPECT_FALSE(bad.project);
     EXPECT_NE(bad.problem.find("(assignment)"), std::string::npos) << bad.problem;
 }
+
+TEST(LabVariants, AFixedTurbineAndADrawnDieselSetAreGivenAndAChangeOfThemIsSeen) {
+    const TaskRead read = readTask(
+        "{\"format\": \"zaryanka-task\", \"version\": 1, \"title\": \"Т\", \"text\": \"\", "
+        "\"turbine\": {\"fixed\": 5}, \"diesel\": {\"list\": [4, 6]}, "
+        "\"requirements\": [{\"kind\": \"dieselCoversLoad\", \"points\": 1}]}",
+        "задание");
+    ASSERT_TRUE(read.task) << read.problem;
+    const Variant v = drawVariant(*read.task, 1);
+    project_file::Project p = variantProject(*read.task, Student{1, "И", "", 0}, v);
+    EXPECT_EQ(p.turbines[0].model, 5);
+    EXPECT_EQ(p.turbines[1].model, 5);
+    EXPECT_TRUE(p.turbines[0].chosen && p.turbines[1].chosen && p.diesel.chosen);
+    EXPECT_TRUE(p.diesel.model == 4 || p.diesel.model == 6) << p.diesel.model;
+    const Assignment a{*read.task, Student{}, v};
+    EXPECT_TRUE(changedGiven(a, p).empty());
+    p.turbines[1].model = 1;
+    const std::vector<ChangedValue> changed = changedGiven(a, p);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].caption, "ВЭУ 1 и ВЭУ 2");
+    EXPECT_NE(changed[0].given.find("Wind Master"), std::string::npos) << changed[0].given;
+    const TaskRead outside = readTask(
+        "{\"format\": \"zaryanka-task\", \"version\": 1, \"title\": \"Т\", \"text\": \"\",\n"
+        "\"diesel\": {\"fixed\": 7}, \"requirements\": [{\"kind\": \"lines\", \"points\": 1}]}",
+        "задание");
+    EXPECT_NE(outside.problem.find("строка 2: модели 7 в каталоге нет (есть от 1 до 6)"),
+              std::string::npos)
+        << outside.problem;
+}

@@ -114,6 +114,9 @@ private slots:
         QTRY_VERIFY2(labelText(task, QStringLiteral("LabelGiven_Form7.Edit2"))
                          .contains(QStringLiteral("изменено, сейчас 9")),
                      qPrintable(labelText(task, QStringLiteral("LabelGiven_Form7.Edit2"))));
+        if (qEnvironmentVariableIsSet("ZARYANKA_KEEP_PICTURES")) {
+            task->grab().save(qEnvironmentVariable("ZARYANKA_KEEP_PICTURES") + "/task-changed.png");
+        }
     }
 
     void aProjectWithoutATaskShowsNeitherButtonNorName() {
