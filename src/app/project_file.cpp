@@ -450,7 +450,12 @@ std::string write(const Project& p) {
         out[kInputNames[static_cast<std::size_t>(i)]] = {{"constInputOn", s.constInputOn},
                                                          {"varInputOn", s.varInputOn}};
     }
-    if (!p.assignment.empty()) out["assignment"] = json::parse(p.assignment);
+    if (!p.assignment.empty()) {
+        // The block came from a file's object or from the task's own writer; a text that is
+        // none is left out rather than ending the save.
+        json block = json::parse(p.assignment, nullptr, false);
+        if (block.is_object()) out["assignment"] = std::move(block);
+    }
     return out.dump(2) + "\n";
 }
 
