@@ -140,7 +140,8 @@ void Application::designSeen(bool switching) {
 
 void Application::showDocumentTitle(bool modified) {
     const QString title = QString::fromStdString(
-        document_title::compose({projectFiles_.path().toStdString(), modified}));
+        document_title::compose({projectFiles_.path().toStdString(), modified,
+                                 windows_->Form1->assignmentTitle().toStdString()}));
     if (windows_->Form1->windowTitle() != title) windows_->Form1->setWindowTitle(title);
 }
 

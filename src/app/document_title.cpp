@@ -16,9 +16,11 @@ std::string documentName(std::string_view path) {
 }
 
 std::string compose(const Document& document) {
-    if (document.path.empty()) return kProgramName;
+    const std::string student = document.assignment.empty() ? "" : " — " + document.assignment;
+    if (document.path.empty()) return kProgramName + student;
     // The mark desktop programs put before a changed document's name.
-    return (document.modified ? "*" : "") + documentName(document.path) + " — " + kProgramName;
+    return (document.modified ? "*" : "") + documentName(document.path) + " — " + kProgramName +
+           student;
 }
 
 }  // namespace zaryanka::document_title

@@ -12,9 +12,12 @@ inline constexpr const char* kProgramName = "Зарянка";
 struct Document {
     std::string path;       // the file last opened or saved; empty while there is none
     bool modified = false;  // the design differs from that file
+    // A lab variant's student and number, "Иванов И.И., вариант 7"; empty without a task.
+    std::string assignment;
 };
 
-// "Зарянка"; "урок 1 — Зарянка"; "*урок 1 — Зарянка" while the design differs from the file.
+// "Зарянка"; "урок 1 — Зарянка"; "*урок 1 — Зарянка" while the design differs from the file;
+// a lab variant's student and number after them: "урок 1 — Зарянка — Иванов И.И., вариант 7".
 std::string compose(const Document& document);
 
 // A file's name without its folder and without the project files' extension: "урок 1".

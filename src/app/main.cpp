@@ -4,6 +4,8 @@
 //   zaryanka [FILE]                                    the simulator, with the project FILE open
 //   zaryanka --check FILE... [--wind SPEED]... [--json]  the design check, without a display
 //   zaryanka --help | --version                          the usage, the version
+//   zaryanka --variants TASK STUDENTS.csv OUTDIR         a lab task's variant files and key
+//   zaryanka --grade TASK FILES... [--csv F] [--json]     a lab task's grades, without a display
 #include <QApplication>
 #include <QTimer>
 
@@ -20,9 +22,20 @@
 #include "app/recovery_file.h"
 #include "common/message_boxes.h"
 #include "common/safe_file.h"
+#include "project/lab_grading.h"
+#include "project/lab_variants.h"
 #include "project/project_check.h"
 
 int main(int argc, char* argv[]) {
+    // The lab's commands need no display either.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--variants") == 0) {
+            return zaryanka::lab::runVariantsCommand(argc, argv, std::cout, std::cerr);
+        }
+        if (std::strcmp(argv[i], "--grade") == 0) {
+            return zaryanka::lab::runGradeCommand(argc, argv, std::cout, std::cerr);
+        }
+    }
     // The help, the version and the check need no display: they are decided before the
     // toolkit is started, which ends the program when there is no display to connect to.
     if (const auto status = zaryanka::check::runWithoutDisplay(argc, argv, ZARYANKA_VERSION,

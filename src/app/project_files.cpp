@@ -9,6 +9,7 @@
 #include "app/project_loader.h"
 #include "app/recent_projects.h"
 #include "app/schematic_window.h"
+#include "app/window_set.h"
 #include "project/example_project.h"
 
 namespace zaryanka {
@@ -159,6 +160,8 @@ bool ProjectFiles::openSystemPath(const std::string& given) {
     replayProject(app_, *opened.project, asStarted());
     path_ = path;
     onDisk_ = opened.fingerprint;
+    assignment_ = opened.project->assignment;
+    app_.windows().Form1->showAssignment(assignment_);
     takeBaseline();
     remember(path);
     app_.documentChanged();

@@ -70,6 +70,9 @@ public:
         baseline_ = std::move(document.baseline);
         onDisk_ = document.onDisk;
     }
+    // The lab task's block of the open project (empty when it has none): kept as the file had
+    // it, so saving hands it back.
+    const std::string& assignment() const { return assignment_; }
 
 private:
     // Asks about unsaved changes; false when the student cancels (or the save failed).
@@ -89,6 +92,7 @@ private:
     std::optional<project_file::Project> baseline_;
     // The project's file as this program last read or wrote it.
     std::optional<safe_file::Fingerprint> onDisk_;
+    std::string assignment_;
 };
 
 }  // namespace zaryanka

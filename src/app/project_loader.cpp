@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/example_loader.h"
+#include "app/project_files.h"
 #include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/number_text.h"
@@ -196,6 +197,7 @@ Project captureProject(Application& app, TurbineFieldsKept kept) {
     Project p;
     p.exampleLoaded = state.art1per1State.exampleLoaded == 1;
     p.sliderPosition = w.Form1->TrackBar1->value();
+    p.assignment = app.projectFiles().assignment();
     p.residential = {realEntry(w.Form3->Edit1, sep), wholeEntry(w.Form3->Edit3),
                      realEntry(w.Form3->Edit7, sep), realEntry(w.Form3->Edit5, sep),
                      realEntry(w.Form3->Edit8, sep)};

@@ -17,6 +17,7 @@
 #include "app/example_loader.h"
 #include "app/gauge_widget.h"
 #include "app/hidden_window.h"
+#include "app/task_window.h"
 #include "app/window_set.h"
 #include "common/label_widget.h"
 #include "common/shape_canvas.h"
@@ -26,6 +27,7 @@
 #include "plant/pending_recalcs.h"
 #include "plant/schematic/rotor.h"
 #include "project/example_project.h"
+#include "project/lab_variants.h"
 #include "switchgear/distribution_window.h"
 
 namespace zaryanka {
@@ -203,6 +205,10 @@ void TForm1::createControls() {
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     AnalysisButton = button("AnalysisButton", "Анализ", 436, 7, 48, 18);
     connect(AnalysisButton, &QPushButton::clicked, this, [this] { AnalysisButtonClick(); });
+    // Under the diesel set, where the plan leaves room; shown only for a lab task.
+    TaskButton = button("TaskButton", "Задание", 7, 294, 62, 18);
+    TaskButton->hide();
+    connect(TaskButton, &QPushButton::clicked, this, [this] { TaskButtonClick(); });
 
     OpenButton = button("OpenButton", "Открыть", 305, 7, 54, 18);
     SaveButton = button("SaveButton", "Сохранить", 362, 7, 70, 18);
@@ -294,6 +300,19 @@ void TForm1::Button3Click() {
 
 void TForm1::AnalysisButtonClick() {
     application_.showWindow("Analysis");
+}
+
+void TForm1::TaskButtonClick() {
+    application_.showWindow("Task");
+}
+
+void TForm1::showAssignment(const std::string& block) {
+    std::optional<lab::Assignment> assignment;
+    if (!block.empty()) assignment = lab::readAssignment(block).assignment;
+    // The title follows through the application, with the file's name and the mark of a change.
+    assignmentTitle_ = assignment ? TaskWindow::titleFor(*assignment) : QString();
+    TaskButton->setVisible(assignment.has_value());
+    if (TaskWindow* task = application_.windows().Task) task->setAssignment(assignment);
 }
 
 void TForm1::Button4Click() {

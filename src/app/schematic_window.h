@@ -45,6 +45,7 @@ public:
     QPushButton* AnalysisButton = nullptr;  // "Анализ"
     QPushButton* OpenButton = nullptr;      // "Открыть": a project file
     QPushButton* SaveButton = nullptr;      // "Сохранить"
+    QPushButton* TaskButton = nullptr;      // "Задание": only with a lab task
     GaugeWidget* Gauge1 = nullptr;          // wind power
     GaugeWidget* Gauge2 = nullptr;          // diesel load
     QTimer* RotorTimer = nullptr;           // both rotors, on rotorClock_
@@ -56,6 +57,12 @@ public:
     void Button3Click();
     void Button4Click();
     void AnalysisButtonClick();
+    void TaskButtonClick();
+    // The lab task's block of the opened project (empty: none): the student and the variant
+    // in the title, the "Задание" button, the task window's contents.
+    void showAssignment(const std::string& block);
+    // The student and the variant the title names, empty without a task.
+    const QString& assignmentTitle() const { return assignmentTitle_; }
     // One tick of the rotor of turbine 1 / 2 (the rotor timer runs them when they are due).
     void Timer1Timer();
     void Timer2Timer();
@@ -122,6 +129,7 @@ private:
     std::array<std::array<QImage, rotor::kCountsPerTurn>, 2> rotorFrames_;
     const QImage& rotorFrame(int turbine);
     bool exampleRunning_ = false;  // a load or reset of the example is under way
+    QString assignmentTitle_;
 };
 
 }  // namespace zaryanka

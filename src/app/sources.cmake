@@ -16,6 +16,7 @@ list(APPEND ZARYANKA_UI_SOURCES
   app/design_undo.cpp
   app/recovery.cpp
   app/user_settings.cpp
+  app/task_window.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   app/analysis_window.cpp

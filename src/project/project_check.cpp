@@ -284,6 +284,9 @@ public:
                  sourceName(it == view_.modes.end() ? FeedMode::Unset : it->second)});
         }
         r.dieselLoad = view_.readouts.texts["Label8"];
+        for (const wiring::GroupWiring& g : wiring::groups()) {
+            r.totalLoad += groupLoad(state_.art1per1State, g.group);
+        }
         r.chargingPower = sliders_.chargingReadout;
         return r;
     }
@@ -318,6 +321,16 @@ public:
             }
             c.met = state.circuitStatus == CircuitStatus::On && d.currentVerdict.met &&
                     d.lossVerdict.met;
+            c.designCurrentAmperes = state.designCurrent;
+            c.permissibleCurrentAmperes = state.permissibleCurrent;
+            c.voltageLossPercent = state.voltageLossPercent;
+            // Each verdict of a circuit that has its wires, whatever the other one says (a
+            // failed one marks the circuit overloaded).
+            const bool wired = state.circuitStatus == CircuitStatus::On ||
+                               state.circuitStatus == CircuitStatus::Overloaded;
+            c.wired = wired;
+            c.currentMet = wired && d.currentVerdict.met;
+            c.lossMet = wired && d.lossVerdict.met;
             allMet = allMet && c.met;
             r.circuits.push_back(std::move(c));
         }
@@ -341,14 +354,30 @@ public:
             for (std::size_t i = 0; i < d.verdicts.size(); ++i) {
                 f.verdicts[i] = d.verdicts[i].text();
                 met = met && d.verdicts[i].met;
+                f.conditionMet[i] = selection->fuses().selected && d.verdicts[i].met;
             }
+            const FuseSetState& set = selection->fuses();
+            const LineCircuitState& protectedCircuit =
+                wiring::circuit(state_, groupOfFuseWindow(kFuseWindows[r.fuses.size()]).group);
+            f.ratedAmperes = set.ratedCurrent;
+            f.linkAmperes = set.linkCurrent;
+            f.designAmperes = protectedCircuit.designCurrent;
+            f.permissibleAmperes = protectedCircuit.permissibleCurrent;
+            // As the fuse window computes it, also before a fuse is chosen.
+            const double loop = example::loopImpedance(protectedCircuit);
+            f.shortCircuitAmperes = loop == 0 ? 0 : 220 / loop;
             f.mark = fuseMarkText(selection->fuses().fuseMark);
             f.met = met && selection->fuses().fuseMark == FuseMark::None;
             allMet = allMet && f.met;
             r.fuses.push_back(std::move(f));
         }
         r.meetsAllRules = allMet;
+        r.dieselRatedPower = state_.Unit14State.notSelected ? 0 : state_.Unit14State.ratedPower;
         return r;
+    }
+
+    YearFigures year(const WeibullWind& site) const {
+        return yearFigures(sweepWindRange(state_, sliders_.mainMaximum), site, std::nullopt);
     }
 
 private:
@@ -700,6 +729,16 @@ Report checkProject(const Project& project, const std::vector<double>& winds,
     Plant plant(decimalSeparator);
     plant.open(project);
     Report report = plant.report();
+    for (double v : winds) report.winds.push_back(plant.at(v));
+    return report;
+}
+
+Report checkProject(const Project& project, const std::vector<double>& winds, char decimalSeparator,
+                    const WeibullWind& site) {
+    Plant plant(decimalSeparator);
+    plant.open(project);
+    Report report = plant.report();
+    report.year = plant.year(site);
     for (double v : winds) report.winds.push_back(plant.at(v));
     return report;
 }

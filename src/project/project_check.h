@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plant/wind_analysis.h"
 #include "project/project_file.h"
 
 namespace zaryanka::check {
@@ -24,6 +25,10 @@ struct CircuitReport {
     // when it is: its figures and verdicts then say nothing.
     std::string incomplete;
     bool met = false;  // chosen, in service and both verdicts met
+    // The same figures as numbers, for the grading of a lab task.
+    double designCurrentAmperes = 0, permissibleCurrentAmperes = 0, voltageLossPercent = 0;
+    bool wired = false;  // in service or overloaded: the circuit has its wires and length
+    bool currentMet = false, lossMet = false;
 };
 
 struct FuseReport {
@@ -33,6 +38,10 @@ struct FuseReport {
     std::array<std::string, 4> verdicts;
     std::string mark;  // the distribution device diagram's mark: "", "Не выб." or "Авар."
     bool met = false;  // chosen and all four conditions met
+    // The figures the conditions compare, as numbers.
+    double ratedAmperes = 0, linkAmperes = 0, designAmperes = 0, permissibleAmperes = 0,
+           shortCircuitAmperes = 0;
+    std::array<bool, 4> conditionMet{};  // chosen and the condition met
 };
 
 struct GroupFeed {
@@ -48,6 +57,7 @@ struct WindReport {
     std::vector<GroupFeed> groups;
     std::string dieselLoad;     // the schematic's readout
     std::string chargingPower;  // the charging station window's readout
+    double totalLoad = 0;       // kW, the six groups' loads as this run formed them
 };
 
 struct Report {
@@ -56,6 +66,8 @@ struct Report {
     std::vector<FuseReport> fuses;
     std::vector<WindReport> winds;
     bool meetsAllRules = false;
+    double dieselRatedPower = 0;      // kW, 0 when no diesel set is chosen
+    std::optional<YearFigures> year;  // only when a site was given
 };
 
 // The default wind speeds, m/s.
@@ -63,6 +75,10 @@ inline const std::vector<double> kDefaultWinds{0, 6, 12};
 
 Report checkProject(const project_file::Project& project, const std::vector<double>& winds,
                     char decimalSeparator);
+
+// The same, and the year's figures for a site's wind.
+Report checkProject(const project_file::Project& project, const std::vector<double>& winds,
+                    char decimalSeparator, const WeibullWind& site);
 
 // The text report; the path is printed as given, with control characters, backslashes and
 // bytes that are not UTF-8 written as C escapes.

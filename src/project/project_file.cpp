@@ -340,6 +340,20 @@ public:
     // The root holds nothing the format does not define.
     void finish() { leave(); }
 
+    // The lab task's block, the one optional member: taken whole as its JSON text, since the
+    // task's own reader checks it.
+    void assignment(std::string& text) {
+        object();
+        Frame& top = stack_.back();
+        const auto it = top.value->find("assignment");
+        if (it == top.value->end()) return;
+        top.seen.emplace_back("assignment");
+        if (!it->is_object()) {
+            throw Problem{"поле «assignment» должно быть объектом { … }, а в файле " + shown(*it)};
+        }
+        text = it->dump();
+    }
+
 private:
     struct Frame {
         const json* value;
@@ -394,6 +408,13 @@ public:
     }
     void object() {
         if (!stack_.back()->is_object()) *stack_.back() = json::object();
+    }
+    void assignment(const std::string& text) {
+        if (text.empty()) return;
+        // The block came from a file's object or from the task's own writer; a text that is
+        // none is left out rather than ending the save.
+        json block = json::parse(text, nullptr, false);
+        if (block.is_object()) (*stack_.back())["assignment"] = std::move(block);
     }
     void fixed(const json& value) { *stack_.back() = value; }
     void nothing(const char*) { *stack_.back() = json::object(); }
@@ -488,6 +509,8 @@ template <class Io>
 void describeV2(Io& io, Project& p) {
     io.member("format", [&] { io.fixed(kFormat); });
     io.member("version", [&] { io.fixed(kVersion); });
+    // A project handed out as a lab variant carries its task; any other project has none.
+    io.assignment(p.assignment);
     flagAt(io, "exampleLoaded", p.exampleLoaded);
     io.member("sliderPosition", [&] { io.sliderPosition(p.sliderPosition); });
     io.member("consumers", [&] {

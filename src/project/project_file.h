@@ -149,6 +149,9 @@ struct Project {
     std::array<FuseChoice, kFuseWindowCount> fuses;  // in the order of fuseWindowNames()
     std::array<CellSwitching, kCellCount> cells;     // cells 1 … 10
     std::array<InputSwitching, kInputCellCount> inputs;
+    // A lab task's block (task, student, variant, given data) as compact JSON text, empty when
+    // the project has none. The file keeps it under "assignment"; app/lab_task reads it.
+    std::string assignment;
 
     bool operator==(const Project&) const = default;
 };

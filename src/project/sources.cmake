@@ -7,4 +7,8 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   project/analysis_texts.cpp
   project/design_report.cpp
   project/design_history.cpp
+  project/lab_task.cpp
+  project/lab_variants.cpp
+  project/lab_grading.cpp
+  project/lab_solver.cpp
 )

@@ -16,6 +16,7 @@ TEST(DocumentTitle, NamesTheFileAndMarksAChange) {
         const char* path;
         bool modified;
         const char* title;
+        const char* assignment = "";
     };
     const Case cases[] = {
         {"", false, "Зарянка"},
@@ -27,9 +28,12 @@ TEST(DocumentTitle, NamesTheFileAndMarksAChange) {
         {"/home/u/отчёт.v2.json", false, "отчёт.v2.json — Зарянка"},
         {"/home/u/.zaryanka", false, ".zaryanka — Зарянка"},
         {"проект.zaryanka", true, "*проект — Зарянка"},
+        // A lab variant names its student and number after the program.
+        {"/home/u/07 Петров П.П.zaryanka", true,
+         "*07 Петров П.П — Зарянка — Петров П.П., вариант 7", "Петров П.П., вариант 7"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(document_title::compose({c.path, c.modified}), c.title)
+        EXPECT_EQ(document_title::compose({c.path, c.modified, c.assignment}), c.title)
             << c.path << (c.modified ? " changed" : "");
     }
 }
