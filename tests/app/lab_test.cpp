@@ -462,7 +462,7 @@ TEST(LabGrading, WhatCannotBeGradedIsFlaggedAndTheExitStatusSaysSo) {
         {true, "файл другого варианта (в файле 4, по номеру в списке 3)"},
         {true, "файл другого задания («Другое задание»)"},
         {false, "в проекте нет задания: это не файл варианта"},
-        {false, "файл не открывается: файл не в формате JSON"},
+        {false, "файл не открывается: это не проект Зарянки: текст файла не в формате JSON"},
         {false, "файл не открывается: файла нет"},
     };
     for (std::size_t i = 0; i < grades.size(); ++i) {
@@ -495,10 +495,12 @@ TEST(LabProjectFile, TheTasksBlockTravelsThroughTheProjectFileUnchanged) {
     EXPECT_EQ(a.assignment->task.fingerprint, task.fingerprint);
     EXPECT_EQ(a.assignment->variant, drawVariant(task, 9));
     // A block that is not an object is the file's problem, said as the others are.
-    const project_file::ReadResult bad =
-        project_file::read("{\"format\": \"zaryanka-project\", \"version\": 1, \"assignment\": 5}");
+    nlohmann::json document = nlohmann::json::parse(project_file::write(p));
+    document["assignment"] = 5;
+    const std::string text = document.dump();
+    const project_file::ReadResult bad = project_file::read(text);
     EXPECT_FALSE(bad.project);
-    EXPECT_NE(bad.problem.find("(assignment)"), std::string::npos) << bad.problem;
+    EXPECT_EQ(bad.problem, "поле «assignment» должно быть объектом { … }, а в файле 5") << text;
 }
 
 TEST(LabVariants, AFixedTurbineAndADrawnDieselSetAreGivenAndAChangeOfThemIsSeen) {
