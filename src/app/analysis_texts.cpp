@@ -128,8 +128,14 @@ EntryCheck checkMeanSpeed(std::string_view text, char separator) {
     if (text.empty()) return {};
     const std::optional<double> v = parseReal(text, separator);
     if (!v) return {std::nullopt, kMeanSpeedBadEntry};
-    if (*v <= 0) return {std::nullopt, kMeanSpeedNotPositive};
+    if (*v <= 0) return {};  // not yet: see checkMeanSpeedRange
     return {v, nullptr};
+}
+
+EntryCheck checkMeanSpeedRange(std::string_view text, char separator) {
+    const EntryCheck grammar = checkMeanSpeed(text, separator);
+    if (grammar.message != nullptr || text.empty() || grammar.value) return grammar;
+    return {std::nullopt, kMeanSpeedNotPositive};
 }
 
 EntryCheck checkShape(std::string_view text, char separator) {

@@ -55,9 +55,11 @@ struct EntryCheck {
     std::optional<double> value;
     const char* message = nullptr;
 };
+// The grammar at every change; the range when the entry is left: a typed "0,5" m/s passes
+// through "0", and a k of "1,5" through "1" and a "0,…" on the way, which would otherwise be
+// refused half typed.
 EntryCheck checkMeanSpeed(std::string_view text, char decimalSeparator);
-// The grammar at every change; the range when the entry is left (a typed "1,5" passes
-// through "1" and a "0,…" on the way would otherwise be refused half typed).
+EntryCheck checkMeanSpeedRange(std::string_view text, char decimalSeparator);
 EntryCheck checkShape(std::string_view text, char decimalSeparator);
 EntryCheck checkShapeRange(std::string_view text, char decimalSeparator);
 

@@ -241,6 +241,7 @@ void AnalysisWindow::buildYear() {
     EditShape->setMaxLength(8);
     connect(EditMeanSpeed, &QLineEdit::textChanged, this, [this] { meanSpeedChanged(); });
     connect(EditShape, &QLineEdit::textChanged, this, [this] { shapeChanged(); });
+    connect(EditMeanSpeed, &QLineEdit::editingFinished, this, [this] { meanSpeedFinished(); });
     connect(EditShape, &QLineEdit::editingFinished, this, [this] { shapeFinished(); });
 
     // Hours of each group by source.
@@ -394,16 +395,31 @@ void AnalysisWindow::showYear() {
     }
 }
 
+// The error box takes the focus from the entry, and the entry's editingFinished would check
+// the same text again while the box is up and stack a second box on it: one bad entry, one box.
+void AnalysisWindow::reject(QLineEdit* box, const char* message) {
+    rejecting_ = true;
+    rejectEntry(box, application_.dialogs(), message);
+    rejecting_ = false;
+}
+
 void AnalysisWindow::meanSpeedChanged() {
     if (syncing_) return;
     const analysis::EntryCheck c =
         analysis::checkMeanSpeed(utf8(EditMeanSpeed->text()), application_.decimalSeparator());
     if (c.message != nullptr) {
-        rejectEntry(EditMeanSpeed, application_.dialogs(), c.message);
+        reject(EditMeanSpeed, c.message);
         return;
     }
     meanSpeed_ = c.value;
     showYear();
+}
+
+void AnalysisWindow::meanSpeedFinished() {
+    if (rejecting_) return;
+    const analysis::EntryCheck c =
+        analysis::checkMeanSpeedRange(utf8(EditMeanSpeed->text()), application_.decimalSeparator());
+    if (c.message != nullptr) reject(EditMeanSpeed, c.message);
 }
 
 void AnalysisWindow::shapeChanged() {
@@ -411,7 +427,7 @@ void AnalysisWindow::shapeChanged() {
     const analysis::EntryCheck c =
         analysis::checkShape(utf8(EditShape->text()), application_.decimalSeparator());
     if (c.message != nullptr) {
-        rejectEntry(EditShape, application_.dialogs(), c.message);
+        reject(EditShape, c.message);
         return;
     }
     shape_ = c.value;
@@ -419,9 +435,10 @@ void AnalysisWindow::shapeChanged() {
 }
 
 void AnalysisWindow::shapeFinished() {
+    if (rejecting_) return;
     const analysis::EntryCheck c =
         analysis::checkShapeRange(utf8(EditShape->text()), application_.decimalSeparator());
-    if (c.message != nullptr) rejectEntry(EditShape, application_.dialogs(), c.message);
+    if (c.message != nullptr) reject(EditShape, c.message);
 }
 
 bool AnalysisWindow::eventFilter(QObject* watched, QEvent* event) {

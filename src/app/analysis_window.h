@@ -84,8 +84,10 @@ private:
     void moveMarker();
     void tick();
     void meanSpeedChanged();
+    void meanSpeedFinished();
     void shapeChanged();
     void shapeFinished();
+    void reject(QLineEdit* box, const char* message);
     void saveTableClick();
     void reportClick();
     void printClick();
@@ -102,6 +104,7 @@ private:
     std::vector<double> fingerprint_;
     int computations_ = 0;
     bool syncing_ = false;
+    bool rejecting_ = false;  // an entry's error box is up
     QValueAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
     Bands* bands_ = nullptr;

@@ -76,6 +76,7 @@ private slots:
     void theOpenProjectStaysAsItWas();
     void recomputesOnAnInputNotOnARun();
     void entriesRejectWhatTheyDoNotTake();
+    void oneBoxPerBadEntryTypedWhileTheBoxTakesTheFocus();
     void tableCopiesAndSavesAsCsv();
     void reportHoldsEveryVerdictAndMark();
 };
@@ -248,8 +249,9 @@ void AnalysisWindowTest::entriesRejectWhatTheyDoNotTake() {
     } cases[] = {
         {e.window->EditMeanSpeed, "abc", false, analysis::kMeanSpeedBadEntry},
         {e.window->EditMeanSpeed, "6.5", false, analysis::kMeanSpeedBadEntry},
-        {e.window->EditMeanSpeed, "-2", false, analysis::kMeanSpeedNotPositive},
-        {e.window->EditMeanSpeed, "0", false, analysis::kMeanSpeedNotPositive},
+        {e.window->EditMeanSpeed, "-2", true, analysis::kMeanSpeedNotPositive},
+        {e.window->EditMeanSpeed, "0", true, analysis::kMeanSpeedNotPositive},
+        {e.window->EditMeanSpeed, "0,1", true, nullptr},
         {e.window->EditMeanSpeed, "7,25", false, nullptr},
         {e.window->EditShape, "k", false, analysis::kShapeBadEntry},
         {e.window->EditShape, "0,99", true, analysis::kShapeOutOfRange},
@@ -276,6 +278,41 @@ void AnalysisWindowTest::entriesRejectWhatTheyDoNotTake() {
             c.box->setText(c.box == e.window->EditShape ? QStringLiteral("2,0")
                                                         : QStringLiteral("6,0"));
         }
+    }
+}
+
+void AnalysisWindowTest::oneBoxPerBadEntryTypedWhileTheBoxTakesTheFocus() {
+    ExampleAnalysis e;
+    e.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e.window));
+    // A real box takes the focus from the entry while it is up, and gives it back after.
+    e.t.dialogs.onShow = [&](const RecordedMessage&) { e.window->ButtonClose->setFocus(); };
+    const struct {
+        QLineEdit* box;
+        const char* keys;
+        Qt::Key last;  // Qt::Key_unknown: none
+        std::size_t boxes;
+    } cases[] = {
+        {e.window->EditShape, "x", Qt::Key_unknown, 1},
+        {e.window->EditShape, "5", Qt::Key_Return, 1},
+        {e.window->EditShape, "5", Qt::Key_Tab, 1},
+        {e.window->EditShape, "1,5", Qt::Key_Tab, 0},
+        {e.window->EditMeanSpeed, "x", Qt::Key_unknown, 1},
+        {e.window->EditMeanSpeed, "0", Qt::Key_Return, 1},
+        {e.window->EditMeanSpeed, "0", Qt::Key_Tab, 1},
+        {e.window->EditMeanSpeed, "0,5", Qt::Key_Tab, 0},
+    };
+    for (const auto& c : cases) {
+        c.box->setFocus();
+        c.box->selectAll();
+        e.t.dialogs.clear();
+        QTest::keyClicks(c.box, QString::fromUtf8(c.keys));
+        if (c.last != Qt::Key_unknown) QTest::keyClick(c.box, c.last);
+        const QString what = c.box->objectName() + QStringLiteral(" «") +
+                             QString::fromUtf8(c.keys) + QStringLiteral("»");
+        QVERIFY2(e.t.dialogs.messages.size() == c.boxes,
+                 qPrintable(what + QStringLiteral(": %1 boxes").arg(e.t.dialogs.messages.size())));
+        if (c.boxes > 0) QVERIFY2(c.box->text().isEmpty(), qPrintable(what));
     }
 }
 
