@@ -173,7 +173,7 @@ void AnalysisWindow::buildControls() {
 
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("TableView1"));
-    table->setGeometry(616, kChartY, 336, 440);
+    table->setGeometry(616, kChartY, 336, 422);
     table->setFont(sansFont(11));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -182,6 +182,12 @@ void AnalysisWindow::buildControls() {
     tableModel = new QStandardItemModel(this);
     table->setModel(tableModel);
     table->installEventFilter(this);
+    auto* rows = new QLabel(QString::fromUtf8(analysis::kTableRowsCaption), this);
+    rows->setObjectName(QStringLiteral("LabelTableRows"));
+    rows->setFont(sansFont(11));
+    rows->setWordWrap(true);
+    rows->setGeometry(616, kChartY + 424, 336, 32);
+    rows->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     buildYear();
 }
@@ -465,7 +471,7 @@ void AnalysisWindow::copyTable() {
 
 bool AnalysisWindow::saveTable(const QString& path) {
     const std::string text = analysis::csvText(
-        analysis::tableHeader(), analysis::tableRows(sweep_, application_.decimalSeparator()));
+        analysis::csvHeader(), analysis::csvRows(sweep_, application_.decimalSeparator()));
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) &&
         file.write(text.data(), static_cast<qint64>(text.size())) ==
