@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -81,6 +82,7 @@ private slots:
     void recomputesOnAnInputNotOnARun();
     void entriesRejectWhatTheyDoNotTake();
     void oneBoxPerBadEntryTypedWhileTheBoxTakesTheFocus();
+    void yearFiguresShowWholeAndTheShareWithOneDecimal();
     void tableCopiesAndSavesAsCsv();
     void reportHoldsEveryVerdictAndMark();
 };
@@ -317,6 +319,43 @@ void AnalysisWindowTest::oneBoxPerBadEntryTypedWhileTheBoxTakesTheFocus() {
         QVERIFY2(e.t.dialogs.messages.size() == c.boxes,
                  qPrintable(what + QStringLiteral(": %1 boxes").arg(e.t.dialogs.messages.size())));
         if (c.boxes > 0) QVERIFY2(c.box->text().isEmpty(), qPrintable(what));
+    }
+}
+
+void AnalysisWindowTest::yearFiguresShowWholeAndTheShareWithOneDecimal() {
+    ExampleAnalysis e;
+    QVERIFY(e.window->year().has_value());
+    const YearFigures& y = *e.window->year();
+    const QRegularExpression whole(QStringLiteral("^\\d+$"));
+    const struct {
+        const char* label;
+        QRegularExpression form;
+    } forms[] = {
+        {"LabelTurbine1Energy", QRegularExpression(QStringLiteral("^\\d+ кВт·ч$"))},
+        {"LabelWindEnergy", QRegularExpression(QStringLiteral("^\\d+ кВт·ч$"))},
+        {"LabelDieselEnergy", QRegularExpression(QStringLiteral("^\\d+ кВт·ч$"))},
+        {"LabelDieselHours", QRegularExpression(QStringLiteral("^\\d+ ч$"))},
+        {"LabelWindShare", QRegularExpression(QStringLiteral("^\\d+(,\\d)? %$"))},
+        {"LabelFuel", QRegularExpression(QStringLiteral("^\\d+ кг$"))},
+    };
+    for (const auto& f : forms) {
+        QVERIFY2(f.form.match(e.figure(f.label)).hasMatch(),
+                 qPrintable(QString::fromLatin1(f.label) + QStringLiteral(" shows ") +
+                            e.figure(f.label)));
+    }
+    // Every figure and every hour cell is the text the report prints too.
+    for (const analysis::FigureLine& l : analysis::yearLines(y, ',')) {
+        QCOMPARE(e.figure(l.name.c_str()), QString::fromStdString(l.value));
+    }
+    const auto rows = analysis::groupHoursRows(y, ',');
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int g = static_cast<int>(wiring::groups()[i].group);
+        for (std::size_t s = 1; s < rows[i].size(); ++s) {
+            const std::string name = "LabelHours" + std::to_string(g) + "_" + std::to_string(s);
+            const QString cell = e.figure(name.c_str());
+            QCOMPARE(cell, QString::fromStdString(rows[i][s]));
+            QVERIFY2(whole.match(cell).hasMatch(), qPrintable(QString::fromStdString(name) + cell));
+        }
     }
 }
 
