@@ -314,13 +314,16 @@ void ProjectFilesTest::randomEntriesOpenAsSaved() {
             }
             // A line's mark can be left over from a state the entries have since passed (a
             // circuit overloaded before its wire was changed): the file holds the entries, not
-            // that history. The lines and then the fuse sets are refreshed as a closed consumer
-            // window refreshes them, and the settled windows are what the file must give.
-            for (int line = 1; line <= 3; ++line) a.app->refreshSilently(wiring::lineWindow(line));
-            QTRY_VERIFY(!w.Ln1->isVisible() && !w.Ln2->isVisible() && !w.Ln3->isVisible());
-            for (std::string_view ref : project_file::kFuseWindows) a.app->refreshSilently(ref);
+            // that history. The lines and then the fuse sets are worked out again as a silent
+            // refresh does, without showing them (a window shown would show live readouts of
+            // whichever tick fell in the moment it was up), and the settled windows are what the
+            // file must give.
+            for (LineWindow* lw : {static_cast<LineWindow*>(w.Ln1), static_cast<LineWindow*>(w.Ln2),
+                                   static_cast<LineWindow*>(w.Ln3)}) {
+                lw->recheck();
+            }
             for (std::string_view ref : project_file::kFuseWindows) {
-                QTRY_VERIFY(!a.app->window(ref)->isVisible());
+                static_cast<FuseWindow&>(*a.app->window(ref)).recheck();
             }
             a.app->runMainBalance();
             setSlider(a, static_cast<int>(random() % 200));
