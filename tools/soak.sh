@@ -92,8 +92,18 @@ check_program() {
   [ -z "$pid" ] && start_program
 }
 
-# The window's id by title (the first shown one), and its size.
-window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# The window's id by title: the topmost shown one. The root's children come bottom to top, and
+# of two boxes with one title stacked on each other only the top one takes input.
+window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1; }
+
+# The program's message boxes, and the question before unsaved changes are lost ("Сохранить
+# изменения в проекте?" with "Да", "Нет", "Отмена"; "Да" first with the focus, so Tab and space
+# answer "Нет"). The file and print dialogs the buttons open are cancelled at once: a random
+# event must never open or write a file.
+boxes='^(Information|Warning|Error|Сохранение проекта)$'
+question="Сохранение проекта"
+dialogs='^(Открыть проект|Сохранить проект|Сохранить таблицу|Сохранить отчёт|Print|Печать)$'
+modal_windows='^(About|РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО\.|ПРОМЫШЛЕННЫЙ СЕКТОР)$'
 
 # One event, given as: action title [arguments]. Used by the random run and the replay.
 send() {
@@ -107,6 +117,12 @@ send() {
       xdotool windowraise "$id" mousemove --window "$id" "$1" "$2" click 1 2>/dev/null ;;
     key)
       xdotool windowfocus "$id" key --clearmodifiers "$1" 2>/dev/null ;;
+    answer)  # the save question: "Нет" or "Отмена", never "Да" (it would write a file)
+      if [ "$1" = "Нет" ]; then
+        xdotool windowfocus "$id" key --clearmodifiers Tab space 2>/dev/null
+      else
+        xdotool windowfocus "$id" key --clearmodifiers Escape 2>/dev/null
+      fi ;;
     type)
       xdotool windowfocus "$id" type --delay 5 -- "$1" 2>/dev/null ;;
     close)
@@ -134,9 +150,10 @@ responsive() {
   local before titles candidates other
   before=$(shown_now)
   titles=$("$xwin" list 2>/dev/null | sort)
-  candidates=$( (echo "$titles" | grep -x -E 'Information|Warning|Error'
-    echo "$titles" | grep -x -F -e "About" -e "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО." -e "ПРОМЫШЛЕННЫЙ СЕКТОР"
-    echo "$titles" | grep -v -x -E 'Зарянка|Information|Warning|Error') | awk '!seen[$0]++')
+  candidates=$( (echo "$titles" | grep -E "$boxes"
+    echo "$titles" | grep -E "$dialogs"
+    echo "$titles" | grep -E "$modal_windows"
+    echo "$titles" | grep -v -x -E "Зарянка" | grep -v -E "$boxes") | awk '!seen[$0]++')
   if [ -z "$candidates" ]; then
     send click "Зарянка" 651 16
     candidates="-"
@@ -199,13 +216,26 @@ else
     check_program
     mapfile -t shown < <("$xwin" list 2>/dev/null)
     [ ${#shown[@]} -eq 0 ] && { sleep 0.2; continue; }
-    # A box takes the input while it is up: most of the time it is dismissed.
+    # A file dialog is cancelled; a box takes the input while it is up: most of the time it is
+    # dismissed, the save question answered "Нет" or "Отмена".
     box=""
+    dialog=""
     for t in "${shown[@]}"; do
-      case "$t" in Information | Warning | Error) box="$t" ;; esac
+      [[ "$t" =~ $boxes ]] && box="$t"
+      [[ "$t" =~ $dialogs ]] && dialog="$t"
     done
+    if [ -n "$dialog" ]; then
+      send close "$dialog"
+      continue
+    fi
     if [ -n "$box" ] && [ $(( RANDOM % 4 )) -ne 0 ]; then
-      if [ $(( RANDOM % 2 )) -eq 0 ]; then send key "$box" Return; else send close "$box"; fi
+      if [ "$box" = "$question" ]; then
+        if [ $(( RANDOM % 2 )) -eq 0 ]; then send answer "$box" "Нет"; else send answer "$box" "Отмена"; fi
+      elif [ $(( RANDOM % 2 )) -eq 0 ]; then
+        send key "$box" Return
+      else
+        send close "$box"
+      fi
       continue
     fi
     title="${shown[$(( RANDOM % ${#shown[@]} ))]}"
@@ -233,24 +263,44 @@ else
 fi
 
 # The end: the schematic's close must end the program with status 0. The schematic takes no
-# close while a box or a modal window is over it, so those go first, one at a time, each
-# close waited for like a hang check's; only a program that stops answering them hangs.
-end_program() {
-  local titles target before
-  for _ in $(seq 1 30); do
+# close while a box or a modal window is over it, so those go first, one at a time, each step
+# waited for like a hang check's: the boxes from the topmost down (Return is their OK; one
+# that another box blocks ignores it, and the next is tried), the save question answered "Нет",
+# the file dialogs and modal windows closed, then the schematic. Only a program that changes
+# nothing for any of them hangs.
+end_step() {
+  local before="$1"
+  for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || return 0
-    titles=$("$xwin" list 2>/dev/null | sort)
-    target=$(echo "$titles" | grep -x -E 'Information|Warning|Error' | head -1)
-    [ -z "$target" ] && target=$(echo "$titles" |
-      grep -x -F -e "About" -e "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО." -e "ПРОМЫШЛЕННЫЙ СЕКТОР" | head -1)
+    [ "$(shown_now)" != "$before" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+end_program() {
+  local before id title
+  for _ in $(seq 1 40); do
+    kill -0 "$pid" 2>/dev/null || return 0
     before=$(shown_now)
-    "$xwin" close "${target:-Зарянка}" >/dev/null 2>&1
-    for _ in $(seq 1 50); do
-      kill -0 "$pid" 2>/dev/null || return 0
-      [ "$(shown_now)" != "$before" ] && break
-      sleep 0.1
+    local answered=1
+    for id in $(xdotool search --onlyvisible --name "$boxes" 2>/dev/null | tac); do
+      title=$(xdotool getwindowname "$id" 2>/dev/null)
+      if [ "$title" = "$question" ]; then
+        xdotool windowfocus "$id" key --clearmodifiers Tab space 2>/dev/null
+      else
+        xdotool windowfocus "$id" key --clearmodifiers Return 2>/dev/null
+      fi
+      end_step "$before" && { answered=0; break; }
     done
-    [ "$(shown_now)" = "$before" ] && return 1  # nothing changed: no answer
+    [ "$answered" -eq 0 ] && continue
+    while IFS= read -r title; do
+      [ -z "$title" ] && continue
+      "$xwin" close "$title" >/dev/null 2>&1
+      end_step "$before" && { answered=0; break; }
+    done < <( ("$xwin" list 2>/dev/null | grep -E "$dialogs"
+      "$xwin" list 2>/dev/null | grep -E "$modal_windows"
+      echo "Зарянка") | awk '!seen[$0]++')
+    [ "$answered" -eq 0 ] || return 1  # nothing changed: no answer
   done
   kill -0 "$pid" 2>/dev/null && return 1
   return 0

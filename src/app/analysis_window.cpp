@@ -180,7 +180,7 @@ void AnalysisWindow::buildControls() {
 
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("TableView1"));
-    table->setGeometry(616, kChartY, 336, 440);
+    table->setGeometry(616, kChartY, 336, 422);
     table->setFont(sansFont(11));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -189,6 +189,12 @@ void AnalysisWindow::buildControls() {
     tableModel = new QStandardItemModel(this);
     table->setModel(tableModel);
     table->installEventFilter(this);
+    auto* rows = new QLabel(QString::fromUtf8(analysis::kTableRowsCaption), this);
+    rows->setObjectName(QStringLiteral("LabelTableRows"));
+    rows->setFont(sansFont(11));
+    rows->setWordWrap(true);
+    rows->setGeometry(616, kChartY + 424, 336, 32);
+    rows->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     buildYear();
 }
@@ -248,6 +254,7 @@ void AnalysisWindow::buildYear() {
     EditShape->setMaxLength(8);
     connect(EditMeanSpeed, &QLineEdit::textChanged, this, [this] { meanSpeedChanged(); });
     connect(EditShape, &QLineEdit::textChanged, this, [this] { shapeChanged(); });
+    connect(EditMeanSpeed, &QLineEdit::editingFinished, this, [this] { meanSpeedFinished(); });
     connect(EditShape, &QLineEdit::editingFinished, this, [this] { shapeFinished(); });
 
     // Hours of each group by source.
@@ -431,12 +438,20 @@ void AnalysisWindow::restoreWind() {
     restore(kShapeKey, EditShape, shape_, analysis::checkShape);
 }
 
+// The error box takes the focus from the entry, and the entry's editingFinished would check
+// the same text again while the box is up and stack a second box on it: one bad entry, one box.
+void AnalysisWindow::reject(QLineEdit* box, const char* message) {
+    rejecting_ = true;
+    rejectEntry(box, application_.dialogs(), message);
+    rejecting_ = false;
+}
+
 void AnalysisWindow::meanSpeedChanged() {
     if (syncing_) return;
     const analysis::EntryCheck c =
         analysis::checkMeanSpeed(utf8(EditMeanSpeed->text()), application_.decimalSeparator());
     if (c.message != nullptr) {
-        rejectEntry(EditMeanSpeed, application_.dialogs(), c.message);
+        reject(EditMeanSpeed, c.message);
         return;
     }
     meanSpeed_ = c.value;
@@ -444,12 +459,19 @@ void AnalysisWindow::meanSpeedChanged() {
     showYear();
 }
 
+void AnalysisWindow::meanSpeedFinished() {
+    if (rejecting_) return;
+    const analysis::EntryCheck c =
+        analysis::checkMeanSpeedRange(utf8(EditMeanSpeed->text()), application_.decimalSeparator());
+    if (c.message != nullptr) reject(EditMeanSpeed, c.message);
+}
+
 void AnalysisWindow::shapeChanged() {
     if (syncing_) return;
     const analysis::EntryCheck c =
         analysis::checkShape(utf8(EditShape->text()), application_.decimalSeparator());
     if (c.message != nullptr) {
-        rejectEntry(EditShape, application_.dialogs(), c.message);
+        reject(EditShape, c.message);
         return;
     }
     shape_ = c.value;
@@ -458,9 +480,10 @@ void AnalysisWindow::shapeChanged() {
 }
 
 void AnalysisWindow::shapeFinished() {
+    if (rejecting_) return;
     const analysis::EntryCheck c =
         analysis::checkShapeRange(utf8(EditShape->text()), application_.decimalSeparator());
-    if (c.message != nullptr) rejectEntry(EditShape, application_.dialogs(), c.message);
+    if (c.message != nullptr) reject(EditShape, c.message);
 }
 
 bool AnalysisWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -487,7 +510,7 @@ void AnalysisWindow::copyTable() {
 
 bool AnalysisWindow::saveTable(const QString& path) {
     const std::string text = analysis::csvText(
-        analysis::tableHeader(), analysis::tableRows(sweep_, application_.decimalSeparator()));
+        analysis::csvHeader(), analysis::csvRows(sweep_, application_.decimalSeparator()));
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) &&
         file.write(text.data(), static_cast<qint64>(text.size())) ==

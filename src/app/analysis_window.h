@@ -86,8 +86,10 @@ private:
     void tick();
     void restoreWind();
     void meanSpeedChanged();
+    void meanSpeedFinished();
     void shapeChanged();
     void shapeFinished();
+    void reject(QLineEdit* box, const char* message);
     void saveTableClick();
     void reportClick();
     void printClick();
@@ -104,7 +106,8 @@ private:
     std::vector<double> fingerprint_;
     int computations_ = 0;
     bool syncing_ = false;
-    bool placed_ = false;  // put where it stood last, at its first showing
+    bool placed_ = false;     // put where it stood last, at its first showing
+    bool rejecting_ = false;  // an entry's error box is up
     QValueAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
     Bands* bands_ = nullptr;

@@ -168,6 +168,10 @@ void replayLines(Application& app, const Project& p) {
         pick(controls.neutral, c.neutral);
         if (!ticked && c.autoSelect) window.setAutoSelect(row.kind, true);
     }
+    // A list already on its entry ran nothing, and the loads typed above reach a line only
+    // through its refresh when a consumer window closes: every circuit is checked again here,
+    // so a line shows the design of the file and not the one before it.
+    for (LineWindow* window : lines) window->recheck();
 }
 
 void replayFuses(Application& app, const Project& p) {
@@ -186,6 +190,9 @@ void replayFuses(Application& app, const Project& p) {
         }
         if (!ticked && f.autoSelect) window.setAutoSelect(true);
     }
+    // Likewise the fuse sets: a type and link already shown ran no check, and the circuit
+    // under them may have changed since (its current, its wires, its length).
+    for (std::string_view reference : kFuseWindows) fuseWindow(app, reference).recheck();
 }
 
 }  // namespace

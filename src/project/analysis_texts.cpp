@@ -102,9 +102,30 @@ std::vector<std::vector<std::string>> tableRows(const WindSweep& sweep, char sep
     return rows;
 }
 
+std::vector<std::string> csvHeader() {
+    std::vector<std::string> h{"V, м/сек",       "ВЭУ 1, кВт", "ВЭУ 2, кВт",
+                               "ВЭУ всего, кВт", "ДЭГ, кВт",   "ЗРС, кВт"};
+    for (const wiring::GroupWiring& w : wiring::groups()) h.push_back(shortGroupName(w.group));
+    return h;
+}
+
+std::vector<std::vector<std::string>> csvRows(const WindSweep& sweep, char separator) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(sweep.points.size());
+    for (const SweepPoint& p : sweep.points) {
+        std::vector<std::string> row{
+            tenthsText(p.position, separator),         formatGeneral(p.turbine1Power, separator),
+            formatGeneral(p.turbine2Power, separator), formatGeneral(p.windPower, separator),
+            formatGeneral(p.dieselLoad, separator),    formatGeneral(p.chargingPower, separator)};
+        for (FeedMode m : p.source) row.push_back(sourceText(m));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::string csvText(const std::vector<std::string>& header,
                     const std::vector<std::vector<std::string>>& rows) {
-    std::string text = joined(header, ";", csvField) + "\r\n";
+    std::string text = std::string(kUtf8ByteOrderMark) + joined(header, ";", csvField) + "\r\n";
     for (const auto& row : rows) text += joined(row, ";", csvField) + "\r\n";
     return text;
 }
@@ -128,8 +149,14 @@ EntryCheck checkMeanSpeed(std::string_view text, char separator) {
     if (text.empty()) return {};
     const std::optional<double> v = parseReal(text, separator);
     if (!v) return {std::nullopt, kMeanSpeedBadEntry};
-    if (*v <= 0) return {std::nullopt, kMeanSpeedNotPositive};
+    if (*v <= 0) return {};  // not yet: see checkMeanSpeedRange
     return {v, nullptr};
+}
+
+EntryCheck checkMeanSpeedRange(std::string_view text, char separator) {
+    const EntryCheck grammar = checkMeanSpeed(text, separator);
+    if (grammar.message != nullptr || text.empty() || grammar.value) return grammar;
+    return {std::nullopt, kMeanSpeedNotPositive};
 }
 
 EntryCheck checkShape(std::string_view text, char separator) {

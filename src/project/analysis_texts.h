@@ -37,8 +37,19 @@ std::vector<std::string> tableHeader();
 std::vector<std::vector<std::string>> tableRows(const WindSweep& sweep, char decimalSeparator);
 // The positions the rows stand at.
 std::vector<int> tablePositions(const WindSweep& sweep);
-// The table as CSV: semicolons between the fields (the decimal comma stays a comma), quoted
-// where a field needs it, CRLF line ends as spreadsheets expect.
+// What the table's caption says its rows are.
+inline constexpr const char* kTableRowsCaption =
+    "Строки через 0,5 м/сек и при смене источника; в CSV — через 0,1 м/сек";
+
+// The file for a spreadsheet: a row at every 0,1 m/s step of the sweep, the numbers bare in the
+// user's decimal separator with their units in the header ("ДЭГ, кВт"), so they read as
+// numbers; the sources as their names.
+std::vector<std::string> csvHeader();
+std::vector<std::vector<std::string>> csvRows(const WindSweep& sweep, char decimalSeparator);
+// The table as CSV: a UTF-8 byte-order mark first (without it the spreadsheets schools use
+// read the Cyrillic as another code page), semicolons between the fields (the decimal comma
+// stays a comma), quoted where a field needs it, CRLF line ends as spreadsheets expect.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 std::string csvText(const std::vector<std::string>& header,
                     const std::vector<std::vector<std::string>>& rows);
 // The same as tab-separated lines for the clipboard.
@@ -55,9 +66,11 @@ struct EntryCheck {
     std::optional<double> value;
     const char* message = nullptr;
 };
+// The grammar at every change; the range when the entry is left: a typed "0,5" m/s passes
+// through "0", and a k of "1,5" through "1" and a "0,…" on the way, which would otherwise be
+// refused half typed.
 EntryCheck checkMeanSpeed(std::string_view text, char decimalSeparator);
-// The grammar at every change; the range when the entry is left (a typed "1,5" passes
-// through "1" and a "0,…" on the way would otherwise be refused half typed).
+EntryCheck checkMeanSpeedRange(std::string_view text, char decimalSeparator);
 EntryCheck checkShape(std::string_view text, char decimalSeparator);
 EntryCheck checkShapeRange(std::string_view text, char decimalSeparator);
 

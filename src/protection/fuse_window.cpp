@@ -222,6 +222,11 @@ void FuseWindow::showUnchosen() {
     present();
 }
 
+void FuseWindow::recheck() {
+    selection_.check();
+    present();
+}
+
 // Leaving a manual field: the picture follows its value.
 bool FuseWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {

@@ -43,6 +43,9 @@ public:
     void setAutoSelect(bool ticked);
     // The reset's look: no type, no link, empty pictures.
     void showUnchosen();
+    // The four conditions checked again against the line circuit as it now is, as a silent
+    // refresh would, without showing the window.
+    void recheck();
 
 protected:
     SilentRefresh& life() override { return selection_.refresh(); }

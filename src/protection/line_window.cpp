@@ -293,6 +293,11 @@ void LineWindow::setAutoSelect(CircuitKind kind, bool ticked) {
     showCircuit(kind);
 }
 
+void LineWindow::recheck() {
+    design_.recheck();
+    showBoth();
+}
+
 void LineWindow::showBoth() {
     showCircuit(CircuitKind::Const);
     showCircuit(CircuitKind::Var);

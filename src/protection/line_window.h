@@ -67,6 +67,9 @@ public:
     // with the circuit's checks run whether or not the box changes.
     void showLists(CircuitKind kind, int phaseIndex, int neutralIndex);
     void setAutoSelect(CircuitKind kind, bool ticked);
+    // The figures worked out again from the state, as a silent refresh would, without showing
+    // the window.
+    void recheck();
 
     // One 100 ms chart tick (Timer1 runs it while the charts run).
     void chartTick();

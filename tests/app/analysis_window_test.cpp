@@ -11,14 +11,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
+
+#include <cmath>
 
 #include "app/analysis_window.h"
 #include "app/schematic_window.h"
@@ -38,7 +42,8 @@ struct ExampleAnalysis {
     TestApp t;
     AnalysisWindow* window = nullptr;
 
-    explicit ExampleAnalysis(int position = 120) {
+    explicit ExampleAnalysis(int position = 120, char decimalSeparator = ',')
+        : t(decimalSeparator) {
         t.app->setBackgroundRuns(false);
         QTest::mouseClick(t.windows().Form1->Button4, Qt::LeftButton);
         slider()->setValue(position);
@@ -76,6 +81,8 @@ private slots:
     void theOpenProjectStaysAsItWas();
     void recomputesOnAnInputNotOnARun();
     void entriesRejectWhatTheyDoNotTake();
+    void oneBoxPerBadEntryTypedWhileTheBoxTakesTheFocus();
+    void yearFiguresShowWholeAndTheShareWithOneDecimal();
     void tableCopiesAndSavesAsCsv();
     void reportHoldsEveryVerdictAndMark();
 };
@@ -248,8 +255,9 @@ void AnalysisWindowTest::entriesRejectWhatTheyDoNotTake() {
     } cases[] = {
         {e.window->EditMeanSpeed, "abc", false, analysis::kMeanSpeedBadEntry},
         {e.window->EditMeanSpeed, "6.5", false, analysis::kMeanSpeedBadEntry},
-        {e.window->EditMeanSpeed, "-2", false, analysis::kMeanSpeedNotPositive},
-        {e.window->EditMeanSpeed, "0", false, analysis::kMeanSpeedNotPositive},
+        {e.window->EditMeanSpeed, "-2", true, analysis::kMeanSpeedNotPositive},
+        {e.window->EditMeanSpeed, "0", true, analysis::kMeanSpeedNotPositive},
+        {e.window->EditMeanSpeed, "0,1", true, nullptr},
         {e.window->EditMeanSpeed, "7,25", false, nullptr},
         {e.window->EditShape, "k", false, analysis::kShapeBadEntry},
         {e.window->EditShape, "0,99", true, analysis::kShapeOutOfRange},
@@ -279,6 +287,78 @@ void AnalysisWindowTest::entriesRejectWhatTheyDoNotTake() {
     }
 }
 
+void AnalysisWindowTest::oneBoxPerBadEntryTypedWhileTheBoxTakesTheFocus() {
+    ExampleAnalysis e;
+    e.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e.window));
+    // A real box takes the focus from the entry while it is up, and gives it back after.
+    e.t.dialogs.onShow = [&](const RecordedMessage&) { e.window->ButtonClose->setFocus(); };
+    const struct {
+        QLineEdit* box;
+        const char* keys;
+        Qt::Key last;  // Qt::Key_unknown: none
+        std::size_t boxes;
+    } cases[] = {
+        {e.window->EditShape, "x", Qt::Key_unknown, 1},
+        {e.window->EditShape, "5", Qt::Key_Return, 1},
+        {e.window->EditShape, "5", Qt::Key_Tab, 1},
+        {e.window->EditShape, "1,5", Qt::Key_Tab, 0},
+        {e.window->EditMeanSpeed, "x", Qt::Key_unknown, 1},
+        {e.window->EditMeanSpeed, "0", Qt::Key_Return, 1},
+        {e.window->EditMeanSpeed, "0", Qt::Key_Tab, 1},
+        {e.window->EditMeanSpeed, "0,5", Qt::Key_Tab, 0},
+    };
+    for (const auto& c : cases) {
+        c.box->setFocus();
+        c.box->selectAll();
+        e.t.dialogs.clear();
+        QTest::keyClicks(c.box, QString::fromUtf8(c.keys));
+        if (c.last != Qt::Key_unknown) QTest::keyClick(c.box, c.last);
+        const QString what = c.box->objectName() + QStringLiteral(" «") +
+                             QString::fromUtf8(c.keys) + QStringLiteral("»");
+        QVERIFY2(e.t.dialogs.messages.size() == c.boxes,
+                 qPrintable(what + QStringLiteral(": %1 boxes").arg(e.t.dialogs.messages.size())));
+        if (c.boxes > 0) QVERIFY2(c.box->text().isEmpty(), qPrintable(what));
+    }
+}
+
+void AnalysisWindowTest::yearFiguresShowWholeAndTheShareWithOneDecimal() {
+    ExampleAnalysis e;
+    QVERIFY(e.window->year().has_value());
+    const YearFigures& y = *e.window->year();
+    const QRegularExpression whole(QStringLiteral("^\\d+$"));
+    const struct {
+        const char* label;
+        QRegularExpression form;
+    } forms[] = {
+        {"LabelTurbine1Energy", QRegularExpression(QStringLiteral("^\\d+ кВт·ч$"))},
+        {"LabelWindEnergy", QRegularExpression(QStringLiteral("^\\d+ кВт·ч$"))},
+        {"LabelDieselEnergy", QRegularExpression(QStringLiteral("^\\d+ кВт·ч$"))},
+        {"LabelDieselHours", QRegularExpression(QStringLiteral("^\\d+ ч$"))},
+        {"LabelWindShare", QRegularExpression(QStringLiteral("^\\d+(,\\d)? %$"))},
+        {"LabelFuel", QRegularExpression(QStringLiteral("^\\d+ кг$"))},
+    };
+    for (const auto& f : forms) {
+        QVERIFY2(f.form.match(e.figure(f.label)).hasMatch(),
+                 qPrintable(QString::fromLatin1(f.label) + QStringLiteral(" shows ") +
+                            e.figure(f.label)));
+    }
+    // Every figure and every hour cell is the text the report prints too.
+    for (const analysis::FigureLine& l : analysis::yearLines(y, ',')) {
+        QCOMPARE(e.figure(l.name.c_str()), QString::fromStdString(l.value));
+    }
+    const auto rows = analysis::groupHoursRows(y, ',');
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int g = static_cast<int>(wiring::groups()[i].group);
+        for (std::size_t s = 1; s < rows[i].size(); ++s) {
+            const std::string name = "LabelHours" + std::to_string(g) + "_" + std::to_string(s);
+            const QString cell = e.figure(name.c_str());
+            QCOMPARE(cell, QString::fromStdString(rows[i][s]));
+            QVERIFY2(whole.match(cell).hasMatch(), qPrintable(QString::fromStdString(name) + cell));
+        }
+    }
+}
+
 void AnalysisWindowTest::tableCopiesAndSavesAsCsv() {
     ExampleAnalysis e;
     QApplication::clipboard()->clear();
@@ -296,16 +376,57 @@ void AnalysisWindowTest::tableCopiesAndSavesAsCsv() {
     QVERIFY(one[1].startsWith(QStringLiteral("6,0\t")));
     QVERIFY(one[1].contains(QStringLiteral("\t185,06 кВт\t13,8 кВт\t")));
 
+    QCOMPARE(
+        e.figure("LabelTableRows"),
+        QStringLiteral("Строки через 0,5 м/сек и при смене источника; в CSV — через 0,1 м/сек"));
+
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("анализ.csv"));
-    QVERIFY(e.window->saveTable(path));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString csv = QString::fromUtf8(file.readAll());
-    QCOMPARE(csv.count(QStringLiteral("\r\n")), e.model().rowCount() + 1);
-    QVERIFY(
-        csv.contains(QStringLiteral("\r\n6,0;0 кВт;0 кВт;0 кВт;185,06 кВт;13,8 кВт;")) ||
-        csv.contains(QStringLiteral("\r\n6,0;12,9 кВт;12,9 кВт;25,8 кВт;185,06 кВт;13,8 кВт;")));
+    // The file under either decimal separator: a byte-order mark, the units in the header, a
+    // row at every 0,1 m/s from 0 to the slider's end, every power a bare number.
+    for (const char separator : {',', '.'}) {
+        ExampleAnalysis s(120, separator);
+        const QString where = QStringLiteral("separator %1: ").arg(QLatin1Char(separator));
+        QVERIFY(s.window->saveTable(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.startsWith("\xEF\xBB\xBF"), qPrintable(where + QStringLiteral("no BOM")));
+        const QStringList lines =
+            QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 271 + 1);
+        QCOMPARE(lines[0], QStringLiteral("V, м/сек;ВЭУ 1, кВт;ВЭУ 2, кВт;ВЭУ всего, кВт;ДЭГ, кВт;"
+                                          "ЗРС, кВт;Л1 f=const;Л1 f=var;Л3 f=const;Л3 f=var;"
+                                          "Л2 f=const;Л2 f=var"));
+        const QLocale locale(separator == ',' ? QLocale::Russian : QLocale::C);
+        for (int position = 0; position <= 270; ++position) {
+            const QStringList fields = lines[position + 1].split(QLatin1Char(';'));
+            QCOMPARE(fields.size(), 12);
+            const QString speed = QStringLiteral("%1%2%3")
+                                      .arg(position / 10)
+                                      .arg(QLatin1Char(separator))
+                                      .arg(position % 10);
+            QVERIFY2(fields[0] == speed,
+                     qPrintable(where + fields[0] + QStringLiteral(" for ") + speed));
+            const SweepPoint& p = s.window->sweep().points[static_cast<std::size_t>(position)];
+            const double powers[] = {p.turbine1Power, p.turbine2Power, p.windPower, p.dieselLoad,
+                                     p.chargingPower};
+            for (int f = 1; f <= 5; ++f) {
+                bool number = false;
+                const double value = locale.toDouble(fields[f], &number);
+                // The general format keeps 15 significant digits.
+                QVERIFY2(number && std::abs(value - powers[f - 1]) <=
+                                       1e-9 * std::max(1.0, std::abs(powers[f - 1])),
+                         qPrintable(where + speed + QStringLiteral(": «") + fields[f] +
+                                    QStringLiteral("» in column %1").arg(f)));
+            }
+            QCOMPARE(fields[6], QString::fromStdString(analysis::sourceText(p.source[0])));
+        }
+        const int at6 = 60 + 1;
+        QVERIFY2(lines[at6].contains(separator == ',' ? QStringLiteral(";185,06;13,8;")
+                                                      : QStringLiteral(";185.06;13.8;")),
+                 qPrintable(where + lines[at6]));
+    }
     // A folder that does not exist: one message, no file.
     e.t.dialogs.clear();
     QVERIFY(!e.window->saveTable(dir.filePath(QStringLiteral("нет/анализ.csv"))));

@@ -4,12 +4,17 @@
 // stack and the transient parents, which is what decides it there (the real-X test
 // modal_chains.sh clicks through the same paths).
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
+
+#include <map>
 
 #include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/form_window.h"
+#include "consumers/equipment_window.h"
 #include "support/test_app.h"
 #include "switchgear/distribution_window.h"
 
@@ -32,6 +37,25 @@ QWindow* parentOf(FormWindow* w) {
     return w->windowHandle() != nullptr ? w->windowHandle()->transientParent() : nullptr;
 }
 
+// Each window's transient parent at the moment it is shown: a silent refresh shows a window
+// only for a couple of milliseconds.
+class ShownParents : public QObject {
+public:
+    explicit ShownParents(TestApp& t) {
+        for (FormWindow* w : t.windows().all()) w->installEventFilter(this);
+    }
+    std::map<QString, QWindow*> parents;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* w = qobject_cast<FormWindow*>(watched))
+                parents[w->objectName()] = parentOf(w);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 class ModalParentTest : public QObject {
@@ -40,6 +64,7 @@ private slots:
     void windowsOpenedUnderTheDistributionDeviceBelongToIt_data();
     void windowsOpenedUnderTheDistributionDeviceBelongToIt();
     void withoutAModalWindowAWindowBelongsToNone();
+    void windowsRefreshedSilentlyUnderTheDistributionDeviceBelongToIt();
 };
 
 void ModalParentTest::windowsOpenedUnderTheDistributionDeviceBelongToIt_data() {
@@ -89,6 +114,42 @@ void ModalParentTest::withoutAModalWindowAWindowBelongsToNone() {
     clickCaption(t.windows().Form1, "Теплич. ");
     QVERIFY(greenhouse->isVisible());
     QVERIFY(parentOf(greenhouse) == nullptr);
+}
+
+void ModalParentTest::windowsRefreshedSilentlyUnderTheDistributionDeviceBelongToIt() {
+    TestApp t;
+    QTest::mouseClick(t.windows().Form1->Button4, Qt::LeftButton);  // the example
+    ShownParents shown(t);
+    TForm15* ru = t.windows().Form15;
+    ru->showModal();
+    // The way a student gets there: the greenhouse opened from "РУ", a load changed, the
+    // window closed; line 1 refreshes silently, and its changed design current the fuse set.
+    clickCaption(ru, "Теплица");
+    auto* greenhouse = static_cast<EquipmentWindow*>(t.app->window("Form6"));
+    greenhouse->ratedPowerBox(LoadGroup::Const, 0)->setText(QStringLiteral("40"));
+    greenhouse->close();
+    QTRY_VERIFY2(shown.parents.count(QStringLiteral("TPr4i5")) == 1,
+                 "the fuse window ПП4, ПП5 was not refreshed");
+    for (const char* name : {"TLn1", "TPr4i5"}) {
+        QVERIFY2(shown.parents[QString::fromLatin1(name)] == ru->windowHandle(),
+                 qPrintable(QString::fromLatin1(name) +
+                            " refreshed silently is not a transient child of РУ"));
+    }
+    QTRY_VERIFY(!t.app->window("Pr4i5")->isVisible());
+    // Every line and fuse window asked for a refresh while "РУ" is up.
+    for (const char* reference :
+         {"Ln1", "Ln2", "Ln3", "Pr4i5", "Pr6i7", "Pr8i9", "Pr10", "Pr18i19", "Pr20i21"}) {
+        shown.parents.clear();
+        FormWindow* w = t.app->window(reference);
+        t.app->refreshSilently(reference);
+        QVERIFY2(shown.parents.count(w->objectName()) == 1,
+                 qPrintable(QString::fromLatin1(reference) + " was not shown"));
+        QVERIFY2(shown.parents[w->objectName()] == ru->windowHandle(),
+                 qPrintable(QString::fromLatin1(reference) +
+                            " refreshed silently is not a transient child of РУ"));
+        QTRY_VERIFY2(!w->isVisible(), reference);
+    }
+    QCOMPARE(QApplication::activeModalWidget(), ru);
 }
 
 QTEST_MAIN(ModalParentTest)

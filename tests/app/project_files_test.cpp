@@ -332,6 +332,13 @@ void ProjectFilesTest::randomEntriesOpenAsSaved() {
                 c->constInputOn = chance(80);
                 c->varInputOn = chance(80);
             }
+            // A line's mark can be left over from a state the entries have since passed (a
+            // circuit overloaded before its wire was changed): the file holds the entries, not
+            // that history. The lines and then the fuse sets are worked out again as a silent
+            // refresh does, without showing them (a window shown would show live readouts of
+            // whichever tick fell in the moment it was up), and the settled windows are what the
+            // file must give.
+            zaryanka::testing::settleLinesAndFuses(a);
             a.app->runMainBalance();
             setSlider(a, static_cast<int>(random() % 200));
             QTest::qWait(250);

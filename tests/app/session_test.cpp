@@ -98,6 +98,7 @@ void SessionTest::recoveredDesignShowsEveryWindowAsItWas() {
         s.Unit19State.starterOn = true;
         s.garjchState.varInputOn = false;
         a.windows().Form3->Edit1->setText(QStringLiteral("3"));
+        zaryanka::testing::settleLinesAndFuses(a);
         a.app->runMainBalance();
         a.app->documentChanged();
         const QString own = a.app->recovery().filePath();

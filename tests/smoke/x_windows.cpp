@@ -1,6 +1,7 @@
 // The one small X client of the tests that drive the real program on a virtual display:
 //   x_windows wait TITLE SECONDS         waits until a top-level window with the title is shown
 //   x_windows click TITLE X Y            a left click at client coordinates of that window
+//                                        (of several with the title, the topmost)
 //   x_windows close TITLE [SECONDS]      asks it to close, as a window manager's close box
 //                                        does; with SECONDS, first waits that long for it to
 //                                        appear and lets it settle
@@ -65,11 +66,14 @@ std::vector<Shown> shownWindows(Display* display) {
     return shown;
 }
 
+// The topmost shown window with the title: the root's children come bottom to top, and of
+// two boxes with one title stacked on each other only the top one takes input.
 Window findWindow(Display* display, const std::string& title) {
+    Window found = 0;
     for (const Shown& s : shownWindows(display)) {
-        if (s.title == title) return s.window;
+        if (s.title == title) found = s.window;
     }
-    return 0;
+    return found;
 }
 
 void sendButton(Display* display, Window window, int x, int y, bool press) {

@@ -12,6 +12,9 @@
 #include "app/window_set.h"
 #include "common/form_window.h"
 #include "common/number_text.h"
+#include "project/project_file.h"
+#include "protection/fuse_window.h"
+#include "protection/line_window.h"
 
 namespace zaryanka::testing {
 
@@ -61,6 +64,17 @@ QString differences(const std::vector<std::string>& want, const std::vector<std:
         ++shown;
     }
     return out;
+}
+
+void settleLinesAndFuses(TestApp& t) {
+    WindowSet& w = t.windows();
+    for (LineWindow* line : {static_cast<LineWindow*>(w.Ln1), static_cast<LineWindow*>(w.Ln2),
+                             static_cast<LineWindow*>(w.Ln3)}) {
+        line->recheck();
+    }
+    for (std::string_view reference : project_file::kFuseWindows) {
+        static_cast<FuseWindow&>(*t.app->window(reference)).recheck();
+    }
 }
 
 }  // namespace zaryanka::testing

@@ -16,6 +16,11 @@ namespace zaryanka::testing {
 // order of creation.
 std::vector<std::string> windowDump(TestApp& t);
 
+// The lines and then the fuse sets worked out again as a silent refresh does, without showing
+// them: a test that types into a box without closing its window (whose close would pass the
+// load on) settles the design as the student's close would, before it is compared.
+void settleLinesAndFuses(TestApp& t);
+
 // The first lines that differ, for a failure message.
 QString differences(const std::vector<std::string>& want, const std::vector<std::string>& got);
 

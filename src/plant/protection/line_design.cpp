@@ -457,6 +457,11 @@ void LineDesign::opened() {
     }
 }
 
+void LineDesign::recheck() {
+    applyPhase(CircuitKind::Const);
+    applyPhase(CircuitKind::Var);
+}
+
 void LineDesign::firstCheckTick() {
     if (line_.windowState != WindowState::OpenByUser || !line_.checkPending) return;
     line_.checkPending = false;

@@ -114,6 +114,10 @@ public:
     void toggleChart();
 
     // --- life
+    // What a silent refresh works out, with no window shown: both circuits' checks again from
+    // the loads, wires and entries as they now are, so the figures follow a change made
+    // elsewhere (a project typed into the consumer windows).
+    void recheck();
     void opened();          // FormShow
     void firstCheckTick();  // the 200 ms timer
     // FormClose; returns the fuse windows (reference names) to refresh silently.
