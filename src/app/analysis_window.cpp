@@ -134,10 +134,13 @@ void AnalysisWindow::buildControls() {
     placeLabel(this, "LabelTitle", QString::fromUtf8(analysis::kWindowCaption), 8, 8,
                sansFont(16, true), colours::white);
     ButtonSaveTable = placeButton(this, "ButtonSaveTable", "Сохранить таблицу…", 616, 8, 130);
+    ButtonCalculation = placeButton(this, "ButtonCalculation", "Расчёт баланса…", 490, 8, 120);
     ButtonReport = placeButton(this, "ButtonReport", "Отчёт…", 752, 8, 64);
     ButtonPrint = placeButton(this, "ButtonPrint", "Печать…", 822, 8, 64);
     ButtonClose = placeButton(this, "ButtonClose", "Закрыть", 892, 8, 60);
     connect(ButtonSaveTable, &QPushButton::clicked, this, [this] { saveTableClick(); });
+    connect(ButtonCalculation, &QPushButton::clicked, this,
+            [this] { application_.showCalculation("Balance"); });
     connect(ButtonReport, &QPushButton::clicked, this, [this] { reportClick(); });
     connect(ButtonPrint, &QPushButton::clicked, this, [this] { printClick(); });
     connect(ButtonClose, &QPushButton::clicked, this, [this] { close(); });

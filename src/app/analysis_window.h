@@ -46,6 +46,7 @@ public:
     QLineEdit* EditShape = nullptr;
     QLabel* LabelTrips = nullptr;
     QPushButton* ButtonSaveTable = nullptr;
+    QPushButton* ButtonCalculation = nullptr;
     QPushButton* ButtonReport = nullptr;
     QPushButton* ButtonPrint = nullptr;
     QPushButton* ButtonClose = nullptr;

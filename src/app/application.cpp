@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
@@ -7,6 +8,7 @@
 #include <QSlider>
 #include <functional>
 
+#include "app/calculation_window.h"
 #include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/timer_intervals.h"
@@ -146,6 +148,12 @@ void Application::showWindow(std::string_view referenceName, FormWindow* /*opene
 
 void Application::showWindowModal(std::string_view referenceName) {
     if (FormWindow* w = window(referenceName)) w->showModal();
+}
+
+void Application::showCalculation(std::string_view referenceName, int circuit) {
+    ensureAllWindows();
+    windows_->Calculation->setSubject(referenceName, circuit);
+    showWindow("Calculation");
 }
 
 void Application::refreshSilently(std::string_view referenceName) {

@@ -51,6 +51,7 @@ public:
     void showWindow(std::string_view referenceName, FormWindow* openedFrom = nullptr) override;
     void showWindowModal(std::string_view referenceName) override;
     void refreshSilently(std::string_view referenceName) override;
+    void showCalculation(std::string_view referenceName, int circuit = 0) override;
 
     void runMainBalance() override;
     void runDistributionBalance() override;

@@ -314,6 +314,8 @@ public:
         return r;
     }
 
+    const ProjectState& state() const { return state_; }
+
 private:
     std::string turbineText(int i) const {
         const WindTurbineState& t =
@@ -575,6 +577,18 @@ Report checkProject(const Project& project, const std::vector<double>& winds,
     Report report = plant.report();
     for (double v : winds) report.winds.push_back(plant.at(v));
     return report;
+}
+
+CheckedProject checkProjectWithStates(const Project& project, const std::vector<double>& winds,
+                                      char decimalSeparator) {
+    Plant plant(decimalSeparator);
+    plant.open(project);
+    CheckedProject checked{plant.report(), plant.state(), {}};
+    for (double v : winds) {
+        checked.report.winds.push_back(plant.at(v));
+        checked.atWinds.push_back(plant.state());
+    }
+    return checked;
 }
 
 std::string reportText(const std::string& fileName, const Report& r) {

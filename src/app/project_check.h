@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/project_file.h"
+#include "plant/project_state.h"
 
 namespace zaryanka::check {
 
@@ -56,6 +57,16 @@ inline const std::vector<double> kDefaultWinds{0, 6, 12};
 
 Report checkProject(const project_file::Project& project, const std::vector<double>& winds,
                     char decimalSeparator);
+
+// The same check with the plant's state kept: as the file leaves it, and after the run at each
+// wind speed (the calculation and the report read the figures from there).
+struct CheckedProject {
+    Report report;
+    ProjectState state;
+    std::vector<ProjectState> atWinds;
+};
+CheckedProject checkProjectWithStates(const project_file::Project& project,
+                                      const std::vector<double>& winds, char decimalSeparator);
 
 std::string reportText(const std::string& fileName, const Report& report);
 

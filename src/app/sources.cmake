@@ -21,8 +21,11 @@ list(APPEND ZARYANKA_UI_SOURCES
 list(APPEND ZARYANKA_LOGIC_SOURCES
   app/analysis_texts.cpp
   app/design_report.cpp
+  app/calculation_explained.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   app/analysis_window.cpp
   app/report_printer.cpp
+  app/calculation_window.cpp
+  app/report_command.cpp
 )

@@ -6,6 +6,7 @@
 
 #include "app/about_window.h"
 #include "app/analysis_window.h"
+#include "app/calculation_window.h"
 #include "app/hidden_window.h"
 #include "app/schematic_window.h"
 #include "consumers/charging_window.h"
@@ -87,6 +88,11 @@ bool WindowSet::createNext(Application& app) {
             s.Analysis = analysis.get();
             s.owned_.push_back(std::move(analysis));
         },
+        [](WindowSet& s, Application& a) {
+            auto calculation = std::make_unique<CalculationWindow>(a);
+            s.Calculation = calculation.get();
+            s.owned_.push_back(std::move(calculation));
+        },
     };
     if (complete_ || creating_) return false;
     // A window's creation handler may look others up; those not yet created are not there.
@@ -110,6 +116,7 @@ WindowSet::~WindowSet() {
 
 FormWindow* WindowSet::byReference(std::string_view referenceName) const {
     if (referenceName == "Analysis") return Analysis;
+    if (referenceName == "Calculation") return Calculation;
     for (std::size_t i = 0; i < names_.size(); ++i) {
         if (referenceName == names_[i]) return order_[i];
     }

@@ -9,6 +9,7 @@
 namespace zaryanka {
 
 class AnalysisWindow;
+class CalculationWindow;
 class Application;
 class FormWindow;
 class TForm1;
@@ -106,6 +107,8 @@ struct WindowSet {
     TForm8* Form8 = nullptr;
     // Beyond the 39 windows, created after them and outside their order: the analysis.
     AnalysisWindow* Analysis = nullptr;
+    // "РАСЧЁТ", opened from the verdicts of the line and fuse windows and from the analysis.
+    CalculationWindow* Calculation = nullptr;
 
     // All windows in creation order.
     const std::vector<FormWindow*>& all() const { return order_; }

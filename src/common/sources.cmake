@@ -2,6 +2,7 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   common/number_text.cpp
   common/dialogs.cpp
   common/switch_symbols.cpp
+  common/formula.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   common/message_boxes.cpp
@@ -11,4 +12,5 @@ list(APPEND ZARYANKA_UI_SOURCES
   common/picture_widget.cpp
   common/label_widget.cpp
   common/ui_helpers.cpp
+  common/formula_widget.cpp
 )
