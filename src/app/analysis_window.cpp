@@ -31,6 +31,8 @@
 
 #include "app/analysis_texts.h"
 #include "app/application.h"
+#include "app/project_check.h"
+#include "app/project_loader.h"
 #include "app/report_printer.h"
 #include "app/schematic_window.h"
 #include "common/number_text.h"
@@ -537,6 +539,15 @@ report::Document AnalysisWindow::reportDocument() const {
     in.chargingPower = powerText(a.chargingPower > 0 ? a.chargingPower : 0, sep);
     in.meanSpeed = utf8(EditMeanSpeed->text());
     in.shape = utf8(EditShape->text());
+    in.titlePage = titlePage_;
+    // The balance at the task's speeds and the checklist come from the check's plant, run on
+    // a copy of the project as the windows hold it: the open project is not touched.
+    const std::vector<double>& winds =
+        titlePage_.windSpeeds.empty() ? check::kDefaultWinds : titlePage_.windSpeeds;
+    const check::CheckedProject checked =
+        check::checkProjectWithStates(captureProject(application_), winds, sep);
+    in.balanceStates = checked.atWinds;
+    in.requirements = report::requirementsOf(checked.report);
     return report::build(in, application_.state(), sweep_, year_.value_or(YearFigures{}));
 }
 

@@ -66,6 +66,9 @@ public:
     bool saveReport(const QString& path);
     // The report as the PDF and the printer get it.
     report::Document reportDocument() const;
+    // The title page and what the lab task gives the report (blank without a task).
+    void setTitlePage(report::TitlePage page) { titlePage_ = std::move(page); }
+    const report::TitlePage& titlePage() const { return titlePage_; }
     // Ctrl+C in the table: the selected rows (all rows when none is selected).
     void copyTable();
 
@@ -76,6 +79,8 @@ protected:
 
 private:
     class Bands;
+
+    report::TitlePage titlePage_;
 
     void buildControls();
     void buildChart();

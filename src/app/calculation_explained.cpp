@@ -145,7 +145,8 @@ Explanation lineCircuit(const ProjectState& s, int line, CircuitKind kind, char 
         st.title = "Проверка по длительно допустимому току";
         st.rule = row({designI(), text(" ≤ "), permissibleI()});
         st.comparison = designText + relation(currentMet, " ≤ ", " > ") + permissibleText;
-        st.substituted = text(st.comparison);
+        st.substituted = row({designI(), text(" = " + designText + relation(currentMet, " ≤ ", " > ")),
+                              permissibleI(), text(" = " + permissibleText)});
         st.limit = permissibleText;
         st.met = currentMet;
         st.notes.push_back("Iдл.доп провода " + wireName(c.phaseSection) + " по таблице проводов.");
@@ -300,38 +301,51 @@ Explanation fuseSet(const ProjectState& s, std::string_view fuseWindow, char sep
     const std::string z = cut(fs.loopImpedance, sep);
     const std::string shortCircuit = cut(fs.shortCircuitCurrent, sep);
     const std::string length = std::to_string(c.lineLength);
+    const std::string phaseR0 = number(c.phaseR0, sep), neutralR0 = number(c.neutralR0, sep);
+    const std::string phaseX0 = number(c.phaseX0, sep), neutralX0 = number(c.neutralX0, sep);
+    // r and x of the loop: both wires of the circuit over its length.
+    const auto loopPart = [&](const char* title, const char* symbol, const std::string& phase,
+                              const std::string& neutral, const std::string& result) {
+        Step st;
+        st.title = title;
+        st.rule = row({text(std::string(symbol) + " = "),
+                       fraction(row({text("("), sub(symbol, "0ф"), text(" + "),
+                                     sub(symbol, "0н"), text(") · L")}),
+                                text("1000"))});
+        st.substituted =
+            row({text(std::string(symbol) + " = "),
+                 fraction(text("(" + phase + " + " + neutral + ") · " + length), text("1000")),
+                 text(" = " + result + " Ом")});
+        st.operands = {{std::string(symbol) + "0ф", phase},
+                       {std::string(symbol) + "0н", neutral},
+                       {"L", length}};
+        st.result = result + " Ом";
+        return st;
+    };
+    e.steps.push_back(
+        loopPart("Активное сопротивление петли фаза–нуль", "r", phaseR0, neutralR0, r));
+    e.steps.push_back(
+        loopPart("Индуктивное сопротивление петли фаза–нуль", "x", phaseX0, neutralX0, x));
     {
         Step st;
-        st.title = "Сопротивление петли фаза–нуль и ток короткого замыкания";
-        st.rule = row({text("r = "),
-                       fraction(row({text("("), sub("r", "0ф"), text(" + "), sub("r", "0н"),
-                                     text(") · L")}),
-                                text("1000")),
-                       text(",   x = "),
-                       fraction(row({text("("), sub("x", "0ф"), text(" + "), sub("x", "0н"),
-                                     text(") · L")}),
-                                text("1000")),
-                       text(",   "), sub("Z", "п"), text(" = "),
-                       root(row({sup(text("r"), text("2")), text(" + "), sup(text("x"), text("2"))})),
-                       text(",   "), shortCircuitI(), text(" = "),
-                       fraction(text("220"), sub("Z", "п"))});
-        st.substituted = row(
-            {text("r = "),
-             fraction(text("(" + number(c.phaseR0, sep) + " + " + number(c.neutralR0, sep) +
-                           ") · " + length),
-                      text("1000")),
-             text(" = " + r + " Ом,   x = "),
-             fraction(text("(" + number(c.phaseX0, sep) + " + " + number(c.neutralX0, sep) +
-                           ") · " + length),
-                      text("1000")),
-             text(" = " + x + " Ом,   "), sub("Z", "п"), text(" = "),
-             root(row({sup(text(r), text("2")), text(" + "), sup(text(x), text("2"))})),
-             text(" = " + z + " Ом,   "), shortCircuitI(), text(" = "),
-             fraction(text("220"), text(z)), text(" = " + shortCircuit + " A")});
-        st.operands = {{"r0ф", number(c.phaseR0, sep)}, {"r0н", number(c.neutralR0, sep)},
-                       {"x0ф", number(c.phaseX0, sep)}, {"x0н", number(c.neutralX0, sep)},
-                       {"L", length},  {"r", r},
-                       {"x", x},       {"Zп", z}};
+        st.title = "Полное сопротивление петли фаза–нуль";
+        st.rule = row({sub("Z", "п"), text(" = "),
+                       root(row({sup(text("r"), text("2")), text(" + "), sup(text("x"), text("2"))}))});
+        st.substituted =
+            row({sub("Z", "п"), text(" = "),
+                 root(row({sup(text(r), text("2")), text(" + "), sup(text(x), text("2"))})),
+                 text(" = " + z + " Ом")});
+        st.operands = {{"r", r}, {"x", x}};
+        st.result = z + " Ом";
+        e.steps.push_back(std::move(st));
+    }
+    {
+        Step st;
+        st.title = "Ток короткого замыкания";
+        st.rule = row({shortCircuitI(), text(" = "), fraction(text("220"), sub("Z", "п"))});
+        st.substituted = row({shortCircuitI(), text(" = "), fraction(text("220"), text(z)),
+                              text(" = " + shortCircuit + " A")});
+        st.operands = {{"Zп", z}};
         st.result = shortCircuit + " A";
         if (fs.loopImpedance == 0) {
             st.notes.push_back("Без провода или длины петли нет: Iкз принимается равным 0.");
@@ -347,7 +361,8 @@ Explanation fuseSet(const ProjectState& s, std::string_view fuseWindow, char sep
         st.title = "Условие 1: предохранитель не сгорит в рабочем режиме";
         st.rule = row({ratedI(), text(" ≥ "), designI()});
         st.comparison = ratedText + relation(met[0], " ≥ ", " < ") + designText;
-        st.substituted = text(st.comparison);
+        st.substituted = row({ratedI(), text(" = " + ratedText + relation(met[0], " ≥ ", " < ")),
+                              designI(), text(" = " + designText)});
         st.limit = designText;
         st.met = met[0];
         e.steps.push_back(std::move(st));
@@ -527,18 +542,28 @@ Explanation balance(const ProjectState& s, char sep) {
         const std::string windText = powerText(wind, sep);
         const std::string loadText = powerText(load, sep);
         const std::string reserveText = powerText(reserve, sep);
+        // Pсвоб = 25,8 кВт < Pгр = 70,53 кВт, and the diesel's reserve beside it when asked.
+        const auto compared = [&](const char* windSign, const char* reserveSign) {
+            std::vector<Node> parts{sub("P", "своб"), text(" = " + windText + windSign),
+                                    sub("P", "гр"), text(" = " + loadText)};
+            if (reserveSign != nullptr) {
+                parts.push_back(text(";  "));
+                parts.push_back(sub("P", "рез.ДЭГ"));
+                parts.push_back(text(" = " + reserveText + reserveSign + loadText));
+            }
+            return row(std::move(parts));
+        };
         std::string decided;
         if (load == 0) {
             decided = "Нагрузки нет: группа не питается.";
-            st.substituted = text("Pгр = 0 кВт");
+            st.substituted = row({sub("P", "гр"), text(" = 0 кВт")});
         } else if (mode == FeedMode::WindDirect || mode == FeedMode::WindConverted) {
-            st.substituted = text("Pсвоб = " + windText + (windBusOnly ? " > " : " ≥ ") + loadText);
+            st.substituted = compared(windBusOnly ? " > " : " ≥ ", nullptr);
             decided = "Ветра достаточно: группа питается от " + analysis::sourceText(mode) +
                       "; свободная мощность ВЭУ уменьшается на " + loadText + ".";
             wind -= load;
         } else if (mode == FeedMode::Diesel) {
-            st.substituted = text("Pсвоб = " + windText + (windEnough ? " ≥ " : " < ") + loadText +
-                                  ",  Pрез.ДЭГ = " + reserveText + " ≥ " + loadText);
+            st.substituted = compared(windEnough ? " ≥ " : " < ", " ≥ ");
             decided = windEnough ? "Ручное управление: пользователь замкнул путь ДЭГ, группа "
                                    "питается от ДЭГ."
                                  : "Ветра не хватает, резерва ДЭГ достаточно: группа питается от "
@@ -547,9 +572,9 @@ Explanation balance(const ProjectState& s, char sep) {
             reserve -= load;
         } else {
             const bool reserveEnough = reserve >= load;
-            st.substituted = text("Pсвоб = " + windText + (windEnough ? " ≥ " : " < ") + loadText +
-                                  ",  Pрез.ДЭГ = " + reserveText +
-                                  (reserveEnough ? " ≥ " : " < ") + loadText);
+            st.substituted =
+                windBusOnly ? compared(windEnough ? " > " : " ≤ ", nullptr)
+                            : compared(windEnough ? " ≥ " : " < ", reserveEnough ? " ≥ " : " < ");
             if (windEnough) {
                 decided = "Ветра достаточно, но путь от ВЭУ разомкнут (рубильник или ручное "
                           "управление): группа не питается.";
@@ -596,16 +621,37 @@ std::string plainText(const Explanation& e) {
 
 std::vector<std::string> designConclusions(const ProjectState& s, char sep) {
     std::vector<std::string> out;
-    for (const wiring::GroupWiring& g : wiring::groups()) {
-        const Explanation e = lineCircuit(s, g.line, g.kind, sep);
-        for (const std::string& c : e.conclusions) out.push_back(e.title + ": " + c);
-    }
-    for (const wiring::GroupWiring& g : wiring::groups()) {
-        const Explanation e = fuseSet(s, g.fuseWindow, sep);
-        for (const std::string& c : e.conclusions) {
-            out.push_back(analysis::groupName(g.group) + ", предохранители: " +
-                          c);
+    std::vector<std::string> passing;
+    for (int line = 1; line <= 3; ++line) {
+        for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
+            const Explanation e = lineCircuit(s, line, kind, sep);
+            const bool met = e.steps.size() == 3 && *e.steps[1].met && *e.steps[2].met &&
+                             wiring::circuit(s, groupOf(line, kind).group).circuitStatus ==
+                                 CircuitStatus::On;
+            if (met) {
+                passing.push_back(e.title);
+            } else {
+                for (const std::string& c : e.conclusions) out.push_back(e.title + ": " + c);
+            }
         }
+    }
+    if (!passing.empty()) {
+        out.push_back("Проверки по длительно допустимому току и по потере напряжения выполняют: " +
+                      joined(passing, "; ") + ".");
+    }
+    passing.clear();
+    for (const char* window : {"Pr4i5", "Pr6i7", "Pr8i9", "Pr10", "Pr18i19", "Pr20i21"}) {
+        const Explanation e = fuseSet(s, window, sep);
+        const FuseSetState& fs = wiring::fuseSet(s, groupOfFuseWindow(window).group);
+        if (fs.fuseMark == FuseMark::None && fs.ratedCurrent != 0 && fs.linkCurrent != 0 &&
+            e.conclusions.size() == 1) {
+            passing.push_back(e.title);
+            continue;
+        }
+        out.push_back(e.title + ": " + joined(e.conclusions, " "));
+    }
+    if (!passing.empty()) {
+        out.push_back("Все четыре условия выбора выполняют: " + joined(passing, "; ") + ".");
     }
     return out;
 }

@@ -17,7 +17,7 @@ namespace zaryanka {
 namespace {
 
 constexpr int kWidth = 720;
-constexpr int kHeight = 560;
+constexpr int kHeight = 640;
 
 QLabel* addText(QVBoxLayout* layout, QWidget* parent, const std::string& name,
                 const std::string& text, const QFont& font, const QColor& colour = colours::black) {
@@ -121,9 +121,6 @@ void CalculationWindow::rebuild(const explain::Explanation& e) {
             const bool met = s.met.value_or(true);
             addText(layout, content_, "LabelVerdict" + n, s.comparison + "  →  «" + s.verdict() + "»",
                     sansFont(14, true), met ? colours::green : colours::red);
-        } else if (!s.result.empty()) {
-            addText(layout, content_, "LabelResult" + n, "Результат: " + s.result,
-                    sansFont(13, true));
         }
         for (std::size_t k = 0; k < s.notes.size(); ++k) {
             addText(layout, content_, "LabelNote" + n + "_" + std::to_string(k + 1), s.notes[k],

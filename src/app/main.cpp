@@ -3,6 +3,7 @@
 //
 //   zaryanka [FILE]                                    the simulator, with the project FILE open
 //   zaryanka --check FILE... [--wind 6,12] [--json]    the design check, without a display
+//   zaryanka --report FILE OUT.pdf                     the lab report, without a display
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -16,6 +17,7 @@
 
 #include "app/application.h"
 #include "app/project_check.h"
+#include "app/report_command.h"
 #include "common/message_boxes.h"
 
 int main(int argc, char* argv[]) {
@@ -23,6 +25,9 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0) {
             return zaryanka::check::runCommandLine(argc, argv, std::cout, std::cerr);
+        }
+        if (std::strcmp(argv[i], "--report") == 0) {
+            return zaryanka::report::runReportCommand(argc, argv);
         }
     }
     // A relative name is taken from the folder the program was started in, before anything

@@ -42,7 +42,7 @@ struct Gaps {
 };
 Gaps gapsOf(const QFontMetricsF& fm) {
     const qreal line = std::max<qreal>(1, fm.lineWidth());
-    return {line, std::max<qreal>(1, fm.height() * 0.08), fm.height() * 0.12};
+    return {line, std::max<qreal>(1, fm.height() * 0.12), fm.height() * 0.12};
 }
 
 FormulaMetrics measure(const Node& node, const QFont& font, const QPaintDevice* device) {

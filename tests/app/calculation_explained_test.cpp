@@ -131,23 +131,29 @@ TEST_P(CalculationOfDesign, FuseFormulasGiveTheWindowsFiguresAndVerdicts) {
         SCOPED_TRACE(shown.name);
         const FuseDisplay window = fuseWindowTexts(p.state, g);
         const explain::Explanation e = explain::fuseSet(p.state, g.fuseWindow, kSep);
-        ASSERT_EQ(e.steps.size(), 6u);
+        // r, x, Zп, Iкз, the four conditions, the choice by the catalog.
+        ASSERT_EQ(e.steps.size(), 9u);
         EXPECT_EQ(e.title, shown.name);
 
-        const explain::Step& loop = e.steps[0];
+        for (const char* part : {"r", "x"}) {
+            const explain::Step& s = e.steps[part[0] == 'r' ? 0 : 1];
+            auto o = operands(s);
+            const std::string p = part;
+            expectAgrees((value(o[p + "0ф"]) + value(o[p + "0н"])) * value(o["L"]) / 1000,
+                         figure(s.result), s);
+        }
+        const explain::Step& loop = e.steps[2];
         auto o = operands(loop);
-        const double length = value(o["L"]) / 1000;
-        expectAgrees((value(o["r0ф"]) + value(o["r0н"])) * length, o["r"], loop);
-        expectAgrees((value(o["x0ф"]) + value(o["x0н"])) * length, o["x"], loop);
         const double r = value(o["r"]), x = value(o["x"]);
-        expectAgrees(std::sqrt(r * r + x * x), o["Zп"], loop);
-        const double z = value(o["Zп"]);
-        expectAgrees(z == 0 ? 0 : 220 / z, figure(loop.result), loop);
+        expectAgrees(std::sqrt(r * r + x * x), figure(loop.result), loop);
+        const explain::Step& shortCircuitCurrent = e.steps[3];
+        const double z = value(operands(shortCircuitCurrent)["Zп"]);
+        expectAgrees(z == 0 ? 0 : 220 / z, figure(shortCircuitCurrent.result), shortCircuitCurrent);
 
         for (std::size_t c = 0; c < 4; ++c) {
-            EXPECT_EQ(e.steps[c + 1].verdict(), shown.verdicts[c]) << "condition " << c + 1;
+            EXPECT_EQ(e.steps[c + 4].verdict(), shown.verdicts[c]) << "condition " << c + 1;
         }
-        const explain::Step& start = e.steps[2];
+        const explain::Step& start = e.steps[5];
         expectAgrees(2 * value(operands(start)["Iрасч"]), figure(start.result), start);
         EXPECT_EQ(operands(start)["Iрасч"], figure(window.designText));
         // The caption's 1,3·Iрасч as the window shows it, beside the 2·Iрасч the check uses.
@@ -155,15 +161,15 @@ TEST_P(CalculationOfDesign, FuseFormulasGiveTheWindowsFiguresAndVerdicts) {
         EXPECT_NE(start.notes[0].find(window.startText), std::string::npos) << start.notes[0];
         EXPECT_NE(start.notes[0].find(start.result), std::string::npos) << start.notes[0];
 
-        const explain::Step& overload = e.steps[3];
+        const explain::Step& overload = e.steps[6];
         expectAgrees(3 * value(operands(overload)["Iдл.доп"]), figure(overload.result), overload);
         EXPECT_EQ(overload.result, window.overloadText);
 
-        const explain::Step& shortCircuit = e.steps[4];
+        const explain::Step& shortCircuit = e.steps[7];
         expectAgrees(value(operands(shortCircuit)["Iкз"]) / 3, figure(shortCircuit.result),
                      shortCircuit);
         EXPECT_EQ(shortCircuit.result, window.shortCircuitText);
-        EXPECT_EQ(e.steps[1].limit, window.designText);
+        EXPECT_EQ(e.steps[4].limit, window.designText);
     }
 }
 
