@@ -1,6 +1,5 @@
 #include "app/application.h"
 
-
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>

@@ -145,8 +145,9 @@ Explanation lineCircuit(const ProjectState& s, int line, CircuitKind kind, char 
         st.title = "Проверка по длительно допустимому току";
         st.rule = row({designI(), text(" ≤ "), permissibleI()});
         st.comparison = designText + relation(currentMet, " ≤ ", " > ") + permissibleText;
-        st.substituted = row({designI(), text(" = " + designText + relation(currentMet, " ≤ ", " > ")),
-                              permissibleI(), text(" = " + permissibleText)});
+        st.substituted =
+            row({designI(), text(" = " + designText + relation(currentMet, " ≤ ", " > ")),
+                 permissibleI(), text(" = " + permissibleText)});
         st.limit = permissibleText;
         st.met = currentMet;
         st.notes.push_back("Iдл.доп провода " + wireName(c.phaseSection) + " по таблице проводов.");
@@ -157,10 +158,10 @@ Explanation lineCircuit(const ProjectState& s, int line, CircuitKind kind, char 
     {
         Step st;
         st.title = "Проверка по потере напряжения";
-        st.rule = row({text("ΔU = "),
-                       fraction(row({designI(), text(" · "), sub("r", "0"), text(" · L")}),
-                                text("1000")),
-                       text(" · "), fraction(text("100"), text(divisor)), text(" ≤ 5 %")});
+        st.rule =
+            row({text("ΔU = "),
+                 fraction(row({designI(), text(" · "), sub("r", "0"), text(" · L")}), text("1000")),
+                 text(" · "), fraction(text("100"), text(divisor)), text(" ≤ 5 %")});
         st.substituted =
             row({text("ΔU = "),
                  fraction(text(designFigure + " · " + number(c.phaseR0, sep) + " · " +
@@ -191,15 +192,16 @@ Explanation lineCircuit(const ProjectState& s, int line, CircuitKind kind, char 
         if (!lossMet) failed.push_back("по потере напряжения (" + lossText + " > 5 %)");
         std::string advice = "Не выполняется проверка " + joined(failed, " и ") + ". ";
         if (const wires::Wire* w = passingWire(c, instance.lossDivisor)) {
-            advice += "Обе проверки проходит провод " + wireName(w->section) + " (Iдл.доп = " +
-                      std::to_string(w->permissibleCurrent) + " A, ΔU = " +
-                      voltageLossText(voltageLossOf(c.designCurrent, w->r0, c.lineLength,
-                                                    instance.lossDivisor),
-                                      sep) +
+            advice += "Обе проверки проходит провод " + wireName(w->section) +
+                      " (Iдл.доп = " + std::to_string(w->permissibleCurrent) + " A, ΔU = " +
+                      voltageLossText(
+                          voltageLossOf(c.designCurrent, w->r0, c.lineLength, instance.lossDivisor),
+                          sep) +
                       ").";
         } else {
-            advice += "Ни один провод таблицы не проходит обе проверки: сократите длину линии "
-                      "или нагрузку.";
+            advice +=
+                "Ни один провод таблицы не проходит обе проверки: сократите длину линии "
+                "или нагрузку.";
         }
         e.conclusions.push_back(advice);
     } else {
@@ -309,8 +311,8 @@ Explanation fuseSet(const ProjectState& s, std::string_view fuseWindow, char sep
         Step st;
         st.title = title;
         st.rule = row({text(std::string(symbol) + " = "),
-                       fraction(row({text("("), sub(symbol, "0ф"), text(" + "),
-                                     sub(symbol, "0н"), text(") · L")}),
+                       fraction(row({text("("), sub(symbol, "0ф"), text(" + "), sub(symbol, "0н"),
+                                     text(") · L")}),
                                 text("1000"))});
         st.substituted =
             row({text(std::string(symbol) + " = "),
@@ -329,8 +331,9 @@ Explanation fuseSet(const ProjectState& s, std::string_view fuseWindow, char sep
     {
         Step st;
         st.title = "Полное сопротивление петли фаза–нуль";
-        st.rule = row({sub("Z", "п"), text(" = "),
-                       root(row({sup(text("r"), text("2")), text(" + "), sup(text("x"), text("2"))}))});
+        st.rule =
+            row({sub("Z", "п"), text(" = "),
+                 root(row({sup(text("r"), text("2")), text(" + "), sup(text("x"), text("2"))}))});
         st.substituted =
             row({sub("Z", "п"), text(" = "),
                  root(row({sup(text(r), text("2")), text(" + "), sup(text(x), text("2"))})),
@@ -373,17 +376,17 @@ Explanation fuseSet(const ProjectState& s, std::string_view fuseWindow, char sep
         Step st;
         st.title = "Условие 2: плавкая вставка не сгорит при пуске";
         st.rule = row({linkI(), text(" ≥ 2 · "), designI()});
-        st.substituted = row({text("2 · "), designI(), text(" = 2 · " + figureOf(designText) +
-                                                             " = " + startCheck)});
+        st.substituted = row(
+            {text("2 · "), designI(), text(" = 2 · " + figureOf(designText) + " = " + startCheck)});
         st.operands = {{"Iрасч", figureOf(designText)}};
         st.result = startCheck;
         st.comparison = linkText + relation(met[1], " ≥ ", " < ") + startCheck;
         st.limit = startCheck;
         st.met = met[1];
         const std::string caption = instance.secondCondition;
-        st.notes.push_back("Строка окна показывает «" + caption + " " + startCaption +
-                           "» (1,3·Iрасч), а проверка сравнивает вставку с 2·Iрасч = " +
-                           startCheck + ".");
+        st.notes.push_back(
+            "Строка окна показывает «" + caption + " " + startCaption +
+            "» (1,3·Iрасч), а проверка сравнивает вставку с 2·Iрасч = " + startCheck + ".");
         e.steps.push_back(std::move(st));
     }
     const std::string overload = fuseCurrentText(kOverloadFactor * c.permissibleCurrent, sep);
@@ -391,9 +394,9 @@ Explanation fuseSet(const ProjectState& s, std::string_view fuseWindow, char sep
         Step st;
         st.title = "Условие 3: предохранитель отключит линию при большой перегрузке";
         st.rule = row({linkI(), text(" ≤ 3 · "), permissibleI()});
-        st.substituted = row({text("3 · "), permissibleI(),
-                              text(" = 3 · " + std::to_string(c.permissibleCurrent) + " = " +
-                                   overload)});
+        st.substituted =
+            row({text("3 · "), permissibleI(),
+                 text(" = 3 · " + std::to_string(c.permissibleCurrent) + " = " + overload)});
         st.operands = {{"Iдл.доп", std::to_string(c.permissibleCurrent)}};
         st.result = overload;
         st.comparison = linkText + relation(met[2], " ≤ ", " > ") + overload;
@@ -401,8 +404,7 @@ Explanation fuseSet(const ProjectState& s, std::string_view fuseWindow, char sep
         st.met = met[2];
         e.steps.push_back(std::move(st));
     }
-    const std::string third =
-        fuseCurrentText(fs.shortCircuitCurrent / kShortCircuitDivisor, sep);
+    const std::string third = fuseCurrentText(fs.shortCircuitCurrent / kShortCircuitDivisor, sep);
     {
         Step st;
         st.title = "Условие 4: предохранитель отключит ток короткого замыкания";
@@ -421,9 +423,9 @@ Explanation fuseSet(const ProjectState& s, std::string_view fuseWindow, char sep
     {
         Step st;
         st.title = "Подбор по каталогу";
-        st.rule = row({text("2 · "), designI(), text(" ≤ "), linkI(), text(" ≤ min(3 · "),
-                       permissibleI(), text("; "), fraction(shortCircuitI(), text("3")),
-                       text(")")});
+        st.rule =
+            row({text("2 · "), designI(), text(" ≤ "), linkI(), text(" ≤ min(3 · "), permissibleI(),
+                 text("; "), fraction(shortCircuitI(), text("3")), text(")")});
         st.substituted = text(fuseCurrentText(advice.lowestLink, sep) + " ≤ Iпл.вст ≤ " +
                               fuseCurrentText(advice.highestLink, sep));
         if (advice.choice) {
@@ -445,9 +447,9 @@ Explanation fuseSet(const ProjectState& s, std::string_view fuseWindow, char sep
     } else if (failed.empty()) {
         e.conclusions.push_back("Все четыре условия выполняются.");
     } else {
-        e.conclusions.push_back((failed.size() == 1 ? "Не выполняется условие "
-                                                    : "Не выполняются условия ") +
-                                joined(failed, ", ") + " (на схеме РУ: «Авар.»).");
+        e.conclusions.push_back(
+            (failed.size() == 1 ? "Не выполняется условие " : "Не выполняются условия ") +
+            joined(failed, ", ") + " (на схеме РУ: «Авар.»).");
     }
     if (!selected || !failed.empty()) {
         if (advice.choice) {
@@ -486,13 +488,12 @@ Explanation balance(const ProjectState& s, char sep) {
         const std::string cp = number(t.powerCoefficient, sep);
         const std::string area = number(t.sweptArea, sep);
         const std::string start = number(t.minWindSpeed, sep);
-        st.substituted =
-            row({text("= "),
-                 fraction(row({text("1,1 · " + cp + " · " + area + " · ("),
-                               sup(text(number(v, sep)), text("3")), text(" − "),
-                               sup(text(start), text("3")), text(")")}),
-                          text("2 · 1000")),
-                 text(" = " + powerText(f.power, sep))});
+        st.substituted = row({text("= "),
+                              fraction(row({text("1,1 · " + cp + " · " + area + " · ("),
+                                            sup(text(number(v, sep)), text("3")), text(" − "),
+                                            sup(text(start), text("3")), text(")")}),
+                                       text("2 · 1000")),
+                              text(" = " + powerText(f.power, sep))});
         st.operands = {{"Cp", cp}, {"A", area}, {"v", number(v, sep)}, {"vнач", start}};
         st.result = powerText(f.power, sep);
         st.notes.push_back("Мощность отсекается до 0,1 кВт и не бывает меньше 0.");
@@ -510,8 +511,8 @@ Explanation balance(const ProjectState& s, char sep) {
     {
         Step st;
         st.title = "Мощность ветроустановок";
-        st.rule = row({sub("P", "В"), text(" = "), sub("P", "ВЭУ1"), text(" + "),
-                       sub("P", "ВЭУ2")});
+        st.rule =
+            row({sub("P", "В"), text(" = "), sub("P", "ВЭУ1"), text(" + "), sub("P", "ВЭУ2")});
         st.substituted = text("= " + number(a.turbine1Power, sep) + " + " +
                               number(a.turbine2Power, sep) + " = " + powerText(wind, sep));
         st.operands = {{"P1", number(a.turbine1Power, sep)}, {"P2", number(a.turbine2Power, sep)}};
@@ -533,12 +534,12 @@ Explanation balance(const ProjectState& s, char sep) {
         Step st;
         st.title = analysis::groupName(group) + ": нагрузка " + powerText(load, sep);
         // Group 6 hangs on the wind bus alone: it needs strictly more than its load.
-        st.rule = windBusOnly
-                      ? row({sub("P", "своб"), text(" > "), sub("P", "гр"),
-                             text(" → ВЭУ;  иначе не питается")})
-                      : row({sub("P", "своб"), text(" ≥ "), sub("P", "гр"),
-                             text(" → ВЭУ;  иначе  "), sub("P", "рез.ДЭГ"), text(" ≥ "),
-                             sub("P", "гр"), text(" → ДЭГ")});
+        st.rule =
+            windBusOnly
+                ? row({sub("P", "своб"), text(" > "), sub("P", "гр"),
+                       text(" → ВЭУ;  иначе не питается")})
+                : row({sub("P", "своб"), text(" ≥ "), sub("P", "гр"), text(" → ВЭУ;  иначе  "),
+                       sub("P", "рез.ДЭГ"), text(" ≥ "), sub("P", "гр"), text(" → ДЭГ")});
         const std::string windText = powerText(wind, sep);
         const std::string loadText = powerText(load, sep);
         const std::string reserveText = powerText(reserve, sep);
@@ -576,11 +577,13 @@ Explanation balance(const ProjectState& s, char sep) {
                 windBusOnly ? compared(windEnough ? " > " : " ≤ ", nullptr)
                             : compared(windEnough ? " ≥ " : " < ", reserveEnough ? " ≥ " : " < ");
             if (windEnough) {
-                decided = "Ветра достаточно, но путь от ВЭУ разомкнут (рубильник или ручное "
-                          "управление): группа не питается.";
+                decided =
+                    "Ветра достаточно, но путь от ВЭУ разомкнут (рубильник или ручное "
+                    "управление): группа не питается.";
             } else if (reserveEnough && !windBusOnly) {
-                decided = "Ветра не хватает; резерва ДЭГ достаточно, но путь от ДЭГ разомкнут "
-                          "(рубильник или ручное управление): группа не питается.";
+                decided =
+                    "Ветра не хватает; резерва ДЭГ достаточно, но путь от ДЭГ разомкнут "
+                    "(рубильник или ручное управление): группа не питается.";
             } else {
                 decided = windBusOnly ? "Ветра не хватает, а от ДЭГ эта группа не питается."
                                       : "Не хватает ни ветра, ни резерва ДЭГ: группа не "
@@ -588,7 +591,7 @@ Explanation balance(const ProjectState& s, char sep) {
             }
         }
         st.result = analysis::sourceText(load == 0 ? FeedMode::NotFed : mode);
-        st.notes.push_back(decided);
+        st.notes.push_back("Источник: " + st.result + ". " + decided);
         e.steps.push_back(std::move(st));
     }
     {
@@ -625,9 +628,9 @@ std::vector<std::string> designConclusions(const ProjectState& s, char sep) {
     for (int line = 1; line <= 3; ++line) {
         for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
             const Explanation e = lineCircuit(s, line, kind, sep);
-            const bool met = e.steps.size() == 3 && *e.steps[1].met && *e.steps[2].met &&
-                             wiring::circuit(s, groupOf(line, kind).group).circuitStatus ==
-                                 CircuitStatus::On;
+            const bool met =
+                e.steps.size() == 3 && *e.steps[1].met && *e.steps[2].met &&
+                wiring::circuit(s, groupOf(line, kind).group).circuitStatus == CircuitStatus::On;
             if (met) {
                 passing.push_back(e.title);
             } else {

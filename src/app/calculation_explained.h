@@ -26,9 +26,9 @@ struct Step {
     formula::Node rule;         // as the rules write it
     formula::Node substituted;  // the same with the numbers, ending in "= result"
     std::vector<Operand> operands;
-    std::string result;      // "7,79 %": the text the window shows, or none
-    std::string comparison;  // "7,79 % > 5 %"
-    std::string limit;       // "5 %"
+    std::string result;       // "7,79 %": the text the window shows, or none
+    std::string comparison;   // "7,79 % > 5 %"
+    std::string limit;        // "5 %"
     std::optional<bool> met;  // none for a step that only computes a figure
     std::vector<std::string> notes;
     std::string verdict() const;  // "Выполняется" / "Не выполняется", or empty
@@ -70,8 +70,8 @@ struct FuseChoice {
 };
 
 struct FuseAdvice {
-    double lowestLink = 0;   // 2·Iрасч
-    double highestLink = 0;  // min(3·Iдл.доп, Iкз/3)
+    double lowestLink = 0;             // 2·Iрасч
+    double highestLink = 0;            // min(3·Iдл.доп, Iкз/3)
     std::optional<FuseChoice> choice;  // the smallest catalog type and link meeting all four
     std::vector<FuseConflict> conflicts;
 };

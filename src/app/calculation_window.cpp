@@ -119,8 +119,9 @@ void CalculationWindow::rebuild(const explain::Explanation& e) {
         addFormula(layout, content_, "FormulaValues" + n, s.substituted);
         if (!s.comparison.empty()) {
             const bool met = s.met.value_or(true);
-            addText(layout, content_, "LabelVerdict" + n, s.comparison + "  →  «" + s.verdict() + "»",
-                    sansFont(14, true), met ? colours::green : colours::red);
+            addText(layout, content_, "LabelVerdict" + n,
+                    s.comparison + "  →  «" + s.verdict() + "»", sansFont(14, true),
+                    met ? colours::green : colours::red);
         }
         for (std::size_t k = 0; k < s.notes.size(); ++k) {
             addText(layout, content_, "LabelNote" + n + "_" + std::to_string(k + 1), s.notes[k],

@@ -64,7 +64,7 @@ Section consumers(const Input& in, const ProjectState& s) {
 }
 
 Section lines(const Input& in, const ProjectState& s) {
-    Section section{kLinesHeading, {}, {}, Picture::None, {}};
+    Section section{kLinesHeading, {}, {}, Picture::None, {}, true};
     // A line's two circuits side by side: the circuits come line by line, f=const first.
     for (std::size_t i = 0; i + 1 < in.circuits.size(); i += 2) {
         const CircuitTexts& c = in.circuits[i];
@@ -96,7 +96,7 @@ Section lines(const Input& in, const ProjectState& s) {
 }
 
 Section fuses(const Input& in, const ProjectState& s) {
-    Section section{kFusesHeading, {}, {}, Picture::None, {}};
+    Section section{kFusesHeading, {}, {}, Picture::None, {}, true};
     for (const FuseTexts& f : in.fuses) {
         Table t{{"", "Тип: " + f.type, "Плавкая вставка: " + f.link}, {}, f.name};
         for (std::size_t i = 0; i < f.conditions.size(); ++i) {
@@ -151,7 +151,8 @@ Section checklist(const Input& in) {
         points += r.points;
         maxPoints += r.maxPoints;
     }
-    t.rows.push_back({"", "Итого", "", std::to_string(points) + " из " + std::to_string(maxPoints)});
+    t.rows.push_back(
+        {"", "Итого", "", std::to_string(points) + " из " + std::to_string(maxPoints)});
     section.tables.push_back(std::move(t));
     return section;
 }
@@ -184,8 +185,10 @@ std::vector<Requirement> requirementsOf(const check::Report& r) {
 Document build(const Input& in, const ProjectState& s, const WindSweep& sweep,
                const YearFigures& year) {
     const char sep = in.decimalSeparator;
-    Document doc{kTitle, "Дата: " + (in.titlePage.date.empty() ? in.date : in.titlePage.date),
-                 in.titlePage, {}};
+    Document doc{kTitle,
+                 "Дата: " + (in.titlePage.date.empty() ? in.date : in.titlePage.date),
+                 in.titlePage,
+                 {}};
     if (doc.titlePage.labTitle.empty()) doc.titlePage.labTitle = kDefaultLabTitle;
     if (doc.titlePage.date.empty()) doc.titlePage.date = in.date;
 
@@ -234,8 +237,8 @@ Document build(const Input& in, const ProjectState& s, const WindSweep& sweep,
 
     doc.sections.push_back(checklist(in));
 
-    Section conclusions{kConclusionsHeading, explain::designConclusions(s, sep), {},
-                        Picture::None, {}};
+    Section conclusions{
+        kConclusionsHeading, explain::designConclusions(s, sep), {}, Picture::None, {}};
     for (const ProjectState& at : in.balanceStates) {
         std::vector<std::string> unfed;
         for (const wiring::GroupWiring& g : wiring::groups()) {
@@ -244,8 +247,8 @@ Document build(const Input& in, const ProjectState& s, const WindSweep& sweep,
                 unfed.push_back(analysis::groupName(g.group));
             }
         }
-        std::string line = "При скорости ветра " + formatGeneral(at.art1per1State.windSpeed, sep) +
-                           " м/сек ";
+        std::string line =
+            "При скорости ветра " + formatGeneral(at.art1per1State.windSpeed, sep) + " м/сек ";
         if (unfed.empty()) {
             line += "питаются все группы с нагрузкой.";
         } else {

@@ -37,6 +37,7 @@ struct Section {
     Picture picture = Picture::None;
     // Calculations with typeset formulas, after the tables.
     std::vector<explain::Explanation> calculations;
+    bool pageOfItsOwn = false;  // starts on a new page
 };
 
 // The title page and what the lab task gives the report. The teacher's task fills it; without

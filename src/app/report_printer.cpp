@@ -46,15 +46,15 @@ public:
     }
 
     QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override {
-        const FormulaMetrics m = measureFormula(nodeOf(format), font_,
-                                                doc->documentLayout()->paintDevice());
+        const FormulaMetrics m =
+            measureFormula(nodeOf(format), font_, doc->documentLayout()->paintDevice());
         return {m.width, m.height()};
     }
 
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
                     const QTextFormat& format) override {
-        const FormulaMetrics m = measureFormula(nodeOf(format), font_,
-                                                doc->documentLayout()->paintDevice());
+        const FormulaMetrics m =
+            measureFormula(nodeOf(format), font_, doc->documentLayout()->paintDevice());
         painter->setPen(Qt::black);
         paintFormula(*painter, nodeOf(format), font_, QPointF(rect.left(), rect.top() + m.ascent));
     }
@@ -213,8 +213,8 @@ std::string orBlank(const std::string& text, const char* blank = "______________
 
 void titlePage(Writer& w, const report::Document& d) {
     const report::TitlePage& t = d.titlePage;
-    w.block(orBlank(t.institution, "____________________________________________"),
-            reportFont(12), Qt::AlignHCenter);
+    w.block(orBlank(t.institution, "____________________________________________"), reportFont(12),
+            Qt::AlignHCenter);
     w.block(orBlank(t.course, "____________________________________________"), reportFont(11),
             Qt::AlignHCenter, 6);
     w.block("ОТЧЁТ", reportFont(20, true), Qt::AlignHCenter, 220);
@@ -234,7 +234,7 @@ void titlePage(Writer& w, const report::Document& d) {
 void printReport(const report::Document& d, const QImage& plan, const QImage& chart,
                  QPagedPaintDevice& device) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter));
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     const int dpi = device.logicalDpiX();
     const QRectF paper = device.pageLayout().paintRectPixels(dpi);
     // A strip at the foot of every page for its number.
@@ -255,8 +255,8 @@ void printReport(const report::Document& d, const QImage& plan, const QImage& ch
     titlePage(w, d);
     for (const report::Section& s : d.sections) {
         // The layout does not move a picture that crosses the foot of a page: a section with
-        // one starts on a page of its own.
-        w.heading(s.heading, s.picture != report::Picture::None);
+        // one starts on a page of its own, as do the long calculations.
+        w.heading(s.heading, s.picture != report::Picture::None || s.pageOfItsOwn);
         for (const std::string& p : s.paragraphs) w.paragraph(p);
         if (s.picture == report::Picture::Plan) w.picture("plan", plan, 0.85);
         if (s.picture == report::Picture::Chart) w.picture("chart", chart, 1.0);

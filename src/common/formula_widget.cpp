@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace zaryanka {
 
 namespace {
@@ -82,8 +81,7 @@ FormulaMetrics measure(const Node& node, const QFont& font, const QPaintDevice* 
             const FormulaMetrics d = measure(node.children[1], part, device);
             const Gaps g = gapsOf(fm);
             const qreal axis = axisOf(fm);
-            return {std::max(n.width, d.width) + 2 * g.pad,
-                    axis + g.line / 2 + g.gap + n.height(),
+            return {std::max(n.width, d.width) + 2 * g.pad, axis + g.line / 2 + g.gap + n.height(),
                     std::max<qreal>(0, d.height() + g.gap + g.line / 2 - axis)};
         }
         case Node::Kind::Root: {

@@ -44,10 +44,10 @@ inline constexpr double kPhaseVoltage = 220;  // V, over the phase-neutral loop
 // The figures of the four conditions, written once: the window's checks and the calculation
 // shown beside them read them.
 struct FuseFigures {
-    double loopResistance = 0;   // r = (r0ф + r0н)·L/1000, Ω
-    double loopReactance = 0;    // x = (x0ф + x0н)·L/1000, Ω
-    double loopImpedance = 0;    // Zп = √(r² + x²), Ω
-    double shortCircuit = 0;     // Iкз = 220 / Zп, A; 0 without a loop
+    double loopResistance = 0;  // r = (r0ф + r0н)·L/1000, Ω
+    double loopReactance = 0;   // x = (x0ф + x0н)·L/1000, Ω
+    double loopImpedance = 0;   // Zп = √(r² + x²), Ω
+    double shortCircuit = 0;    // Iкз = 220 / Zп, A; 0 without a loop
 };
 FuseFigures fuseFigures(const LineCircuitState& circuit);
 // Iном.пред ≥ Iрасч, Iпл.вст ≥ 2·Iрасч, Iпл.вст ≤ 3·Iдл.доп, Iпл.вст ≤ Iкз/3.

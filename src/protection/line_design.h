@@ -53,8 +53,8 @@ struct Verdict {
 double designCurrentOf(double loadKw, double cosPhi);
 // ΔU = Iрасч·r0·(L/1000)·100 / D %, D of the instance (380, or 760 on line 2).
 double voltageLossOf(double designCurrent, double phaseR0, double lengthMetres, double divisor);
-bool currentConditionMet(const LineCircuitState& circuit);  // Iдл.доп ≥ Iрасч
-bool lossConditionMet(const LineCircuitState& circuit);     // ΔU ≤ 5 %
+bool currentConditionMet(const LineCircuitState& circuit);             // Iдл.доп ≥ Iрасч
+bool lossConditionMet(const LineCircuitState& circuit);                // ΔU ≤ 5 %
 std::string designCurrentText(double amperes, char decimalSeparator);  // "30,38 A"
 std::string voltageLossText(double percent, char decimalSeparator);    // "7,79 %"
 

@@ -46,8 +46,9 @@ std::string figure(const std::string& readout) {
 // One unit of the last digit a text shows: "7,79" -> 0,01, "105" -> 1.
 double lastDigit(const std::string& text) {
     const std::size_t comma = text.find(kSep);
-    return comma == std::string::npos ? 1.0
-                                      : std::pow(10.0, -static_cast<double>(text.size() - comma - 1));
+    return comma == std::string::npos
+               ? 1.0
+               : std::pow(10.0, -static_cast<double>(text.size() - comma - 1));
 }
 
 std::map<std::string, std::string> operands(const explain::Step& step) {
@@ -110,9 +111,9 @@ TEST_P(CalculationOfDesign, LineFormulasGiveTheWindowsFiguresAndVerdicts) {
             o = operands(loss);
             EXPECT_EQ(o["D"], line == 2 ? "760" : "380");
             EXPECT_EQ(o["Iрасч"], figure(shown.designCurrent));
-            expectAgrees(value(o["Iрасч"]) * value(o["r0"]) * value(o["L"]) / 1000 * 100 /
-                             value(o["D"]),
-                         figure(loss.result), loss);
+            expectAgrees(
+                value(o["Iрасч"]) * value(o["r0"]) * value(o["L"]) / 1000 * 100 / value(o["D"]),
+                figure(loss.result), loss);
             EXPECT_EQ(loss.result, shown.voltageLoss);
             EXPECT_EQ(loss.verdict(), shown.lossVerdict);
             EXPECT_NE(formula::plainText(loss.substituted).find(o["D"]), std::string::npos);
@@ -179,7 +180,46 @@ INSTANTIATE_TEST_SUITE_P(Designs, CalculationOfDesign,
 TEST(CalculationOfLine, WorkedExamplesFirstCircuitReadsAsTheRulesWriteIt) {
     const check::CheckedProject p = checked("example.zaryanka");
     const explain::Explanation e = explain::lineCircuit(p.state, 1, CircuitKind::Const, kSep);
-    EXPECT_EQ(formula::plainText(e.steps[2].rule), "ΔU = (Iрасч · r0 · L) / 1000 · 100 / 380 ≤ 5 %");
+    EXPECT_EQ(formula::plainText(e.steps[2].rule),
+              "ΔU = (Iрасч · r0 · L) / 1000 · 100 / 380 ≤ 5 %");
+}
+
+TEST(CalculationOfLine, LimitsHoldExactlyOnTheirBoundaries) {
+    // ΔU of exactly 5 % and Iрасч exactly Iдл.доп both pass ("не более").
+    ProjectState s;
+    LineCircuitState& c = s.liniay1State.constCircuit;
+    c.circuitStatus = CircuitStatus::On;
+    c.permissibleCurrent = 105;
+    c.designCurrent = 105;
+    c.voltageLossPercent = 5;
+    const explain::Explanation e = explain::lineCircuit(s, 1, CircuitKind::Const, kSep);
+    EXPECT_EQ(e.steps[1].comparison, "105 A ≤ 105 A");
+    EXPECT_TRUE(*e.steps[1].met);
+    EXPECT_EQ(e.steps[2].comparison, "5 % ≤ 5 %");
+    EXPECT_TRUE(*e.steps[2].met);
+    c.voltageLossPercent = 5.0001;
+    EXPECT_EQ(explain::lineCircuit(s, 1, CircuitKind::Const, kSep).steps[2].verdict(),
+              "Не выполняется");
+}
+
+TEST(CalculationOfFuse, LinkExactlyOnEachLimitMeetsItsCondition) {
+    // 2·Iрасч = 60 A ≤ Iпл.вст = 60 A ≤ 3·Iдл.доп = 60 A, and Iкз/3 = 60 A.
+    ProjectState s;
+    const wiring::GroupWiring& g = groupOfFuseWindow("Pr4i5");
+    LineCircuitState& c = wiring::circuit(s, g.group);
+    c.designCurrent = 30;
+    c.permissibleCurrent = 20;
+    FuseSetState& f = wiring::fuseSet(s, g.group);
+    f.ratedCurrent = 30;
+    f.linkCurrent = 60;
+    f.shortCircuitCurrent = 180;
+    f.loopImpedance = 220.0 / 180;
+    const explain::Explanation e = explain::fuseSet(s, "Pr4i5", kSep);
+    const char* comparisons[] = {"30 A ≥ 30 A", "60 A ≥ 60 A", "60 A ≤ 60 A", "60 A ≤ 60 A"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(e.steps[4 + i].comparison, comparisons[i]) << "condition " << i + 1;
+        EXPECT_TRUE(*e.steps[4 + i].met) << "condition " << i + 1;
+    }
 }
 
 // ------------------------------------------------------------------ fuse conflicts
@@ -212,7 +252,9 @@ TEST(FuseAdvice, EachConflictNamesTheConditionsThatCannotBeMetTogether) {
         {"start above overload", circuitOf(200, 1, 10), {K::StartVsOverload}, {{2, 3}}},
         // 1000 m of A16 both ways: Iкз/3 ≈ 18,6 A below 2·30 A, while 3·105 A is plenty.
         {"start above short circuit", circuitOf(30, 1, 1000), {K::StartVsShortCircuit}, {{2, 4}}},
-        {"both", circuitOf(200, 1, 1000), {K::StartVsOverload, K::StartVsShortCircuit},
+        {"both",
+         circuitOf(200, 1, 1000),
+         {K::StartVsOverload, K::StartVsShortCircuit},
          {{2, 3}, {2, 4}}},
         // 7,2 A ≤ link ≤ about 8,9 A: the catalog jumps from 6 A to 10 A.
         {"no link in the catalog", circuitOf(3.6, 1, 2090), {K::NoCatalogLink}, {{1, 2, 3, 4}}},
@@ -247,13 +289,13 @@ TEST(FuseAdvice, SuggestedLinkPassesAllFourConditions) {
             }
             EXPECT_TRUE(advice.conflicts.empty());
             const FuseFigures f = fuseFigures(c);
-            const auto met = fuseConditionsMet(advice.choice->ratedCurrent,
-                                               advice.choice->linkCurrent, c.designCurrent,
-                                               c.permissibleCurrent, f.shortCircuit);
+            const auto met =
+                fuseConditionsMet(advice.choice->ratedCurrent, advice.choice->linkCurrent,
+                                  c.designCurrent, c.permissibleCurrent, f.shortCircuit);
             for (std::size_t i = 0; i < met.size(); ++i) {
-                EXPECT_TRUE(met[i]) << current << " A, wire " << wire << ", condition " << i + 1
-                                    << ": " << advice.choice->typeItem << " "
-                                    << advice.choice->linkCurrent << " A";
+                EXPECT_TRUE(met[i])
+                    << current << " A, wire " << wire << ", condition " << i + 1 << ": "
+                    << advice.choice->typeItem << " " << advice.choice->linkCurrent << " A";
             }
         }
     }

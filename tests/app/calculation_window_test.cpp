@@ -69,8 +69,8 @@ void CalculationWindowTest::clickOnALineVerdictOpensItsCircuitsCalculation() {
     QCOMPARE(textOf(calc, QStringLiteral("LabelVerdict3")),
              QStringLiteral("7,79 % > 5 %  →  «") + c.lossVerdict->text() + QStringLiteral("»"));
     QCOMPARE(textOf(calc, QStringLiteral("LabelVerdict2")),
-             c.designCurrent->text() + QStringLiteral(" ≤ 105 A  →  «") +
-                 c.currentVerdict->text() + QStringLiteral("»"));
+             c.designCurrent->text() + QStringLiteral(" ≤ 105 A  →  «") + c.currentVerdict->text() +
+                 QStringLiteral("»"));
     // Typeset: the fraction stands taller than a line of its text.
     auto* rule = calc->findChild<FormulaLabel*>(QStringLiteral("FormulaRule3"));
     QVERIFY(rule->height() > 2 * rule->fontMetrics().height());
@@ -106,13 +106,13 @@ void CalculationWindowTest::clickOnAFuseVerdictOpensTheSetsFourConditions() {
     // Steps: r, x, Zп, Iкз, conditions 1 to 4, the catalog.
     for (int i = 0; i < 4; ++i) {
         const QString verdict = textOf(calc, QStringLiteral("LabelVerdict%1").arg(5 + i));
-        QVERIFY2(verdict.endsWith(QStringLiteral("«") + w->verdicts[i]->text() +
-                                  QStringLiteral("»")),
-                 qPrintable(verdict));
+        QVERIFY2(
+            verdict.endsWith(QStringLiteral("«") + w->verdicts[i]->text() + QStringLiteral("»")),
+            qPrintable(verdict));
     }
     const QString shortCircuit = textOf(w, QStringLiteral("Label34"));
-    QVERIFY2(textOf(calc, QStringLiteral("FormulaValues8")).endsWith(QStringLiteral("= ") +
-                                                                      shortCircuit),
+    QVERIFY2(textOf(calc, QStringLiteral("FormulaValues8"))
+                 .endsWith(QStringLiteral("= ") + shortCircuit),
              qPrintable(textOf(calc, QStringLiteral("FormulaValues8"))));
     // The second row's caption and what its check compares, side by side.
     const QString note = textOf(calc, QStringLiteral("LabelNote6_1"));
@@ -135,8 +135,9 @@ void CalculationWindowTest::calculationFollowsTheWindowWhileShown() {
     CalculationWindow* calc = t.windows().Calculation;
     // A thicker wire: on the next tick "РАСЧЁТ" shows the window's new figures.
     testing::pickEntry(c.phase, 2);
-    QTRY_COMPARE(textOf(calc, QStringLiteral("FormulaValues3")),
-             QStringLiteral("ΔU = (30,38 · 1,25 · 500) / 1000 · 100 / 380 = ") + c.loss->text());
+    QTRY_COMPARE(
+        textOf(calc, QStringLiteral("FormulaValues3")),
+        QStringLiteral("ΔU = (30,38 · 1,25 · 500) / 1000 · 100 / 380 = ") + c.loss->text());
 }
 
 void CalculationWindowTest::analysisOpensTheBalanceAtTheSlidersSpeed() {
