@@ -47,9 +47,12 @@ Node shortCircuitI() {
 std::string number(double value, char sep) {
     return formatGeneral(value, sep);
 }
-// An intermediate figure of a calculation, cut as the fuse and line readouts are.
+// An intermediate figure of a calculation, cut as the fuse and line readouts are; no window
+// shows it, so a separator the cut left at the end goes ("1343" rather than "1343,").
 std::string cut(double value, char sep) {
-    return formatCutWhole(value, 5, sep);
+    std::string text = formatCutWhole(value, 5, sep);
+    if (!text.empty() && text.back() == sep) text.pop_back();
+    return text;
 }
 // The figure of a readout "30,38 A" without its unit.
 std::string figureOf(const std::string& readout) {

@@ -63,6 +63,8 @@ std::map<std::string, std::string> operands(const explain::Step& step) {
 void expectAgrees(double computed, const std::string& shown, const explain::Step& step) {
     double slack = lastDigit(shown);
     for (const explain::Operand& o : step.operands) {
+        // An intermediate figure never ends in a bare separator ("1343," reads as a typo).
+        EXPECT_NE(o.text.back(), kSep) << step.title << ": " << o.symbol << " = " << o.text;
         const double v = value(o.text);
         if (v != 0) slack += std::abs(computed) * lastDigit(o.text) / std::abs(v);
     }
