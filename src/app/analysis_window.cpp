@@ -32,6 +32,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "app/project_loader.h"
 #include "app/report_printer.h"
 #include "app/schematic_window.h"
 #include "common/number_text.h"
@@ -43,6 +44,7 @@
 #include "plant/generation/diesel_catalog.h"
 #include "plant/generation/turbine_catalog.h"
 #include "project/analysis_texts.h"
+#include "project/project_check.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 
@@ -141,10 +143,13 @@ void AnalysisWindow::buildControls() {
     placeLabel(this, "LabelTitle", QString::fromUtf8(analysis::kWindowCaption), 8, 8,
                sansFont(16, true), colours::white);
     ButtonSaveTable = placeButton(this, "ButtonSaveTable", "Сохранить таблицу…", 616, 8, 130);
+    ButtonCalculation = placeButton(this, "ButtonCalculation", "Расчёт баланса…", 490, 8, 120);
     ButtonReport = placeButton(this, "ButtonReport", "Отчёт…", 752, 8, 64);
     ButtonPrint = placeButton(this, "ButtonPrint", "Печать…", 822, 8, 64);
     ButtonClose = placeButton(this, "ButtonClose", "Закрыть", 892, 8, 60);
     connect(ButtonSaveTable, &QPushButton::clicked, this, [this] { saveTableClick(); });
+    connect(ButtonCalculation, &QPushButton::clicked, this,
+            [this] { application_.showCalculation("Balance"); });
     connect(ButtonReport, &QPushButton::clicked, this, [this] { reportClick(); });
     connect(ButtonPrint, &QPushButton::clicked, this, [this] { printClick(); });
     connect(ButtonClose, &QPushButton::clicked, this, [this] { close(); });
@@ -600,6 +605,15 @@ report::Document AnalysisWindow::reportDocument() const {
     in.chargingPower = powerText(a.chargingPower > 0 ? a.chargingPower : 0, sep);
     in.meanSpeed = utf8(EditMeanSpeed->text());
     in.shape = utf8(EditShape->text());
+    in.titlePage = titlePage_;
+    // The balance at the task's speeds and the checklist come from the check's plant, run on
+    // a copy of the project as the windows hold it: the open project is not touched.
+    const std::vector<double>& winds =
+        titlePage_.windSpeeds.empty() ? check::kDefaultWinds : titlePage_.windSpeeds;
+    const check::CheckedProject checked =
+        check::checkProjectWithStates(captureProject(application_), winds, sep);
+    in.balanceStates = checked.atWinds;
+    in.requirements = report::requirementsOf(checked.report);
     return report::build(in, application_.state(), sweep_, year_.value_or(YearFigures{}));
 }
 

@@ -46,6 +46,7 @@ public:
     QLineEdit* EditShape = nullptr;
     QLabel* LabelTrips = nullptr;
     QPushButton* ButtonSaveTable = nullptr;
+    QPushButton* ButtonCalculation = nullptr;
     QPushButton* ButtonReport = nullptr;
     QPushButton* ButtonPrint = nullptr;
     QPushButton* ButtonClose = nullptr;
@@ -65,6 +66,9 @@ public:
     bool saveReport(const QString& path);
     // The report as the PDF and the printer get it.
     report::Document reportDocument() const;
+    // The title page and what the lab task gives the report (blank without a task).
+    void setTitlePage(report::TitlePage page) { titlePage_ = std::move(page); }
+    const report::TitlePage& titlePage() const { return titlePage_; }
     // Ctrl+C in the table: the selected rows (all rows when none is selected).
     void copyTable();
 
@@ -76,6 +80,8 @@ protected:
 
 private:
     class Bands;
+
+    report::TitlePage titlePage_;
 
     void buildControls();
     void buildChart();

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "app/calculation_window.h"
 #include "app/document_title.h"
 #include "app/project_loader.h"
 #include "app/recovery_file.h"
@@ -211,6 +212,12 @@ void Application::showWindow(std::string_view referenceName, FormWindow* /*opene
 
 void Application::showWindowModal(std::string_view referenceName) {
     if (FormWindow* w = window(referenceName)) w->showModal();
+}
+
+void Application::showCalculation(std::string_view referenceName, int circuit) {
+    ensureAllWindows();
+    windows_->Calculation->setSubject(referenceName, circuit);
+    showWindow("Calculation");
 }
 
 void Application::refreshSilently(std::string_view referenceName) {

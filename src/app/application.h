@@ -61,6 +61,7 @@ public:
     void showHandbook(std::string_view className) override;
     // The handbook's viewer, made when first asked for.
     HandbookWindow& handbook();
+    void showCalculation(std::string_view referenceName, int circuit = 0) override;
 
     void runMainBalance() override;
     void runDistributionBalance() override;

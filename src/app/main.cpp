@@ -6,6 +6,7 @@
 //   zaryanka --help | --version                          the usage, the version
 //   zaryanka --variants TASK STUDENTS.csv OUTDIR         a lab task's variant files and key
 //   zaryanka --grade TASK FILES... [--csv F] [--json]     a lab task's grades, without a display
+//   zaryanka --report FILE OUT.pdf                        the lab report, without a display
 #include <QApplication>
 #include <QTimer>
 
@@ -20,6 +21,7 @@
 
 #include "app/application.h"
 #include "app/recovery_file.h"
+#include "app/report_command.h"
 #include "common/message_boxes.h"
 #include "common/safe_file.h"
 #include "project/lab_grading.h"
@@ -27,14 +29,15 @@
 #include "project/project_check.h"
 
 int main(int argc, char* argv[]) {
-    // The lab's commands need no display either.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--variants") == 0) {
-            return zaryanka::lab::runVariantsCommand(argc, argv, std::cout, std::cerr);
-        }
-        if (std::strcmp(argv[i], "--grade") == 0) {
-            return zaryanka::lab::runGradeCommand(argc, argv, std::cout, std::cerr);
-        }
+    // The lab's commands need no display either; each is the command line's first word.
+    if (argc > 1 && std::strcmp(argv[1], "--variants") == 0) {
+        return zaryanka::lab::runVariantsCommand(argc, argv, std::cout, std::cerr);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--grade") == 0) {
+        return zaryanka::lab::runGradeCommand(argc, argv, std::cout, std::cerr);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--report") == 0) {
+        return zaryanka::report::runReportCommand(argc, argv);
     }
     // The help, the version and the check need no display: they are decided before the
     // toolkit is started, which ends the program when there is no display to connect to.

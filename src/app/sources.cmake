@@ -21,4 +21,6 @@ list(APPEND ZARYANKA_UI_SOURCES
 list(APPEND ZARYANKA_UI_SOURCES
   app/analysis_window.cpp
   app/report_printer.cpp
+  app/calculation_window.cpp
+  app/report_command.cpp
 )

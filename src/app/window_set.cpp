@@ -6,6 +6,7 @@
 
 #include "app/about_window.h"
 #include "app/analysis_window.h"
+#include "app/calculation_window.h"
 #include "app/hidden_window.h"
 #include "app/schematic_window.h"
 #include "app/task_window.h"
@@ -92,6 +93,9 @@ bool WindowSet::createNext(Application& app) {
             auto task = std::make_unique<TaskWindow>(a);
             s.Task = task.get();
             s.owned_.push_back(std::move(task));
+            auto calculation = std::make_unique<CalculationWindow>(a);
+            s.Calculation = calculation.get();
+            s.owned_.push_back(std::move(calculation));
         },
     };
     if (complete_ || creating_) return false;
@@ -117,6 +121,7 @@ WindowSet::~WindowSet() {
 FormWindow* WindowSet::byReference(std::string_view referenceName) const {
     if (referenceName == "Analysis") return Analysis;
     if (referenceName == "Task") return Task;
+    if (referenceName == "Calculation") return Calculation;
     for (std::size_t i = 0; i < names_.size(); ++i) {
         if (referenceName == names_[i]) return order_[i];
     }

@@ -10,6 +10,7 @@ namespace zaryanka {
 
 class AnalysisWindow;
 class TaskWindow;
+class CalculationWindow;
 class Application;
 class FormWindow;
 class TForm1;
@@ -109,6 +110,8 @@ struct WindowSet {
     AnalysisWindow* Analysis = nullptr;
     // And the lab task's window "ЗАДАНИЕ".
     TaskWindow* Task = nullptr;
+    // "РАСЧЁТ", opened from the verdicts of the line and fuse windows and from the analysis.
+    CalculationWindow* Calculation = nullptr;
 
     // All windows in creation order.
     const std::vector<FormWindow*>& all() const { return order_; }

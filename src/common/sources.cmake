@@ -4,6 +4,7 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   common/switch_symbols.cpp
   common/safe_file.cpp
   common/handbook_sections.cpp
+  common/formula.cpp
 )
 list(APPEND ZARYANKA_UI_SOURCES
   common/message_boxes.cpp
@@ -14,4 +15,5 @@ list(APPEND ZARYANKA_UI_SOURCES
   common/label_widget.cpp
   common/ui_helpers.cpp
   common/handbook_window.cpp
+  common/formula_widget.cpp
 )

@@ -30,6 +30,9 @@ public:
     // the opener, decides nothing any more; a caller may leave it out).
     virtual void showWindow(std::string_view referenceName, FormWindow* openedFrom = nullptr) = 0;
     virtual void showWindowModal(std::string_view referenceName) = 0;
+    // Shows "РАСЧЁТ", the calculation behind the verdicts of a line window ("Ln2", with the
+    // circuit: 0 f=const, 1 f=var), of a fuse window ("Pr4i5") or of the balance ("Balance").
+    virtual void showCalculation(std::string_view referenceName, int circuit = 0) = 0;
     // Shows a line or fuse window in its silent-refresh state (it recomputes and closes).
     virtual void refreshSilently(std::string_view referenceName) = 0;
     // Shows the handbook at the section of the window of that system name ("TLn1"): F1.

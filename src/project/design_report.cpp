@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "plant/display_rules.h"
+#include "plant/protection/protection_messages.h"
 #include "plant/wiring.h"
 
 namespace zaryanka::report {
@@ -11,8 +12,8 @@ namespace {
 Section generation(const Input& in, const ProjectState& s) {
     const char sep = in.decimalSeparator;
     auto n = [sep](double v) { return formatGeneral(v, sep); };
-    Section section{"Генерирующее оборудование", {}, {}, Picture::None};
-    Table turbines{{"Параметр", "ВЭУ 1", "ВЭУ 2"}, {}, ""};
+    Section section{"Генерирующее оборудование", {}, {}, Picture::None, {}};
+    Table turbines{{"Параметр", "ВЭУ 1", "ВЭУ 2"}, {}, "Ветроэлектрические установки"};
     const WindTurbineState& t1 = s.Unit12State;
     const WindTurbineState& t2 = s.Unit13State;
     auto chosen = [](const WindTurbineState& t) {
@@ -39,7 +40,7 @@ Section generation(const Input& in, const ProjectState& s) {
                                {"Выбор", d.notSelected ? "не выбрана" : "выбрана"},
                                {"Номинальная мощность, кВт", std::to_string(d.ratedPower)},
                                {"Расход топлива, кг/час", in.dieselFuel}},
-                              ""});
+                              "Дизельная электростанция"});
     return section;
 }
 
@@ -57,12 +58,13 @@ Section consumers(const Input& in, const ProjectState& s) {
                 p(r.varGroupLoad())},
                {"Птичник", p(s.Unit7State.constLoad), p(s.Unit7State.varLoad)},
                {"Животноводческий комплекс", p(s.Unit8State.constLoad), p(s.Unit8State.varLoad)}},
-              ""}},
-            Picture::None};
+              "Нагрузки потребителей"}},
+            Picture::None,
+            {}};
 }
 
-Section lines(const Input& in) {
-    Section section{"Линии электропередачи", {}, {}, Picture::None};
+Section lines(const Input& in, const ProjectState& s) {
+    Section section{kLinesHeading, {}, {}, Picture::None, {}, true};
     // A line's two circuits side by side: the circuits come line by line, f=const first.
     for (std::size_t i = 0; i + 1 < in.circuits.size(); i += 2) {
         const CircuitTexts& c = in.circuits[i];
@@ -80,11 +82,21 @@ Section lines(const Input& in) {
                                    {"Проверка по потере напряжения", c.lossVerdict, v.lossVerdict}},
                                   "Линия " + std::to_string(i / 2 + 1)});
     }
+    section.paragraphs.push_back(
+        "Сводные таблицы линий, затем расчёт каждой цепи: расчётный ток, проверка по "
+        "длительно допустимому току и по потере напряжения (числа — как их показывают окна "
+        "линий).");
+    for (int line = 1; line <= 3; ++line) {
+        for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
+            section.calculations.push_back(
+                explain::lineCircuit(s, line, kind, in.decimalSeparator));
+        }
+    }
     return section;
 }
 
-Section fuses(const Input& in) {
-    Section section{"Предохранители", {}, {}, Picture::None};
+Section fuses(const Input& in, const ProjectState& s) {
+    Section section{kFusesHeading, {}, {}, Picture::None, {}, true};
     for (const FuseTexts& f : in.fuses) {
         Table t{{"", "Тип: " + f.type, "Плавкая вставка: " + f.link}, {}, f.name};
         for (std::size_t i = 0; i < f.conditions.size(); ++i) {
@@ -93,15 +105,23 @@ Section fuses(const Input& in) {
         t.rows.push_back({"Отметки", f.marks, ""});
         section.tables.push_back(std::move(t));
     }
+    section.paragraphs.push_back(
+        "Сводные таблицы предохранителей, затем расчёт каждого комплекта: сопротивление петли "
+        "фаза–нуль, ток короткого замыкания, четыре условия выбора и подбор по каталогу.");
+    for (const char* window : {"Pr4i5", "Pr6i7", "Pr8i9", "Pr10", "Pr18i19", "Pr20i21"}) {
+        section.calculations.push_back(explain::fuseSet(s, window, in.decimalSeparator));
+    }
     return section;
 }
 
 Section balance(const Input& in, const ProjectState& s) {
-    Section section{"Баланс мощности при скорости ветра " + in.windSpeed,
-                    {"Мощность ВЭУ: " + in.windPower, "Нагрузка ДЭГ: " + in.dieselLoad,
+    Section section{kBalanceHeading,
+                    {"При скорости ветра " + in.windSpeed + " (положение движка):",
+                     "Мощность ВЭУ: " + in.windPower, "Нагрузка ДЭГ: " + in.dieselLoad,
                      "Мощность ЗРС: " + in.chargingPower},
                     {},
-                    Picture::Plan};
+                    Picture::Plan,
+                    {}};
     Table t{{"Группа", "Нагрузка", "Источник"}, {}, ""};
     for (const wiring::GroupWiring& w : wiring::groups()) {
         t.rows.push_back({analysis::groupName(w.group),
@@ -109,33 +129,104 @@ Section balance(const Input& in, const ProjectState& s) {
                           analysis::sourceText(wiring::circuit(s, w.group).curveColour)});
     }
     section.tables.push_back(std::move(t));
+    if (!in.balanceStates.empty()) {
+        section.paragraphs.push_back(
+            "Баланс при скоростях ветра задания: мощности ВЭУ по их кривым, нагрузки групп и "
+            "шаг расчёта, решивший источник каждой группы.");
+    }
+    for (const ProjectState& at : in.balanceStates) {
+        section.calculations.push_back(explain::balance(at, in.decimalSeparator));
+    }
+    return section;
+}
+
+Section checklist(const Input& in) {
+    Section section{kChecklistHeading, {}, {}, Picture::None, {}};
+    Table t{{"№", "Требование", "Выполнено", "Баллы"}, {}, ""};
+    int points = 0, maxPoints = 0;
+    for (std::size_t i = 0; i < in.requirements.size(); ++i) {
+        const Requirement& r = in.requirements[i];
+        t.rows.push_back({std::to_string(i + 1), r.text, r.met ? "да" : "нет",
+                          std::to_string(r.points) + " из " + std::to_string(r.maxPoints)});
+        points += r.points;
+        maxPoints += r.maxPoints;
+    }
+    t.rows.push_back(
+        {"", "Итого", "", std::to_string(points) + " из " + std::to_string(maxPoints)});
+    section.tables.push_back(std::move(t));
     return section;
 }
 
 }  // namespace
 
+std::vector<Requirement> requirementsOf(const check::Report& r) {
+    std::vector<Requirement> out;
+    auto add = [&out](std::string text, bool met) {
+        out.push_back({std::move(text), met, met ? 1 : 0, 1});
+    };
+    add("ВЭУ 1 выбрана: " + r.turbine1, r.turbine1 != "не выбрана");
+    add("ВЭУ 2 выбрана: " + r.turbine2, r.turbine2 != "не выбрана");
+    add("ДЭГ выбран: " + r.diesel, r.diesel != "не выбран");
+    for (const check::CircuitReport& c : r.circuits) {
+        const bool inService = c.status == "включена" || c.status == "перегружена";
+        add(c.name + ": проверка по длительно допустимому току",
+            inService && c.currentVerdict == messages::kConditionMet);
+        add(c.name + ": проверка по потере напряжения",
+            inService && c.lossVerdict == messages::kConditionMet);
+    }
+    for (const check::FuseReport& f : r.fuses) {
+        bool met = f.mark.empty();
+        for (const std::string& v : f.verdicts) met = met && v == messages::kConditionMet;
+        add(f.name + ": четыре условия выбора", met);
+    }
+    return out;
+}
+
 Document build(const Input& in, const ProjectState& s, const WindSweep& sweep,
                const YearFigures& year) {
     const char sep = in.decimalSeparator;
-    Document doc{kTitle, "Дата: " + in.date, {}};
-    doc.sections.push_back(generation(in, s));
-    doc.sections.push_back(consumers(in, s));
-    doc.sections.push_back(lines(in));
-    doc.sections.push_back(fuses(in));
+    Document doc{kTitle,
+                 "Дата: " + (in.titlePage.date.empty() ? in.date : in.titlePage.date),
+                 in.titlePage,
+                 {}};
+    if (doc.titlePage.labTitle.empty()) doc.titlePage.labTitle = kDefaultLabTitle;
+    if (doc.titlePage.date.empty()) doc.titlePage.date = in.date;
+
+    doc.sections.push_back(
+        {kAimHeading,
+         {in.titlePage.aim.empty() ? std::string(kDefaultAim) : in.titlePage.aim},
+         {},
+         Picture::None,
+         {}});
+
+    Section task{kTaskHeading, {}, {}, Picture::None, {}};
+    if (!in.titlePage.variant.empty()) task.paragraphs.push_back("Вариант " + in.titlePage.variant);
+    task.paragraphs.push_back(
+        "Спроектировать электроснабжение поселения: выбрать ВЭУ и ДЭГ, задать нагрузки "
+        "потребителей, выбрать провода трёх линий и предохранители шести комплектов так, чтобы "
+        "выполнялись все условия, и проверить баланс мощности при скоростях ветра задания.");
+    for (Section part : {generation(in, s), consumers(in, s)}) {
+        for (Table& t : part.tables) task.tables.push_back(std::move(t));
+    }
+    doc.sections.push_back(std::move(task));
+    doc.sections.push_back(lines(in, s));
+    doc.sections.push_back(fuses(in, s));
     doc.sections.push_back(balance(in, s));
 
-    Section range{"Режимы во всём диапазоне скоростей ветра",
+    Section range{kRangeHeading,
                   {"Отключения защитой: " + analysis::tripsText(sweep, sep)},
                   {{analysis::tableHeader(), analysis::tableRows(sweep, sep), ""}},
-                  Picture::Chart};
+                  Picture::Chart,
+                  {}};
     range.tables.back().compact = true;
     doc.sections.push_back(std::move(range));
 
-    Section y{"Энергия за год",
+    Section y{kYearHeading,
               {std::string(analysis::kMeanSpeedCaption) + ": " + in.meanSpeed,
                std::string(analysis::kShapeCaption) + ": " + in.shape},
               {{analysis::groupHoursHeader(), analysis::groupHoursRows(year, sep), ""}},
-              Picture::None};
+              Picture::None,
+              {}};
     Table figures{{"Показатель", "Значение"}, {}, ""};
     for (const analysis::FigureLine& l : analysis::yearLines(year, sep)) {
         figures.rows.push_back({l.caption, l.value});
@@ -143,6 +234,41 @@ Document build(const Input& in, const ProjectState& s, const WindSweep& sweep,
     y.tables.push_back(std::move(figures));
     y.paragraphs.push_back(analysis::kLoadsNote);
     doc.sections.push_back(std::move(y));
+
+    doc.sections.push_back(checklist(in));
+
+    Section conclusions{
+        kConclusionsHeading, explain::designConclusions(s, sep), {}, Picture::None, {}};
+    for (const ProjectState& at : in.balanceStates) {
+        std::vector<std::string> unfed;
+        for (const wiring::GroupWiring& g : wiring::groups()) {
+            if (groupLoad(at.art1per1State, g.group) > 0 &&
+                wiring::circuit(at, g.group).curveColour == FeedMode::NotFed) {
+                unfed.push_back(analysis::groupName(g.group));
+            }
+        }
+        std::string line =
+            "При скорости ветра " + formatGeneral(at.art1per1State.windSpeed, sep) + " м/сек ";
+        if (unfed.empty()) {
+            line += "питаются все группы с нагрузкой.";
+        } else {
+            line += "не питаются: ";
+            for (std::size_t i = 0; i < unfed.size(); ++i) line += (i ? ", " : "") + unfed[i];
+            line += ".";
+        }
+        conclusions.paragraphs.push_back(line);
+    }
+    doc.sections.push_back(std::move(conclusions));
+
+    Section questions{kQuestionsHeading, {}, {}, Picture::None, {}};
+    for (std::size_t i = 0; i < in.titlePage.controlQuestions.size(); ++i) {
+        questions.paragraphs.push_back(std::to_string(i + 1) + ". " +
+                                       in.titlePage.controlQuestions[i]);
+    }
+    if (questions.paragraphs.empty()) {
+        questions.paragraphs.push_back("Контрольные вопросы задаёт преподаватель.");
+    }
+    doc.sections.push_back(std::move(questions));
     return doc;
 }
 

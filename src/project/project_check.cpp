@@ -379,6 +379,7 @@ public:
     YearFigures year(const WeibullWind& site) const {
         return yearFigures(sweepWindRange(state_, sliders_.mainMaximum), site, std::nullopt);
     }
+    const ProjectState& state() const { return state_; }
 
 private:
     std::string turbineText(int i) const {
@@ -741,6 +742,18 @@ Report checkProject(const Project& project, const std::vector<double>& winds, ch
     report.year = plant.year(site);
     for (double v : winds) report.winds.push_back(plant.at(v));
     return report;
+}
+
+CheckedProject checkProjectWithStates(const Project& project, const std::vector<double>& winds,
+                                      char decimalSeparator) {
+    Plant plant(decimalSeparator);
+    plant.open(project);
+    CheckedProject checked{plant.report(), plant.state(), {}};
+    for (double v : winds) {
+        checked.report.winds.push_back(plant.at(v));
+        checked.atWinds.push_back(plant.state());
+    }
+    return checked;
 }
 
 std::string reportText(const std::string& path, const Report& r) {

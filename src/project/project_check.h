@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plant/project_state.h"
 #include "plant/wind_analysis.h"
 #include "project/project_file.h"
 
@@ -75,6 +76,16 @@ inline const std::vector<double> kDefaultWinds{0, 6, 12};
 
 Report checkProject(const project_file::Project& project, const std::vector<double>& winds,
                     char decimalSeparator);
+
+// The same check with the plant's state kept: as the file leaves it, and after the run at each
+// wind speed (the calculation and the report read the figures from there).
+struct CheckedProject {
+    Report report;
+    ProjectState state;
+    std::vector<ProjectState> atWinds;
+};
+CheckedProject checkProjectWithStates(const project_file::Project& project,
+                                      const std::vector<double>& winds, char decimalSeparator);
 
 // The same, and the year's figures for a site's wind.
 Report checkProject(const project_file::Project& project, const std::vector<double>& winds,

@@ -11,4 +11,5 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   project/lab_variants.cpp
   project/lab_grading.cpp
   project/lab_solver.cpp
+  project/calculation_explained.cpp
 )

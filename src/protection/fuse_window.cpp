@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "common/dialogs.h"
@@ -119,6 +120,10 @@ FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
         placeLabel(this, r.rightValue, QStringLiteral("0 A"), rx + 248, y, smallFont());
         verdicts[i] = placeLabel(this, r.verdict, QStringLiteral("Выполняется"), rx + 140, y + 17,
                                  sansFont(12, true), colours::lime);
+        // A click on the verdict opens "РАСЧЁТ"; the drawing stays as it is.
+        verdicts[i]->setCursor(Qt::PointingHandCursor);
+        verdicts[i]->setToolTip(QStringLiteral("Расчёт"));
+        verdicts[i]->installEventFilter(this);
     }
 
     descriptions_ = {
@@ -227,8 +232,17 @@ void FuseWindow::recheck() {
     present();
 }
 
-// Leaving a manual field: the picture follows its value.
+// A click on a verdict opens "РАСЧЁТ"; leaving a manual field: the picture follows its value.
 bool FuseWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (QLabel* verdict : verdicts) {
+            if (watched == verdict) {
+                app().showCalculation(selection_.instance().window);
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         if (watched == Edit1) selection_.ratedEntryDone(false);
         if (watched == Edit3) selection_.linkEntryDone(false);

@@ -10,6 +10,7 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QValueAxis>
 
@@ -51,6 +52,15 @@ LineWindow::LineWindow(const FormDescription& description, WindowHost& host,
 
     buildCircuit(CircuitKind::Const);
     buildCircuit(CircuitKind::Var);
+    // A click on a verdict opens "РАСЧЁТ" with the calculation behind it; the window's drawing
+    // stays as it is, only the pointer and the tip tell that the verdict answers.
+    for (const CircuitControls& c : circuits_) {
+        for (QLabel* verdict : {c.currentVerdict, c.lossVerdict}) {
+            verdict->setCursor(Qt::PointingHandCursor);
+            verdict->setToolTip(QStringLiteral("Расчёт"));
+            verdict->installEventFilter(this);
+        }
+    }
 
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -377,6 +387,16 @@ void LineWindow::resizeEvent(QResizeEvent* event) {
 // The window sees every key first: s starts and stops both charts, and the control that has
 // the focus then gets the letter u in its place.
 bool LineWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 2; ++i) {
+            const CircuitControls& c = circuits_[static_cast<std::size_t>(i)];
+            if (watched == c.currentVerdict || watched == c.lossVerdict) {
+                app().showCalculation(wiring::lineWindow(design_.instance().line), i);
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->text() == QStringLiteral("s")) {

@@ -85,6 +85,8 @@ private slots:
     void yearFiguresShowWholeAndTheShareWithOneDecimal();
     void tableCopiesAndSavesAsCsv();
     void reportHoldsEveryVerdictAndMark();
+    void labReportHoldsItsSectionsTitlePageAndEveryResult();
+    void reportWithoutATaskHasNoVariant();
 };
 
 void AnalysisWindowTest::buttonOpensTheWindowBesideTheOthers() {
@@ -515,6 +517,98 @@ void AnalysisWindowTest::reportHoldsEveryVerdictAndMark() {
         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
          QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), pdf,
          QDir::temp().filePath(QStringLiteral("zaryanka_report"))});
+}
+
+namespace {
+
+QString pdfText(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(20000) || text.exitCode() != 0) return {};
+    return normalised(QString::fromUtf8(text.readAllStandardOutput()));
+}
+
+}  // namespace
+
+void AnalysisWindowTest::labReportHoldsItsSectionsTitlePageAndEveryResult() {
+    ExampleAnalysis e(60);
+    report::TitlePage page;
+    page.fromTask = true;
+    page.institution = "Аграрный университет";
+    page.course = "Электроснабжение сельского хозяйства";
+    page.labTitle = "Автономное электроснабжение посёлка";
+    page.student = "Иванова А. А.";
+    page.group = "ЭС-31";
+    page.variant = "7";
+    page.aim = "Научиться выбирать провода и предохранители.";
+    page.controlQuestions = {"Почему второе условие сравнивает вставку с 2·Iрасч?",
+                             "Как найти ток короткого замыкания?"};
+    page.windSpeeds = {6, 12};
+    e.window->setTitlePage(page);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("лабораторная.pdf"));
+    QVERIFY(e.window->saveReport(pdf));
+    const QString all = pdfText(pdf);
+    QVERIFY(!all.isEmpty());
+
+    for (const char* heading :
+         {report::kAimHeading, report::kTaskHeading, report::kLinesHeading, report::kFusesHeading,
+          report::kBalanceHeading, report::kRangeHeading, report::kYearHeading,
+          report::kChecklistHeading, report::kConclusionsHeading, report::kQuestionsHeading}) {
+        QVERIFY2(all.contains(QString::fromUtf8(heading)), heading);
+    }
+    for (const QString& field :
+         {QStringLiteral("Аграрный университет"), QStringLiteral("ОТЧЁТ"),
+          QStringLiteral("«Автономное электроснабжение посёлка»"),
+          QStringLiteral("Выполнил(а): Иванова А. А."), QStringLiteral("Группа: ЭС-31"),
+          QStringLiteral("Вариант: 7"), QStringLiteral("Научиться выбирать провода"),
+          QStringLiteral("1. Почему второе условие сравнивает вставку с 2·Iрасч?"),
+          QStringLiteral("2. Как найти ток короткого замыкания?"),
+          QStringLiteral("Баланс мощности при скорости ветра 12 м/сек"),
+          QStringLiteral("Итого 17 из 21")}) {
+        QVERIFY2(all.contains(field), qPrintable(field));
+    }
+    // Every step of every calculation: its result after "=", or its comparison with the verdict.
+    const report::Document d = e.window->reportDocument();
+    int steps = 0;
+    for (const report::Section& s : d.sections) {
+        for (const explain::Explanation& x : s.calculations) {
+            for (const explain::Step& step : x.steps) {
+                const QString shown =
+                    step.comparison.empty()
+                        ? QStringLiteral("= ") + QString::fromStdString(step.result)
+                        : QString::fromStdString(step.comparison + "  →  «" + step.verdict() + "»");
+                if (step.result.empty() && step.comparison.empty()) continue;
+                // A group of the balance ends in its source rather than in a figure.
+                const QString source =
+                    QStringLiteral("Источник: ") + QString::fromStdString(step.result);
+                QVERIFY2(
+                    all.contains(normalised(shown)) || all.contains(source),
+                    qPrintable(QString::fromStdString(x.title + ": " + step.title) + ": " + shown));
+                ++steps;
+            }
+        }
+    }
+    QVERIFY(steps > 80);
+
+    // The pages as pictures, to look at.
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf,
+                       QDir::temp().filePath(QStringLiteral("zaryanka_lab_report"))});
+}
+
+void AnalysisWindowTest::reportWithoutATaskHasNoVariant() {
+    ExampleAnalysis e(60);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("отчёт.pdf"));
+    QVERIFY(e.window->saveReport(pdf));
+    const QString all = pdfText(pdf);
+    QVERIFY(all.contains(QStringLiteral("Выполнил(а): ______")));
+    QVERIFY(!all.contains(QStringLiteral("Вариант")));
+    QVERIFY(all.contains(QString::fromUtf8(report::kDefaultAim)));
+    // Without a task the balance is worked out at the check's 0, 6 and 12 m/s.
+    QVERIFY(all.contains(QStringLiteral("Баланс мощности при скорости ветра 0 м/сек")));
+    QVERIFY(all.contains(QStringLiteral("Баланс мощности при скорости ветра 12 м/сек")));
 }
 
 QTEST_MAIN(AnalysisWindowTest)

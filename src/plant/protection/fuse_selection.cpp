@@ -38,6 +38,32 @@ std::string amperes(std::int32_t value) {
 
 }  // namespace
 
+FuseFigures fuseFigures(const LineCircuitState& circuit) {
+    FuseFigures f;
+    const double length = circuit.lineLength / 1000.0;
+    f.loopResistance = (circuit.phaseR0 + circuit.neutralR0) * length;
+    f.loopReactance = (circuit.phaseX0 + circuit.neutralX0) * length;
+    f.loopImpedance =
+        std::sqrt(f.loopResistance * f.loopResistance + f.loopReactance * f.loopReactance);
+    f.shortCircuit = f.loopImpedance == 0 ? 0 : kPhaseVoltage / f.loopImpedance;
+    return f;
+}
+
+std::array<bool, kConditionCount> fuseConditionsMet(double ratedCurrent, double linkCurrent,
+                                                    double designCurrent, double permissible,
+                                                    double shortCircuit) {
+    return {
+        ratedCurrent >= designCurrent,
+        linkCurrent >= kStartCheckFactor * designCurrent,
+        linkCurrent <= kOverloadFactor * permissible,
+        linkCurrent <= shortCircuit / kShortCircuitDivisor,
+    };
+}
+
+std::string fuseCurrentText(double amperes, char decimalSeparator) {
+    return formatCutWhole(amperes, 5, decimalSeparator) + " A";
+}
+
 const FuseInstance& fuseInstance(std::string_view window) {
     for (const FuseInstance& f : kFuses) {
         if (f.window == window) return f;
@@ -245,29 +271,25 @@ void FuseSelection::check() {
     fuses_.selected = fuses_.ratedCurrent != 0 && fuses_.linkCurrent != 0;
     fuses_.fuseMark = fuses_.selected ? FuseMark::None : FuseMark::NotSelected;
 
-    const double length = circuit_.lineLength / 1000.0;
-    const double r = (circuit_.phaseR0 + circuit_.neutralR0) * length;
-    const double x = (circuit_.phaseX0 + circuit_.neutralX0) * length;
-    fuses_.loopImpedance = std::sqrt(r * r + x * x);
-    fuses_.shortCircuitCurrent = fuses_.loopImpedance == 0 ? 0 : 220 / fuses_.loopImpedance;
+    const FuseFigures figures = fuseFigures(circuit_);
+    fuses_.loopImpedance = figures.loopImpedance;
+    fuses_.shortCircuitCurrent = figures.shortCircuit;
 
     const double design = circuit_.designCurrent;
     d.ratedText = amperes(fuses_.ratedCurrent);
     d.linkText = amperes(fuses_.linkCurrent);
-    d.designText = formatCutWhole(design, 5, separator_) + " A";
-    d.startText = formatCutWhole(1.3 * design, 5, separator_) + " A";
-    d.overloadText = formatCutWhole(3.0 * circuit_.permissibleCurrent, 5, separator_) + " A";
-    d.shortCircuitText = formatCutWhole(fuses_.shortCircuitCurrent / 3, 5, separator_) + " A";
+    d.designText = fuseCurrentText(design, separator_);
+    d.startText = fuseCurrentText(kStartCaptionFactor * design, separator_);
+    d.overloadText = fuseCurrentText(kOverloadFactor * circuit_.permissibleCurrent, separator_);
+    d.shortCircuitText =
+        fuseCurrentText(fuses_.shortCircuitCurrent / kShortCircuitDivisor, separator_);
 
     // The start condition is checked against twice the design current although its row
     // shows 1,3 × Iрасч: the automatic choice and the results students compare with rely on
     // the factor 2.
-    const std::array<bool, kConditionCount> met{
-        fuses_.ratedCurrent >= design,
-        fuses_.linkCurrent >= 2 * design,
-        fuses_.linkCurrent <= 3.0 * circuit_.permissibleCurrent,
-        fuses_.linkCurrent <= fuses_.shortCircuitCurrent / 3,
-    };
+    const std::array<bool, kConditionCount> met =
+        fuseConditionsMet(fuses_.ratedCurrent, fuses_.linkCurrent, design,
+                          circuit_.permissibleCurrent, fuses_.shortCircuitCurrent);
     bool allMet = true;
     for (std::size_t i = 0; i < met.size(); ++i) {
         d.verdicts[i].met = met[i];

@@ -34,6 +34,28 @@ const FuseInstance& fuseInstance(std::string_view window);
 const wiring::GroupWiring& groupOfFuseWindow(std::string_view window);
 
 inline constexpr int kConditionCount = 4;
+// The start condition's row shows 1,3 × Iрасч; its check compares the link with 2 × Iрасч.
+inline constexpr double kStartCaptionFactor = 1.3;
+inline constexpr double kStartCheckFactor = 2;
+inline constexpr double kOverloadFactor = 3;
+inline constexpr double kShortCircuitDivisor = 3;
+inline constexpr double kPhaseVoltage = 220;  // V, over the phase-neutral loop
+
+// The figures of the four conditions, written once: the window's checks and the calculation
+// shown beside them read them.
+struct FuseFigures {
+    double loopResistance = 0;  // r = (r0ф + r0н)·L/1000, Ω
+    double loopReactance = 0;   // x = (x0ф + x0н)·L/1000, Ω
+    double loopImpedance = 0;   // Zп = √(r² + x²), Ω
+    double shortCircuit = 0;    // Iкз = 220 / Zп, A; 0 without a loop
+};
+FuseFigures fuseFigures(const LineCircuitState& circuit);
+// Iном.пред ≥ Iрасч, Iпл.вст ≥ 2·Iрасч, Iпл.вст ≤ 3·Iдл.доп, Iпл.вст ≤ Iкз/3.
+std::array<bool, kConditionCount> fuseConditionsMet(double ratedCurrent, double linkCurrent,
+                                                    double designCurrent, double permissible,
+                                                    double shortCircuit);
+// A real current as the fuse window shows it: the first 5 characters, " A".
+std::string fuseCurrentText(double amperes, char decimalSeparator);
 
 struct FuseDisplay {
     std::string fusePicture = fuses::kEmptyFusePicture;  // Image1

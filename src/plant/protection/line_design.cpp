@@ -70,6 +70,30 @@ Rgb Verdict::colour() const {
     return met ? palette::lime : palette::red;
 }
 
+double designCurrentOf(double loadKw, double cosPhi) {
+    return cosPhi == 0 ? 0 : finite(loadKw * 1000 / (std::numbers::sqrt3 * cosPhi * 380));
+}
+
+double voltageLossOf(double designCurrent, double phaseR0, double lengthMetres, double divisor) {
+    return finite(designCurrent * phaseR0 * (lengthMetres / 1000.0) * 100 / divisor);
+}
+
+bool currentConditionMet(const LineCircuitState& c) {
+    return c.permissibleCurrent >= c.designCurrent;
+}
+
+bool lossConditionMet(const LineCircuitState& c) {
+    return !(c.voltageLossPercent > kVoltageLossLimit);
+}
+
+std::string designCurrentText(double amperes, char decimalSeparator) {
+    return formatCutWhole(amperes, 5, decimalSeparator) + " A";
+}
+
+std::string voltageLossText(double percent, char decimalSeparator) {
+    return formatCutWhole(percent, 4, decimalSeparator) + " %";
+}
+
 LineDesign::LineDesign(ProjectState& state, const LineInstance& instance, Dialogs& dialogs,
                        char decimalSeparator)
     : state_(state),
@@ -288,16 +312,15 @@ void LineDesign::runChecks(CircuitKind kind) {
     d.permissibleText = std::to_string(c.permissibleCurrent) + " A";
 
     const double load = instance_.designLoad(state_, kind);
-    c.designCurrent =
-        c.cosPhi == 0 ? 0 : finite(load * 1000 / (std::numbers::sqrt3 * c.cosPhi * 380));
-    d.designCurrentText = formatCutWhole(c.designCurrent, 5, separator_) + " A";
-    d.currentVerdict.met = c.permissibleCurrent >= c.designCurrent;
+    c.designCurrent = designCurrentOf(load, c.cosPhi);
+    d.designCurrentText = designCurrentText(c.designCurrent, separator_);
+    d.currentVerdict.met = currentConditionMet(c);
 
     // Only the phase wire's resistance enters the loss.
     c.voltageLossPercent =
-        finite(c.designCurrent * c.phaseR0 * (c.lineLength / 1000.0) * 100 / instance_.lossDivisor);
-    d.lossText = formatCutWhole(c.voltageLossPercent, 4, separator_) + " %";
-    d.lossVerdict.met = !(c.voltageLossPercent > kVoltageLossLimit);
+        voltageLossOf(c.designCurrent, c.phaseR0, c.lineLength, instance_.lossDivisor);
+    d.lossText = voltageLossText(c.voltageLossPercent, separator_);
+    d.lossVerdict.met = lossConditionMet(c);
 
     if ((!d.currentVerdict.met || !d.lossVerdict.met) && c.circuitStatus == CircuitStatus::On) {
         setStatus(kind, CircuitStatus::Overloaded);

@@ -47,6 +47,17 @@ struct Verdict {
     Rgb colour() const;
 };
 
+// The rules and readouts of a circuit's two rows, written once: the window's checks and the
+// calculation shown beside them use the same figures with the same cut.
+// Iрасч = P·1000 / (√3·cos φ·380) A; 0 when cos φ is 0.
+double designCurrentOf(double loadKw, double cosPhi);
+// ΔU = Iрасч·r0·(L/1000)·100 / D %, D of the instance (380, or 760 on line 2).
+double voltageLossOf(double designCurrent, double phaseR0, double lengthMetres, double divisor);
+bool currentConditionMet(const LineCircuitState& circuit);             // Iдл.доп ≥ Iрасч
+bool lossConditionMet(const LineCircuitState& circuit);                // ΔU ≤ 5 %
+std::string designCurrentText(double amperes, char decimalSeparator);  // "30,38 A"
+std::string voltageLossText(double percent, char decimalSeparator);    // "7,79 %"
+
 // What the window shows of one circuit.
 struct CircuitDisplay {
     std::string statusText = "не выбрана";
