@@ -1,5 +1,7 @@
 #include "app/analysis_window.h"
 
+#include "project/lab_report.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -605,15 +607,21 @@ report::Document AnalysisWindow::reportDocument() const {
     in.chargingPower = powerText(a.chargingPower > 0 ? a.chargingPower : 0, sep);
     in.meanSpeed = utf8(EditMeanSpeed->text());
     in.shape = utf8(EditShape->text());
-    in.titlePage = titlePage_;
+    // A lab variant's project: the title page and the checklist come from its task.
+    std::optional<lab::Assignment> assignment;
+    if (const std::string& block = application_.projectFiles().assignment(); !block.empty()) {
+        assignment = lab::readAssignment(block).assignment;
+    }
+    in.titlePage = assignment ? lab::titlePage(*assignment) : titlePage_;
     // The balance at the task's speeds and the checklist come from the check's plant, run on
     // a copy of the project as the windows hold it: the open project is not touched.
     const std::vector<double>& winds =
-        titlePage_.windSpeeds.empty() ? check::kDefaultWinds : titlePage_.windSpeeds;
-    const check::CheckedProject checked =
-        check::checkProjectWithStates(captureProject(application_), winds, sep);
+        in.titlePage.windSpeeds.empty() ? check::kDefaultWinds : in.titlePage.windSpeeds;
+    const project_file::Project project = captureProject(application_);
+    const check::CheckedProject checked = check::checkProjectWithStates(project, winds, sep);
     in.balanceStates = checked.atWinds;
-    in.requirements = report::requirementsOf(checked.report);
+    in.requirements = assignment ? lab::checklist(lab::evaluate(*assignment, project))
+                                 : report::requirementsOf(checked.report);
     return report::build(in, application_.state(), sweep_, year_.value_or(YearFigures{}));
 }
 

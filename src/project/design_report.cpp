@@ -143,16 +143,16 @@ Section balance(const Input& in, const ProjectState& s) {
 Section checklist(const Input& in) {
     Section section{kChecklistHeading, {}, {}, Picture::None, {}};
     Table t{{"№", "Требование", "Выполнено", "Баллы"}, {}, ""};
-    int points = 0, maxPoints = 0;
+    double points = 0, maxPoints = 0;
+    const auto shown = [](double p) { return formatGeneral(p, ','); };
     for (std::size_t i = 0; i < in.requirements.size(); ++i) {
         const Requirement& r = in.requirements[i];
         t.rows.push_back({std::to_string(i + 1), r.text, r.met ? "да" : "нет",
-                          std::to_string(r.points) + " из " + std::to_string(r.maxPoints)});
+                          shown(r.points) + " из " + shown(r.maxPoints)});
         points += r.points;
         maxPoints += r.maxPoints;
     }
-    t.rows.push_back(
-        {"", "Итого", "", std::to_string(points) + " из " + std::to_string(maxPoints)});
+    t.rows.push_back({"", "Итого", "", shown(points) + " из " + shown(maxPoints)});
     section.tables.push_back(std::move(t));
     return section;
 }
@@ -162,7 +162,7 @@ Section checklist(const Input& in) {
 std::vector<Requirement> requirementsOf(const check::Report& r) {
     std::vector<Requirement> out;
     auto add = [&out](std::string text, bool met) {
-        out.push_back({std::move(text), met, met ? 1 : 0, 1});
+        out.push_back({std::move(text), met, met ? 1.0 : 0.0, 1.0});
     };
     add("ВЭУ 1 выбрана: " + r.turbine1, r.turbine1 != "не выбрана");
     add("ВЭУ 2 выбрана: " + r.turbine2, r.turbine2 != "не выбрана");

@@ -69,8 +69,8 @@ inline constexpr const char* kDefaultAim =
 struct Requirement {
     std::string text;
     bool met = false;
-    int points = 0;
-    int maxPoints = 1;
+    double points = 0;  // a task may give half points
+    double maxPoints = 1;
 };
 // The checklist from the check's figures: each piece of equipment chosen, each circuit's two
 // rows, each fuse set's four conditions; a point for each rule met.

@@ -420,11 +420,23 @@ Task taskOf(const json& root, const std::map<std::string, int>& lines) {
     }
     onlyKnown(root, "",
               {"format", "version", "title", "text", "variants", "start", "given", "turbine",
-               "diesel", "site", "requirements"});
+               "diesel", "site", "requirements", "institution", "course", "aim", "questions"});
     Task task;
     task.title = text(member(root, "", "title"), "/title");
     if (task.title.empty()) fail("/title", "у задания нет названия");
     task.text = text(member(root, "", "text"), "/text");
+    for (const auto& [key, out] :
+         {std::pair<const char*, std::string*>{"institution", &task.institution},
+          {"course", &task.course},
+          {"aim", &task.aim}}) {
+        if (const auto v = root.find(key); v != root.end()) *out = text(*v, std::string("/") + key);
+    }
+    if (const auto q = root.find("questions"); q != root.end()) {
+        if (!q->is_array()) fail("/questions", "контрольные вопросы записываются списком [ … ]");
+        for (std::size_t i = 0; i < q->size(); ++i) {
+            task.controlQuestions.push_back(text((*q)[i], "/questions/" + std::to_string(i)));
+        }
+    }
     if (const auto v = root.find("variants"); v != root.end()) {
         if (!v->is_number_integer() || v->get<std::int64_t>() < 1 ||
             v->get<std::int64_t>() > 1000) {

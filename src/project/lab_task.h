@@ -65,6 +65,9 @@ struct Task {
     std::string title, text;
     int variantCount = 0;           // 0: every student number is a variant of its own
     bool startFromExample = false;  // the loads not given are the worked example's
+    // For the report's title page and its last section; each may be left out.
+    std::string institution, course, aim;
+    std::vector<std::string> controlQuestions;
     std::vector<GivenItem> given;
     std::vector<Requirement> requirements;
     std::string fingerprint;  // 16 hex digits of the task's content, whatever its layout

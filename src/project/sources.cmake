@@ -12,4 +12,5 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   project/lab_grading.cpp
   project/lab_solver.cpp
   project/calculation_explained.cpp
+  project/lab_report.cpp
 )

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "project/lab_grading.h"
+#include "project/lab_report.h"
 #include "project/lab_solver.h"
 #include "project/lab_task.h"
 #include "project/lab_variants.h"
@@ -480,6 +481,43 @@ TEST(LabGrading, WhatCannotBeGradedIsFlaggedAndTheExitStatusSaysSo) {
     std::string err;
     EXPECT_EQ(run(runGradeCommand, args, &err), 2);
     EXPECT_NE(err.find("«broken.zaryanka»: файл не открывается"), std::string::npos) << err;
+}
+
+// The report of a variant: its title page from the task and the student, its checklist with the
+// task's points, summing to what the grading gives.
+TEST(LabReport, AVariantsTitlePageAndChecklistComeFromItsTask) {
+    const Task task = taskFrom(ZARYANKA_SAMPLE_TASK);
+    const Student student{12, "Петрова А.С.", "ЭС-21", 0};
+    const Variant variant = drawVariant(task, variantNumber(task, 12));
+    const AssignmentRead read = readAssignment(assignmentText(task, student, variant));
+    ASSERT_TRUE(read.assignment) << read.problem;
+    const report::TitlePage page = titlePage(*read.assignment);
+    EXPECT_TRUE(page.fromTask);
+    EXPECT_EQ(page.student, "Петрова А.С.");
+    EXPECT_EQ(page.group, "ЭС-21");
+    EXPECT_EQ(page.variant, std::to_string(variant.number));
+    EXPECT_EQ(page.course, "Электроснабжение сельского хозяйства");
+    EXPECT_EQ(page.labTitle, task.title);
+    EXPECT_EQ(page.controlQuestions.size(), 3u);
+    EXPECT_EQ(page.windSpeeds, taskWinds(task));
+    const project_file::Project design = *solve(task, variant).project;
+    const Evaluation graded = evaluate(*read.assignment, design);
+    const std::vector<report::Requirement> rows = checklist(graded);
+    ASSERT_EQ(rows.size(), task.requirements.size());
+    double points = 0, most = 0;
+    for (const report::Requirement& r : rows) {
+        points += r.points;
+        most += r.maxPoints;
+    }
+    EXPECT_DOUBLE_EQ(points, graded.total);
+    EXPECT_DOUBLE_EQ(most, graded.total);  // the reference design scores full marks
+    // The report's fields of a task are optional, but a question list must be a list.
+    nlohmann::json document = nlohmann::json::parse(fileText(ZARYANKA_SAMPLE_TASK));
+    document["questions"] = 5;
+    const TaskRead bad = readTask(document.dump(2), "задание");
+    EXPECT_FALSE(bad.task);
+    EXPECT_NE(bad.problem.find("контрольные вопросы записываются списком"), std::string::npos)
+        << bad.problem;
 }
 
 TEST(LabProjectFile, TheTasksBlockTravelsThroughTheProjectFileUnchanged) {
