@@ -3,6 +3,7 @@
 #include "project/lab_report.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -21,7 +22,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSet>
 #include <QSlider>
 #include <QStandardItemModel>
@@ -38,6 +38,7 @@
 #include "app/report_printer.h"
 #include "app/schematic_window.h"
 #include "common/number_text.h"
+#include "common/safe_file.h"
 #include "common/ui_helpers.h"
 #include "consumers/entry_box_widget.h"
 #include "generation/diesel_window.h"
@@ -515,18 +516,20 @@ void AnalysisWindow::copyTable() {
         qs(analysis::clipboardText(analysis::tableHeader(), copied)));
 }
 
+bool AnalysisWindow::saveBytes(const QString& path, std::string_view bytes) {
+    // The same safe save as a project's: every byte checked on the disk, the old file kept
+    // whole when it cannot be, and the reason said.
+    const safe_file::SaveResult saved =
+        safe_file::save(QFile::encodeName(path).toStdString(), bytes);
+    if (saved.ok) return true;
+    application_.dialogs().error("Не удалось сохранить файл " + utf8(path) + ": " + saved.reason);
+    return false;
+}
+
 bool AnalysisWindow::saveTable(const QString& path) {
     const std::string text = analysis::csvText(
         analysis::csvHeader(), analysis::csvRows(sweep_, application_.decimalSeparator()));
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), static_cast<qint64>(text.size())) ==
-            static_cast<qint64>(text.size()) &&
-        file.commit()) {
-        return true;
-    }
-    application_.dialogs().error("Не удалось сохранить файл " + utf8(path));
-    return false;
+    return saveBytes(path, text);
 }
 
 void AnalysisWindow::saveTableClick() {
@@ -635,20 +638,19 @@ void AnalysisWindow::render(QPagedPaintDevice& device) const {
 }
 
 bool AnalysisWindow::saveReport(const QString& path) {
-    // Written beside the target and renamed, so a failed report never leaves half a file.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        {
-            QPdfWriter writer(&file);
-            writer.setTitle(QString::fromUtf8(report::kTitle));
-            writer.setCreator(QStringLiteral("Зарянка"));
-            writer.setResolution(300);
-            render(writer);
-        }
-        if (file.commit()) return true;
+    // Made in memory, then written beside the target and renamed, so a failed report never
+    // leaves half a file.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(QString::fromUtf8(report::kTitle));
+        writer.setCreator(QStringLiteral("Зарянка"));
+        writer.setResolution(300);
+        render(writer);
     }
-    application_.dialogs().error("Не удалось сохранить файл " + utf8(path));
-    return false;
+    return saveBytes(path, std::string_view(pdf.data().constData(),
+                                            static_cast<std::size_t>(pdf.data().size())));
 }
 
 void AnalysisWindow::reportClick() {

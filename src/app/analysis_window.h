@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/form_window.h"
@@ -63,6 +64,8 @@ public:
     // The saves behind the buttons, to a chosen path; false (with a message) when the file
     // could not be written.
     bool saveTable(const QString& path);
+    // Writes a file the student asked for; a failure gets one box with its reason.
+    bool saveBytes(const QString& path, std::string_view bytes);
     bool saveReport(const QString& path);
     // The report as the PDF and the printer get it.
     report::Document reportDocument() const;

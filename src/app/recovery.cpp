@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "app/application.h"
 #include "app/project_loader.h"
 #include "app/recovery_file.h"
+#include "common/safe_file.h"
 
 namespace zaryanka {
 
@@ -152,15 +152,9 @@ void Recovery::intervalOver() {
 void Recovery::write(const project_file::Project& project) {
     const std::string text =
         recovery_file::write(project, app_.projectFiles().path().toStdString());
-    // Written beside and renamed: the last recovery file stays whole until the new one is.
-    QSaveFile file(file_);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-        static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return;
-    }
-    if (file.commit()) written_ = project;
+    // Written beside and renamed: the last recovery file stays whole until the new one is, on
+    // a full disk as well.
+    if (safe_file::save(QFile::encodeName(file_).toStdString(), text).ok) written_ = project;
 }
 
 void Recovery::removeFile() {
