@@ -20,6 +20,7 @@ packages=(
   xvfb                 # Xvfb: the real-X tests and bench/ start the real program on a virtual display
   libx11-dev           # the small X clients of tests/smoke/ (close a window, read pixels)
   xdotool              # the real-X tests click and type into the real program
+  python3              # test scripts read JSON and CSV back (the lab, the recovery file)
   desktop-file-utils   # desktop-file-validate: the install test checks the menu entry
   nlohmann-json3-dev   # project files: read and written in the logic layer, also by --check
   poppler-utils        # pdftotext: the report tests read the written PDF back

@@ -82,8 +82,14 @@ xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 20 "restored"
 xdotool key Return
 titled="restored — Зарянка"
 plan=$(schematic "$titled")
-jq -S .project "$HOME/before.json" >"$HOME/before.sorted" || fail "the recovery file is not JSON"
-jq -S . "$HOME/restored.zaryanka" >"$HOME/after.sorted" || fail "the saved project is not JSON"
+# Both as JSON with sorted keys (python3 is among the set-up's packages; jq is not).
+sorted_json() {
+  python3 -c 'import json, sys; d = json.load(open(sys.argv[1], encoding="utf-8"))
+if len(sys.argv) > 2: d = d[sys.argv[2]]
+print(json.dumps(d, sort_keys=True, ensure_ascii=False, indent=2))' "$@"
+}
+sorted_json "$HOME/before.json" project >"$HOME/before.sorted" || fail "the recovery file is not JSON"
+sorted_json "$HOME/restored.zaryanka" >"$HOME/after.sorted" || fail "the saved project is not JSON"
 diff "$HOME/before.sorted" "$HOME/after.sorted" >"$HOME/diff" ||
   fail "the recovered design differs from the one before the kill: $(head -20 "$HOME/diff")"
 wait_until 5 no_recovery_file || fail "the save left the recovery file: $(recovery_files)"
