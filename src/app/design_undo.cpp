@@ -118,6 +118,8 @@ void DesignUndo::restore(const project_file::Project& design) {
     app_.projectFiles().restoreDocument(documents_[history_->position()]);
     history_->replaceCurrent(captureProject(app_, TurbineFieldsKept::Always));
     restoring_ = false;
+    // The title's mark and the recovery file follow the design restored.
+    app_.documentChanged();
 }
 
 bool DesignUndo::eventFilter(QObject* watched, QEvent* event) {

@@ -202,12 +202,14 @@ void DesignUndoTest::unsavedChangesQuestionFollowsTheHistory() {
     QVERIFY(t.app->projectFiles().hasUnsavedChanges());
     undo.undo();  // back to the design as saved
     QVERIFY(!t.app->projectFiles().hasUnsavedChanges());
+    QCOMPARE(t.windows().Form1->windowTitle(), QStringLiteral("урок — Зарянка"));
     undo.undo();  // before the example: the file holds the example
     QVERIFY(t.app->projectFiles().hasUnsavedChanges());
     undo.redo();
     QVERIFY(!t.app->projectFiles().hasUnsavedChanges());
     undo.redo();
     QVERIFY(t.app->projectFiles().hasUnsavedChanges());
+    QCOMPARE(t.windows().Form1->windowTitle(), QStringLiteral("*урок — Зарянка"));
     QVERIFY(!undo.canRedo());
 }
 
