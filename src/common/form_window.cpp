@@ -217,6 +217,11 @@ void FormWindow::nameControlsForScreenReaders() {
     }();
     (void)installed;
     const QList<QLabel*> labels = findChildren<QLabel*>();
+    // The clickable captions take Tab once the window is built: taking it from their first
+    // moment on shifts the text of the large ones by a pixel.
+    for (QLabel* label : labels) {
+        if (label->property(kNoFirstFocus).toBool()) label->setFocusPolicy(Qt::TabFocus);
+    }
     for (QLabel* label : labels) {
         if (!label->accessibleName().isEmpty() || label->property(kSpokenWhenEmpty).isValid()) {
             continue;

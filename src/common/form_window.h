@@ -64,7 +64,8 @@ public:
     // Gives every control built so far a name a screen reader speaks, where it has none of its
     // own: its caption (the nearest text to its left or above it) or what kind of control it
     // is. Labels speak their current text and fall back on that name only while empty.
-    // Nothing shown changes: object names, places and texts stay as they are.
+    // Nothing shown changes: object names, places and texts stay as they are. The clickable
+    // captions are put in the Tab order here too.
     void nameControlsForScreenReaders();
 
 protected:

@@ -14,12 +14,10 @@
 namespace zaryanka {
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
-    setFocusPolicy(Qt::TabFocus);
     setProperty(kNoFirstFocus, true);
 }
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    setFocusPolicy(Qt::TabFocus);
     setProperty(kNoFirstFocus, true);
 }
 

@@ -1,6 +1,7 @@
 // A caption that reacts to the mouse: the navigation captions, the readouts that open a cell,
 // the designations on the diagrams. It stays a real QLabel so its text can be read. Tab reaches
-// it too, and Enter or Space then does what a click does.
+// it too once its window is built (FormWindow::nameControlsForScreenReaders), and Enter or
+// Space then does what a click does.
 #pragma once
 
 #include <QFont>
