@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -143,7 +144,9 @@ constexpr char kSpokenWhenEmpty[] = "zaryankaSpokenWhenEmpty";
 QString plainText(const QString& text) {
     QString plain =
         Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-    return plain.simplified();
+    // The dotted leaders that run a caption up to its entry are not read out.
+    static const QRegularExpression leader(QStringLiteral("\\.{3,}"));
+    return plain.replace(leader, QStringLiteral(" ")).simplified();
 }
 
 // A label's spoken name: its own accessible name, else what it shows now, else its fallback.

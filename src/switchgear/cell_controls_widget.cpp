@@ -157,6 +157,8 @@ ModeButtons placeModeButtons(QWidget* window) {
     ModeButtons b;
     b.toAutomatic = new CircleButton(window, "Shape7", 47, 298, 33, 27, palette::red);
     b.toManual = new CircleButton(window, "Shape8", 47, 400, 33, 27, palette::lime);
+    b.toAutomatic->setAccessibleName(QStringLiteral("Автоматическое управление"));
+    b.toManual->setAccessibleName(QStringLiteral("Ручное управление"));
     b.toAutomaticCaption = caption("Label18", cells::texts::kToAutomaticCaption, 13, 339);
     b.toManualCaption = caption("Label19", cells::texts::kToManualCaption, 13, 433);
     return b;
