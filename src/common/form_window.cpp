@@ -186,7 +186,8 @@ QString captionOf(const QWidget* control, const QList<QLabel*>& labels, const QW
     int best = std::numeric_limits<int>::max();
     QString caption;
     for (const QLabel* label : labels) {
-        if (label == control) continue;
+        // A hidden mark (the "Отк." ones) names nothing beside it.
+        if (label == control || label->isHidden()) continue;
         const QString text = plainText(label->text());
         if (text.isEmpty()) continue;
         const QRect l(label->mapTo(window, QPoint(0, 0)), label->size());
