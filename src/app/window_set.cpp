@@ -30,6 +30,7 @@ template <class W>
 W* WindowSet::create(W*& slot, const char* referenceName, Application& app) {
     auto window = std::make_unique<W>(app);
     slot = window.get();
+    window->nameControlsForScreenReaders();
     order_.push_back(window.get());
     names_.push_back(referenceName);
     owned_.push_back(std::move(window));
@@ -86,14 +87,17 @@ bool WindowSet::createNext(Application& app) {
         // The analysis window is none of the fixed set: it comes after them, by no name.
         [](WindowSet& s, Application& a) {
             auto analysis = std::make_unique<AnalysisWindow>(a);
+            analysis->nameControlsForScreenReaders();
             s.Analysis = analysis.get();
             s.owned_.push_back(std::move(analysis));
         },
         [](WindowSet& s, Application& a) {
             auto task = std::make_unique<TaskWindow>(a);
+            task->nameControlsForScreenReaders();
             s.Task = task.get();
             s.owned_.push_back(std::move(task));
             auto calculation = std::make_unique<CalculationWindow>(a);
+            calculation->nameControlsForScreenReaders();
             s.Calculation = calculation.get();
             s.owned_.push_back(std::move(calculation));
         },

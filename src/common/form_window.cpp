@@ -1,12 +1,22 @@
 #include "common/form_window.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTextDocumentFragment>
 #include <QWindow>
+
+#include <limits>
 
 #include "common/window_host.h"
 
@@ -127,6 +137,129 @@ void FormWindow::setTransientParentWindow(FormWindow* parent) {
     own->setTransientParent(parent != nullptr ? parent->windowHandle() : nullptr);
 }
 
+namespace {
+// The name a label falls back on while it shows no text (a readout not yet written).
+constexpr char kSpokenWhenEmpty[] = "zaryankaSpokenWhenEmpty";
+
+QString plainText(const QString& text) {
+    QString plain =
+        Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    // The dotted leaders that run a caption up to its entry are not read out.
+    static const QRegularExpression leader(QStringLiteral("\\.{3,}"));
+    return plain.replace(leader, QStringLiteral(" ")).simplified();
+}
+
+// A label's spoken name: its own accessible name, else what it shows now, else its fallback.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const auto* label = static_cast<const QLabel*>(widget());
+        if (!label->accessibleName().isEmpty()) return label->accessibleName();
+        const QString shown = plainText(label->text());
+        return shown.isEmpty() ? label->property(kSpokenWhenEmpty).toString() : shown;
+    }
+};
+
+QAccessibleInterface* labelAccessible(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label == nullptr || !label->property(kSpokenWhenEmpty).isValid()) return nullptr;
+    return new LabelAccessible(label);
+}
+
+// What a control is, said when nothing near it names it.
+QString kindOf(const QWidget* w) {
+    if (qobject_cast<const QLabel*>(w)) return QStringLiteral("Показание");
+    if (qobject_cast<const QLineEdit*>(w)) return QStringLiteral("Поле ввода");
+    if (qobject_cast<const QComboBox*>(w)) return QStringLiteral("Список выбора");
+    if (qobject_cast<const QAbstractSlider*>(w)) return QStringLiteral("Регулятор");
+    if (qobject_cast<const QAbstractButton*>(w)) return QStringLiteral("Кнопка");
+    return QStringLiteral("Кнопка");
+}
+
+// The text that stands for a control: the nearest caption to its left on the same line, or
+// just above it, within a short reach.
+QString captionOf(const QWidget* control, const QList<QLabel*>& labels, const QWidget* window) {
+    constexpr int kReach = 120;
+    const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
+    int best = std::numeric_limits<int>::max();
+    QString caption;
+    for (const QLabel* label : labels) {
+        // A hidden mark (the "Отк." ones) names nothing beside it.
+        if (label == control || label->isHidden()) continue;
+        const QString text = plainText(label->text());
+        if (text.isEmpty()) continue;
+        const QRect l(label->mapTo(window, QPoint(0, 0)), label->size());
+        int distance = std::numeric_limits<int>::max();
+        const bool sameLine = l.top() < r.bottom() && l.bottom() > r.top();
+        const bool sameColumn = l.left() < r.right() && l.right() > r.left();
+        if (sameLine && l.right() <= r.left() + 4) {
+            distance = r.left() - l.right();
+        } else if (sameColumn && l.bottom() <= r.top() + 4) {
+            distance = (r.top() - l.bottom()) * 2;  // a caption beside is likelier than above
+        }
+        if (distance <= kReach && distance < best) {
+            best = distance;
+            caption = text;
+        }
+    }
+    return caption;
+}
+
+bool isControl(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           (w->focusPolicy() & Qt::TabFocus) != 0;
+}
+}  // namespace
+
+void FormWindow::nameControlsForScreenReaders() {
+    static const bool installed = [] {
+        QAccessible::installFactory(labelAccessible);
+        return true;
+    }();
+    (void)installed;
+    const QList<QLabel*> labels = findChildren<QLabel*>();
+    // The clickable captions take Tab once the window is built: taking it from their first
+    // moment on shifts the text of the large ones by a pixel.
+    for (QLabel* label : labels) {
+        if (label->property(kNoFirstFocus).toBool()) label->setFocusPolicy(Qt::TabFocus);
+    }
+    for (QLabel* label : labels) {
+        if (!label->accessibleName().isEmpty() || label->property(kSpokenWhenEmpty).isValid()) {
+            continue;
+        }
+        const QString caption = captionOf(label, labels, this);
+        label->setProperty(kSpokenWhenEmpty,
+                           caption.isEmpty() ? kindOf(label) : kindOf(label) + ": " + caption);
+    }
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(w) || !isControl(w) || !w->accessibleName().isEmpty()) continue;
+        // A line edit inside a combo box is spoken as the box.
+        if (qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        if (const auto* button = qobject_cast<QAbstractButton*>(w);
+            button != nullptr && !plainText(button->text()).isEmpty()) {
+            continue;  // speaks its own caption
+        }
+        const QString caption = captionOf(w, labels, this);
+        w->setAccessibleName(caption.isEmpty() ? kindOf(w) : caption);
+    }
+}
+
+void FormWindow::giveFirstFocus() {
+    if (focusWidget() != nullptr) return;
+    QWidget* w = nextInFocusChain();
+    for (int guard = 0; w != nullptr && w != this && guard < 10000; ++guard) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() && w->isVisibleTo(this) &&
+            !w->property(kNoFirstFocus).toBool() && w->focusProxy() == nullptr) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+        w = w->nextInFocusChain();
+    }
+}
+
 void FormWindow::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
@@ -144,6 +277,7 @@ void FormWindow::showEvent(QShowEvent* event) {
         centreOnScreen();
     }
     formShow();
+    giveFirstFocus();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

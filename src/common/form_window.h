@@ -23,6 +23,10 @@ enum class FrameKind {
     NeverShown,  // exists only for what it holds
 };
 
+// Set on controls that Tab reaches but that never take a window's first focus (the clickable
+// captions, the round buttons and the knobs of the cells): Enter there would act at once.
+inline constexpr char kNoFirstFocus[] = "zaryankaNoFirstFocus";
+
 struct FormDescription {
     const char* className;  // TForm1, Tjch4, ...
     const char* unit;       // art1per1, Unit10, ...
@@ -57,6 +61,12 @@ public:
     // The window's label of that system name, or nullptr. Found once and kept: the cells write
     // marks into other windows' labels on every tick.
     QLabel* labelNamed(std::string_view name);
+    // Gives every control built so far a name a screen reader speaks, where it has none of its
+    // own: its caption (the nearest text to its left or above it) or what kind of control it
+    // is. Labels speak their current text and fall back on that name only while empty.
+    // Nothing shown changes: object names, places and texts stay as they are. The clickable
+    // captions are put in the Tab order here too.
+    void nameControlsForScreenReaders();
 
 protected:
     // The window's show and close handlers (FormShow, FormClose), for the families to fill.
@@ -68,6 +78,9 @@ protected:
 
 private:
     void centreOnScreen();
+    // The first focus of a window goes where it went before the captions took Tab: to the
+    // first control that is not such a caption, when there is one.
+    void giveFirstFocus();
 
     FormDescription description_;
     WindowHost& app_;

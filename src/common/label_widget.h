@@ -1,5 +1,7 @@
 // A caption that reacts to the mouse: the navigation captions, the readouts that open a cell,
-// the designations on the diagrams. It stays a real QLabel so its text can be read.
+// the designations on the diagrams. It stays a real QLabel so its text can be read. Tab reaches
+// it too once its window is built (FormWindow::nameControlsForScreenReaders), and Enter or
+// Space then does what a click does.
 #pragma once
 
 #include <QFont>
@@ -19,6 +21,15 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Reached from the keyboard: only then is the focus frame drawn, so a window that merely
+    // gives the caption its first focus looks as it always did.
+    bool keyboardFocus_ = false;
 };
 
 // A caption that lays out its text once and copies the picture afterwards. Qt shapes a

@@ -1,8 +1,12 @@
 #include "switchgear/cell_controls_widget.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <string>
 
@@ -21,6 +25,8 @@ CircleButton::CircleButton(QWidget* parent, const char* objectName, int x, int y
     setObjectName(QString::fromLatin1(objectName));
     setGeometry(x, y, width, height);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setProperty(kNoFirstFocus, true);
 }
 
 void CircleButton::paintEvent(QPaintEvent*) {
@@ -29,11 +35,40 @@ void CircleButton::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(colours::black, 1));
     painter.setBrush(toQColor(fill_));
     painter.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
+    if (keyboardFocus_ && hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 void CircleButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit pressed();
     event->accept();
+}
+
+void CircleButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        !event->isAutoRepeat()) {
+        event->accept();
+        emit pressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CircleButton::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CircleButton::focusOutEvent(QFocusEvent* event) {
+    keyboardFocus_ = false;
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 QLabel* placePositionLabel(QWidget* parent, const char* objectName, const char* text, int x, int y,
@@ -122,6 +157,8 @@ ModeButtons placeModeButtons(QWidget* window) {
     ModeButtons b;
     b.toAutomatic = new CircleButton(window, "Shape7", 47, 298, 33, 27, palette::red);
     b.toManual = new CircleButton(window, "Shape8", 47, 400, 33, 27, palette::lime);
+    b.toAutomatic->setAccessibleName(QStringLiteral("Автоматическое управление"));
+    b.toManual->setAccessibleName(QStringLiteral("Ручное управление"));
     b.toAutomaticCaption = caption("Label18", cells::texts::kToAutomaticCaption, 13, 339);
     b.toManualCaption = caption("Label19", cells::texts::kToManualCaption, 13, 433);
     return b;

@@ -18,7 +18,8 @@ namespace zaryanka {
 class ShapeCanvas;
 class WindowHost;
 
-// A circle shape that reacts to a mouse press, with the hand cursor.
+// A circle shape that reacts to a mouse press, with the hand cursor; Tab reaches it and Enter
+// or Space presses it.
 class CircleButton : public QWidget {
     Q_OBJECT
 public:
@@ -32,9 +33,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Rgb fill_;
+    bool keyboardFocus_ = false;  // the focus frame shows only when reached by Tab
 };
 
 // A "ВКЛ."/"ОТКЛ." label that shows greyed while disabled.

@@ -1,9 +1,16 @@
 #include "switchgear/cell_window.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
+
+#include <functional>
 
 #include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
@@ -63,8 +70,81 @@ void CellWindow::onPress(CircleButton* button, std::function<void()> action) {
     });
 }
 
+namespace {
+// A knob of a knife switch handle for the keyboard: an unseen square over the drawn knob that
+// Tab reaches; Enter or Space presses the knob as a click on its centre does. The mouse goes
+// through it to the window, as before.
+class KnobKey : public QWidget {
+public:
+    KnobKey(QWidget* window, QPoint centre, const QString& name, std::function<void()> press)
+        : QWidget(window), press_(std::move(press)) {
+        constexpr int kSide = 18;
+        setGeometry(centre.x() - kSide / 2, centre.y() - kSide / 2, kSide, kSide);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::TabFocus);
+        setProperty(kNoFirstFocus, true);
+        setAccessibleName(name);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+            !event->isAutoRepeat()) {
+            event->accept();
+            press_();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        const Qt::FocusReason reason = event->reason();
+        keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        keyboardFocus_ = false;
+        QWidget::focusOutEvent(event);
+        update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        // Nothing of its own shows but the focus frame, and that only when Tab brought it.
+        if (!keyboardFocus_ || !hasFocus()) return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+
+private:
+    std::function<void()> press_;
+    bool keyboardFocus_ = false;
+};
+}  // namespace
+
+void CellWindow::placeKnobKeys() {
+    // Two handles where the second side's knobs are knobs of this cell, else one.
+    const bool twoHandles =
+        logic_->overKnob(cells::kHandleX + cells::kSecondSideOffset, cells::kUpperKnobY);
+    for (int side = 0; side < (twoHandles ? 2 : 1); ++side) {
+        const int x = cells::kHandleX + side * cells::kSecondSideOffset;
+        const QString handle = !twoHandles ? QStringLiteral("Рукоятка рубильника")
+                               : side == 0 ? QStringLiteral("Левая рукоятка рубильника")
+                                           : QStringLiteral("Правая рукоятка рубильника");
+        for (const auto& [y, what] : {std::pair{cells::kUpperKnobY, "вверх, включить"},
+                                      std::pair{cells::kLowerKnobY, "вниз, отключить"}}) {
+            new KnobKey(this, QPoint(x, y), handle + QStringLiteral(": ") + QString::fromUtf8(what),
+                        [this, x, y] {
+                            if (logic_->press(x, y)) refresh();
+                        });
+        }
+    }
+}
+
 void CellWindow::start(cells::CellLogic& logic) {
     logic_ = &logic;
+    placeKnobKeys();
     refresh();
     connect(&app().sharedTick(), &QTimer::timeout, this, &CellWindow::Timer1Timer);
 }

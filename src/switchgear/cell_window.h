@@ -107,6 +107,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The knife switch knobs, reached by Tab and pressed by Enter or Space.
+    void placeKnobKeys();
     // What this window alone shows: positions, mode line, picture.
     void showOwn();
     void redraw();

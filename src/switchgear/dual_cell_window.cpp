@@ -61,6 +61,10 @@ DualCellWindow::DualCellWindow(const DualCellInstance& instance, WindowHost& hos
 
     for (const StarterButton& b : kStarterButtons) {
         this->*b.button = new CircleButton(this, b.name, b.x, b.y, 14, 20, b.fill);
+        (this->*b.button)
+            ->setAccessibleName(QString::fromUtf8(b.side == Side::Diesel ? "Левый пускатель: "
+                                                                         : "Правый пускатель: ") +
+                                (b.on ? QStringLiteral("пуск") : QStringLiteral("стоп")));
         onPress(this->*b.button, [this, b] { cell_.starterButton(b.side, b.on); });
     }
     placeModeControls(cell_, {143, 466}, true);

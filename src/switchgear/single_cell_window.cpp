@@ -44,6 +44,8 @@ SingleCellWindow::SingleCellWindow(const SingleCellInstance& instance, WindowHos
 
     Shape3 = new CircleButton(this, "Shape3", 275, 326, 14, 20, palette::red);
     Shape4 = new CircleButton(this, "Shape4", 275, 345, 14, 20, palette::white);
+    Shape3->setAccessibleName(QStringLiteral("Пускатель: пуск"));
+    Shape4->setAccessibleName(QStringLiteral("Пускатель: стоп"));
     if (acting) {
         onPress(Shape3, [this] { cell_.starterButton(true); });
         onPress(Shape4, [this] { cell_.starterButton(false); });
