@@ -150,6 +150,8 @@ TForm1::~TForm1() = default;
 void TForm1::createControls() {
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    // Named for screen readers: the nearest caption on the plan belongs to a consumer.
+    TrackBar1->setAccessibleName(QStringLiteral("Скорость ветра"));
     TrackBar1->setGeometry(56, 540, 657, 20);
     TrackBar1->setRange(0, 0);
     TrackBar1->setTickPosition(QSlider::NoTicks);
