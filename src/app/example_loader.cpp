@@ -150,6 +150,7 @@ void writeFuses(Application& app, bool loaded) {
 
 void run(Application& app, bool loaded) {
     ProjectState& state = app.state();
+    state.art1per1State.leftStart = true;
     WindowSet& w = app.windows();
     writeSwitchgear(state);
     typeConsumers(app, loaded);

@@ -10,7 +10,6 @@
 #include "app/recent_projects.h"
 #include "app/schematic_window.h"
 #include "app/window_set.h"
-#include "project/example_project.h"
 
 namespace zaryanka {
 
@@ -130,8 +129,7 @@ void ProjectFiles::remember(const std::string& systemName) {
 }
 
 bool ProjectFiles::asStarted() {
-    return path_.empty() && !hasUnsavedChanges() &&
-           app_.windows().Form1->Button4->text() == QString::fromUtf8(example::kStartCaption);
+    return path_.empty() && !hasUnsavedChanges() && !app_.state().art1per1State.leftStart;
 }
 
 void ProjectFiles::restore(const project_file::Project& project, const QString& document) {

@@ -96,6 +96,9 @@ struct Art1per1State {
     int mainViewActive = 0;
     int distributionViewActive = 0;
     int exampleLoaded = 0;
+    // Whether the worked example has been loaded or the project reset since the start: until
+    // then the program is as it started (empty boxes, the start captions).
+    bool leftStart = false;
     FeedMode feedMode = FeedMode::Unset;
     bool manualPathKM4 = false, manualPathKM5 = false;
     bool manualPathKM6 = false, manualPathKM7 = false;

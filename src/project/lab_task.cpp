@@ -191,14 +191,14 @@ double points(const json& item, const std::string& pointer) {
 }
 
 // A value, a list of values or a range with a step: every value a variant may get.
-std::vector<double> drawValues(const json& spec, const std::string& pointer) {
-    if (spec.is_number()) return {number(spec, pointer)};
-    if (!spec.is_object())
+std::vector<double> drawValues(const json& rule, const std::string& pointer) {
+    if (rule.is_number()) return {number(rule, pointer)};
+    if (!rule.is_object())
         fail(pointer, "ожидалось число, {\"list\": […]} или {\"range\": […], \"step\": …}");
-    if (spec.contains("list")) {
-        onlyKnown(spec, pointer, {"list"});
+    if (rule.contains("list")) {
+        onlyKnown(rule, pointer, {"list"});
         const std::string where = pointerOf(pointer, "list");
-        const json& list = spec["list"];
+        const json& list = rule["list"];
         if (!list.is_array() || list.empty()) fail(where, "ожидался непустой список чисел");
         std::vector<double> values;
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -206,15 +206,15 @@ std::vector<double> drawValues(const json& spec, const std::string& pointer) {
         }
         return values;
     }
-    onlyKnown(spec, pointer, {"range", "step"});
+    onlyKnown(rule, pointer, {"range", "step"});
     const std::string where = pointerOf(pointer, "range");
-    const json& range = member(spec, pointer, "range");
+    const json& range = member(rule, pointer, "range");
     if (!range.is_array() || range.size() != 2) fail(where, "ожидались два числа: от и до");
     const double from = number(range[0], pointerOf(where, 0));
     const double to = number(range[1], pointerOf(where, 1));
     if (to < from) fail(where, "начало диапазона больше его конца");
     const std::string stepWhere = pointerOf(pointer, "step");
-    const double step = number(member(spec, pointer, "step"), stepWhere);
+    const double step = number(member(rule, pointer, "step"), stepWhere);
     if (step <= 0) fail(stepWhere, "шаг должен быть больше нуля");
     const double count = std::floor((to - from) / step + 1e-9) + 1;
     if (count > 10000) fail(stepWhere, "в диапазоне больше 10000 значений: увеличьте шаг");
@@ -294,15 +294,15 @@ std::string circuitKey(int line, CircuitKind kind) {
     return "Ln" + std::to_string(line) + (kind == CircuitKind::Const ? ".const" : ".var");
 }
 
-void requirementsOf(const json& spec, const std::string& pointer, int line, Task& task) {
-    if (!spec.is_object()) fail(pointer, "требование записывается объектом {\"kind\": …}");
-    const std::string kind = text(member(spec, pointer, "kind"), pointerOf(pointer, "kind"));
+void requirementsOf(const json& entry, const std::string& pointer, int line, Task& task) {
+    if (!entry.is_object()) fail(pointer, "требование записывается объектом {\"kind\": …}");
+    const std::string kind = text(member(entry, pointer, "kind"), pointerOf(pointer, "kind"));
     Requirement r;
     r.line = line;
     auto add = [&](Requirement req) { task.requirements.push_back(std::move(req)); };
     if (kind == kindName(RequirementKind::LineCurrent)) {
-        onlyKnown(spec, pointer, {"kind", "points"});
-        r.points = points(spec, pointer);
+        onlyKnown(entry, pointer, {"kind", "points"});
+        r.points = points(entry, pointer);
         int index = 0;
         for (const example::CircuitRow& row : example::circuits()) {
             r.index = index++;
@@ -316,8 +316,8 @@ void requirementsOf(const json& spec, const std::string& pointer, int line, Task
             add(r);
         }
     } else if (kind == kindName(RequirementKind::FuseCondition)) {
-        onlyKnown(spec, pointer, {"kind", "points"});
-        r.points = points(spec, pointer);
+        onlyKnown(entry, pointer, {"kind", "points"});
+        r.points = points(entry, pointer);
         r.kind = RequirementKind::FuseCondition;
         static const char* const conditions[] = {"Iном.пред. ≥ Iрасч.", "Iпл.вст. ≥ 1,3·Iрасч.",
                                                  "Iпл.вст. ≤ 3·Iдл.доп.", "Iпл.вст. ≤ Iкз/3"};
@@ -335,17 +335,17 @@ void requirementsOf(const json& spec, const std::string& pointer, int line, Task
             }
         }
     } else if (kind == kindName(RequirementKind::GroupFed)) {
-        onlyKnown(spec, pointer, {"kind", "points", "windSpeed", "source"});
-        r.points = points(spec, pointer);
+        onlyKnown(entry, pointer, {"kind", "points", "windSpeed", "source"});
+        r.points = points(entry, pointer);
         r.kind = RequirementKind::GroupFed;
         const std::string speedWhere = pointerOf(pointer, "windSpeed");
-        r.windSpeed = number(member(spec, pointer, "windSpeed"), speedWhere);
+        r.windSpeed = number(member(entry, pointer, "windSpeed"), speedWhere);
         if (r.windSpeed < 0 || r.windSpeed > 100 ||
             std::abs(r.windSpeed * 10 - std::round(r.windSpeed * 10)) > 1e-9) {
             fail(speedWhere, "скорость ветра — от 0 до 100 м/сек с шагом 0,1");
         }
         const std::string sourceWhere = pointerOf(pointer, "source");
-        const std::string source = text(member(spec, pointer, "source"), sourceWhere);
+        const std::string source = text(member(entry, pointer, "source"), sourceWhere);
         const char* wanted = nullptr;
         if (source == "ВЭУ") {
             r.source = Source::Wind;
@@ -368,28 +368,28 @@ void requirementsOf(const json& spec, const std::string& pointer, int line, Task
             add(r);
         }
     } else if (kind == kindName(RequirementKind::DieselCoversLoad)) {
-        onlyKnown(spec, pointer, {"kind", "points"});
-        r.points = points(spec, pointer);
+        onlyKnown(entry, pointer, {"kind", "points"});
+        r.points = points(entry, pointer);
         r.kind = RequirementKind::DieselCoversLoad;
         r.id = "diesel";
         r.caption = "ДЭГ покрывает всю нагрузку при 0 м/сек";
         add(r);
     } else if (kind == kindName(RequirementKind::UnservedEnergy)) {
-        onlyKnown(spec, pointer, {"kind", "points", "max"});
-        r.points = points(spec, pointer);
+        onlyKnown(entry, pointer, {"kind", "points", "max"});
+        r.points = points(entry, pointer);
         r.kind = RequirementKind::UnservedEnergy;
         const std::string where = pointerOf(pointer, "max");
-        r.bound = number(member(spec, pointer, "max"), where);
+        r.bound = number(member(entry, pointer, "max"), where);
         if (r.bound < 0) fail(where, "предел не может быть меньше нуля");
         r.id = "unserved";
         r.caption = "Недоотпуск энергии за год не более " + numberText(r.bound) + " кВт·ч";
         add(r);
     } else if (kind == kindName(RequirementKind::WindShare)) {
-        onlyKnown(spec, pointer, {"kind", "points", "min"});
-        r.points = points(spec, pointer);
+        onlyKnown(entry, pointer, {"kind", "points", "min"});
+        r.points = points(entry, pointer);
         r.kind = RequirementKind::WindShare;
         const std::string where = pointerOf(pointer, "min");
-        r.bound = number(member(spec, pointer, "min"), where);
+        r.bound = number(member(entry, pointer, "min"), where);
         if (r.bound < 0 || r.bound > 100) fail(where, "доля — от 0 до 100 %");
         r.id = "windShare";
         r.caption = "Доля ветра в энергии за год не менее " + numberText(r.bound) + " %";
@@ -457,12 +457,12 @@ Task taskOf(const json& root, const std::map<std::string, int>& lines) {
         if (!g->is_array()) fail("/given", "исходные данные записываются списком [ … ]");
         for (std::size_t i = 0; i < g->size(); ++i) {
             const std::string pointer = pointerOf("/given", i);
-            const json& spec = (*g)[i];
-            if (!spec.is_object()) fail(pointer, "ожидался объект {\"field\": …}");
-            onlyKnown(spec, pointer, {"field", "caption", "value", "list", "range", "step"});
+            const json& given = (*g)[i];
+            if (!given.is_object()) fail(pointer, "ожидался объект {\"field\": …}");
+            onlyKnown(given, pointer, {"field", "caption", "value", "list", "range", "step"});
             GivenItem item;
             item.line = lineOf(pointer);
-            item.key = text(member(spec, pointer, "field"), pointerOf(pointer, "field"));
+            item.key = text(member(given, pointer, "field"), pointerOf(pointer, "field"));
             std::string caption;
             if (resolve(nullptr, item.key, &caption) == nullptr) {
                 fail(pointerOf(pointer, "field"), "поля \"" + item.key + "\" в проекте нет");
@@ -471,10 +471,10 @@ Task taskOf(const json& root, const std::map<std::string, int>& lines) {
                 fail(pointerOf(pointer, "field"), "поле \"" + item.key + "\" задано дважды");
             }
             item.caption = caption;
-            if (const auto c = spec.find("caption"); c != spec.end()) {
+            if (const auto c = given.find("caption"); c != given.end()) {
                 item.caption = text(*c, pointerOf(pointer, "caption"));
             }
-            json draw = spec;
+            json draw = given;
             draw.erase("field");
             draw.erase("caption");
             if (draw.contains("value")) {
