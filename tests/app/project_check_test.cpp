@@ -15,6 +15,7 @@
 
 #include "project/project_check.h"
 #include "project/project_file.h"
+#include "support/check_run.h"
 
 using namespace zaryanka;
 
@@ -24,19 +25,8 @@ namespace fs = std::filesystem;
 
 const std::string kData = ZARYANKA_TEST_DATA;
 
-struct CheckRun {
-    int status;
-    std::string out, err;
-};
-
-CheckRun check(std::vector<std::string> args) {
-    args.insert(args.begin(), {"zaryanka", "--check"});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    std::ostringstream out, err;
-    const int status = check::runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using zaryanka::testing::check;
+using zaryanka::testing::CheckRun;
 
 nlohmann::json passingProject() {
     std::ifstream in(kData + "/passing.zaryanka");

@@ -18,6 +18,7 @@
 #include "plant/wiring.h"
 #include "project/project_check.h"
 #include "project/project_file.h"
+#include "support/check_run.h"
 
 using namespace zaryanka;
 using namespace zaryanka::project_file;
@@ -597,19 +598,8 @@ TEST(ProjectFileRoundTrip, RandomProjectsReadBackAsWritten) {
 
 // ------------------------------------------------------------------ the command line
 
-struct CheckRun {
-    int status;
-    std::string out, err;
-};
-
-CheckRun check(std::vector<std::string> args) {
-    args.insert(args.begin(), {"zaryanka", "--check"});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    std::ostringstream out, err;
-    const int status = check::runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using zaryanka::testing::check;
+using zaryanka::testing::CheckRun;
 
 TEST(CommandLineCheck, ExitStatusSaysWhetherEveryFileMeetsTheRulesOrCannotBeRead) {
     const std::string example = kData + "/example.zaryanka";
