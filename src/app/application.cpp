@@ -33,7 +33,10 @@ public:
 
     int mainSliderPosition() const override { return mainSlider()->value(); }
     int distributionSliderPosition() const override { return distributionSlider()->value(); }
-    void setMainSliderMaximum(int maximum) override { setMaximum(mainSlider(), maximum); }
+    void setMainSliderMaximum(int maximum) override {
+        setMaximum(mainSlider(), maximum);
+        app_.model_.setMainSliderPosition(mainSlider()->value());
+    }
     void setDistributionSliderMaximum(int maximum) override {
         setMaximum(distributionSlider(), maximum);
     }
@@ -59,8 +62,9 @@ Application::Application(std::unique_ptr<Dialogs> dialogs, char decimalSeparator
     : dialogs_(std::move(dialogs)),
       gate_(*dialogs_),
       separator_(decimalSeparator),
+      model_(gate_, decimalSeparator),
       controls_(std::make_unique<Controls>(*this)),
-      balance_(state_, gate_, *controls_, decimalSeparator),
+      balance_(model_.state(), gate_, *controls_, decimalSeparator),
       undo_(std::make_unique<DesignUndo>(*this)) {
     background_.setInterval(timers::kSharedTickMs);
     connect(&background_, &QTimer::timeout, this, [this] {
@@ -97,7 +101,7 @@ void Application::startWithAllWindows() {
     // What the project is before the student touches it: closing then asks nothing.
     projectFiles_.takeBaseline();
     undo_->start();
-    operated_ = recovery_file::operated(project_file::switchingOf(state_));
+    operated_ = recovery_file::operated(project_file::switchingOf(model_.state()));
     if (!watching_) {
         watching_ = true;
         qApp->installEventFilter(this);
@@ -125,7 +129,8 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
 
 void Application::watchSwitching() {
     if (!watching_) return;
-    const project_file::Switching now = recovery_file::operated(project_file::switchingOf(state_));
+    const project_file::Switching now =
+        recovery_file::operated(project_file::switchingOf(model_.state()));
     if (now == operated_) return;
     operated_ = now;
     designSeen(true);

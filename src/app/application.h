@@ -16,6 +16,7 @@
 #include "common/dialogs.h"
 #include "common/window_host.h"
 #include "plant/power_balance.h"
+#include "plant/project_model.h"
 #include "plant/project_state.h"
 
 namespace zaryanka {
@@ -41,7 +42,8 @@ public:
     // Shows the schematic, centred: the program's start.
     void showMainWindow();
 
-    ProjectState& state() override { return state_; }
+    ProjectState& state() override { return model_.state(); }
+    ProjectModel& model() override { return model_; }
     Dialogs& dialogs() override { return gate_; }
     // While muted, boxes are not shown (a question answers "Отмена").
     void setBoxesMuted(bool muted) { gate_.setMuted(muted); }
@@ -93,10 +95,10 @@ protected:
 private:
     class Controls;
 
-    ProjectState state_;
     std::unique_ptr<Dialogs> dialogs_;
     GatedDialogs gate_;  // what every window and the balance talk to
     char separator_;
+    ProjectModel model_;  // the design: every window shows it, the files read it
     std::unique_ptr<Controls> controls_;
     PowerBalance balance_;
     // Creates the windows after the schematic, once, and starts the 100 ms tick.

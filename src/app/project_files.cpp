@@ -148,6 +148,10 @@ bool ProjectFiles::openFile(const QString& path) {
     return openSystemPath(systemPath(path));
 }
 
+const std::string& ProjectFiles::assignment() const {
+    return app_.model().assignment();
+}
+
 bool ProjectFiles::openSystemPath(const std::string& given) {
     const std::string path = safe_file::absolutePath(given);
     const project_file::FileReadResult opened = project_file::readFile(path);
@@ -158,8 +162,8 @@ bool ProjectFiles::openSystemPath(const std::string& given) {
     replayProject(app_, *opened.project, asStarted());
     path_ = path;
     onDisk_ = opened.fingerprint;
-    assignment_ = opened.project->assignment;
-    app_.windows().Form1->showAssignment(assignment_);
+    app_.model().setAssignment(opened.project->assignment);
+    app_.windows().Form1->showAssignment(app_.model().assignment());
     takeBaseline();
     remember(path);
     app_.documentChanged();

@@ -72,7 +72,7 @@ public:
     }
     // The lab task's block of the open project (empty when it has none): kept as the file had
     // it, so saving hands it back.
-    const std::string& assignment() const { return assignment_; }
+    const std::string& assignment() const;
 
 private:
     // Asks about unsaved changes; false when the student cancels (or the save failed).
@@ -92,7 +92,6 @@ private:
     std::optional<project_file::Project> baseline_;
     // The project's file as this program last read or wrote it.
     std::optional<safe_file::Fingerprint> onDisk_;
-    std::string assignment_;
 };
 
 }  // namespace zaryanka

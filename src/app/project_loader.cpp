@@ -198,78 +198,13 @@ void replayFuses(Application& app, const Project& p) {
 }  // namespace
 
 Project captureProject(Application& app, TurbineFieldsKept kept) {
-    WindowSet& w = app.windows();
-    ProjectState& state = app.state();
-    const char sep = app.decimalSeparator();
-    Project p;
-    p.exampleLoaded = state.art1per1State.exampleLoaded == 1;
-    p.sliderPosition = w.Form1->TrackBar1->value();
-    p.assignment = app.projectFiles().assignment();
-    p.residential = {realEntry(w.Form3->Edit1, sep), wholeEntry(w.Form3->Edit3),
-                     realEntry(w.Form3->Edit7, sep), realEntry(w.Form3->Edit5, sep),
-                     realEntry(w.Form3->Edit8, sep)};
-    const auto equipment = equipmentWindows(w);
-    for (std::size_t i = 0; i < equipment.size(); ++i) {
-        for (LoadGroup group : {LoadGroup::Const, LoadGroup::Var}) {
-            auto& rows =
-                group == LoadGroup::Const ? p.equipment[i].constRows : p.equipment[i].varRows;
-            for (std::size_t row = 0; row < equipment[i]->rowCount(group); ++row) {
-                rows.push_back({realEntry(equipment[i]->ratedPowerBox(group, row), sep),
-                                realEntry(equipment[i]->countBox(group, row), sep)});
-            }
+    Project p = app.model().inputs();
+    // A catalog model writes its own fields, so a file keeps them only for the manual entry.
+    if (kept == TurbineFieldsKept::ManualEntry) {
+        for (TurbineChoice& t : p.turbines) {
+            if (t.model != wind_turbine_catalog::kManualEntry) t.fields.clear();
         }
     }
-    const auto farms = farmWindows(w);
-    for (std::size_t i = 0; i < farms.size(); ++i) {
-        p.farms[i] = {realEntry(farms[i]->Edit2, sep), realEntry(farms[i]->Edit3, sep)};
-    }
-    const auto turbines = turbineWindows(w);
-    for (std::size_t i = 0; i < turbines.size(); ++i) {
-        TurbineWindow& window = *turbines[i];
-        TurbineChoice& t = p.turbines[i];
-        t.model = window.ComboBox1->currentIndex();
-        t.chosen = !window.form().block().notSelected;
-        t.sameAsTurbine1 = window.CheckBox2 != nullptr && window.CheckBox2->isChecked();
-        if (t.model != wind_turbine_catalog::kManualEntry &&
-            kept == TurbineFieldsKept::ManualEntry) {
-            continue;
-        }
-        for (const auto& [name, control] : kTurbineFields) {
-            const QLineEdit* box = window.field(control);
-            Entry value;
-            if (control == TurbineControl::Edit4) {
-                value = wholeEntry(box);
-            } else if (TurbineForm::isParsedField(control)) {
-                value = realEntry(box, sep);
-            } else if (!box->text().isEmpty()) {
-                value = utf8(box->text());
-            }
-            t.fields.push_back({name, value});
-        }
-    }
-    p.diesel.model = w.Form14->ComboBox1->currentIndex();
-    p.diesel.power =
-        p.diesel.model == diesel_set_catalog::kManualEntry ? wholeEntry(w.Form14->Edit1) : Entry{};
-    p.diesel.chosen = !state.Unit14State.notSelected;
-    const auto lines = lineWindows(w);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        p.lines[i] = {captureCircuit(*lines[i], CircuitKind::Const, sep),
-                      captureCircuit(*lines[i], CircuitKind::Var, sep)};
-    }
-    for (std::size_t i = 0; i < kFuseWindows.size(); ++i) {
-        FuseWindow& window = fuseWindow(app, kFuseWindows[i]);
-        FuseChoice& f = p.fuses[i];
-        f.type = window.selection().typeIndex();
-        f.link = window.selection().linkIndex();
-        if (f.type == fuses::kManualType) {
-            f.rated = wholeEntry(window.Edit1);
-            f.linkRated = wholeEntry(window.Edit3);
-        }
-        f.autoSelect = window.fuses().autoSelect;
-    }
-    const Switching switching = switchingOf(state);
-    p.cells = switching.cells;
-    p.inputs = switching.inputs;
     return p;
 }
 

@@ -156,7 +156,10 @@ void TForm1::createControls() {
     TrackBar1->setRange(0, 0);
     TrackBar1->setTickPosition(QSlider::NoTicks);
     TrackBar1->setCursor(Qt::SizeHorCursor);
-    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
+        app().model().setMainSliderPosition(position);
+        TrackBar1Change();
+    });
 
     // The power readouts beside the rotors lie partly under the blades, and every rotor frame
     // repaints them: they keep their drawn text rather than lay it out 25 times a second.

@@ -12,12 +12,15 @@ namespace zaryanka {
 
 class Dialogs;
 class FormWindow;
+class ProjectModel;
 struct ProjectState;
 
 class WindowHost {
 public:
     virtual ~WindowHost() = default;
 
+    // The design and the state blocks it computes into.
+    virtual ProjectModel& model() = 0;
     virtual ProjectState& state() = 0;
     virtual Dialogs& dialogs() = 0;
     virtual char decimalSeparator() const = 0;

@@ -14,6 +14,7 @@
 #include "consumers/entry_box_widget.h"
 #include "consumers/strip_labels.h"
 #include "plant/consumers/consumer_messages.h"
+#include "plant/project_model.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 
@@ -57,11 +58,11 @@ QString columnHeadings(int labelX, int ratedX, int countX, int installedX) {
 }  // namespace
 
 EquipmentWindow::EquipmentWindow(const FormDescription& description, WindowHost& app,
-                                 const EquipmentInstance& instance, EquipmentLoadState& block,
-                                 const InputCellState& input)
+                                 const EquipmentInstance& instance, std::size_t modelIndex)
     : FormWindow(description, app),
       instance_(instance),
-      load_(block, input, app.decimalSeparator()) {
+      modelIndex_(modelIndex),
+      load_(app.model().equipment(modelIndex)) {
     const EquipmentInstance& in = instance_;
     placeBackdrop(this, "strip", lineOneStrip(in.consumerDrop));
 
@@ -161,6 +162,8 @@ void EquipmentWindow::wireEnterKeys() {
 
 void EquipmentWindow::rowChanged(LoadGroup group, std::size_t row, EquipmentField field,
                                  QLineEdit* box) {
+    app().model().setEquipmentEntry(modelIndex_, group, row, field,
+                                    design::realEntry(utf8(box->text()), app().decimalSeparator()));
     if (!load_.enter(group, row, field, utf8(box->text()))) {
         rejectEntry(box, app().dialogs(), messages::kEquipmentEntry);
         return;
@@ -215,17 +218,14 @@ void EquipmentWindow::resizeEvent(QResizeEvent* event) {
 
 TForm4::TForm4(WindowHost& app)
     : EquipmentWindow({"TForm4", "Unit4", "ЦЕХ.", 732, 514, FrameKind::Tool}, app,
-                      workshopInstance(), app.state().Unit4State,
-                      wiring::inputCellState(app.state(), Consumer::Workshop)) {}
+                      workshopInstance(), 0) {}
 
 TForm5::TForm5(WindowHost& app)
     : EquipmentWindow({"TForm5", "Unit5", "ГАРАЖ.", 732, 514, FrameKind::Tool}, app,
-                      garageInstance(), app.state().Unit5State,
-                      wiring::inputCellState(app.state(), Consumer::Garage)) {}
+                      garageInstance(), 1) {}
 
 TForm6::TForm6(WindowHost& app)
     : EquipmentWindow({"TForm6", "Unit6", "ТЕПЛИЧНЫЙ КОМПЛЕКС", 732, 514, FrameKind::Tool}, app,
-                      greenhouseInstance(), app.state().Unit6State,
-                      wiring::inputCellState(app.state(), Consumer::Greenhouse)) {}
+                      greenhouseInstance(), 2) {}
 
 }  // namespace zaryanka

@@ -22,8 +22,7 @@ class EquipmentWindow : public FormWindow {
     Q_OBJECT
 public:
     EquipmentWindow(const FormDescription& description, WindowHost& app,
-                    const EquipmentInstance& instance, EquipmentLoadState& block,
-                    const InputCellState& input);
+                    const EquipmentInstance& instance, std::size_t modelIndex);
 
     // The entry boxes of a row (row counted from 0); the example project types into them.
     QLineEdit* ratedPowerBox(LoadGroup group, std::size_t row) const;
@@ -64,7 +63,8 @@ private:
     }
 
     const EquipmentInstance& instance_;
-    EquipmentLoad load_;
+    std::size_t modelIndex_;  // 0 workshop, 1 garage, 2 greenhouse complex
+    EquipmentLoad& load_;
     std::vector<Row> constRows_;
     std::vector<Row> varRows_;
     QLabel* titleValue_ = nullptr;

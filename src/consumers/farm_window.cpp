@@ -13,17 +13,18 @@
 #include "consumers/entry_box_widget.h"
 #include "consumers/strip_labels.h"
 #include "plant/consumers/consumer_messages.h"
+#include "plant/project_model.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 
 namespace zaryanka {
 
 FarmWindow::FarmWindow(const FormDescription& description, WindowHost& app,
-                       const FarmInstance& instance, FarmLoadState& block,
-                       const InputCellState& input)
+                       const FarmInstance& instance, std::size_t modelIndex)
     : FormWindow(description, app),
       instance_(instance),
-      load_(block, input, app.decimalSeparator()) {
+      modelIndex_(modelIndex),
+      load_(app.model().farm(modelIndex)) {
     placeBackdrop(this, "strip", lineThreeStrip(instance.consumerDrop));
 
     placeLabel(this, "Label1", QString::fromUtf8(instance.titleText), instance.titleX, 7,
@@ -47,6 +48,9 @@ FarmWindow::FarmWindow(const FormDescription& description, WindowHost& app,
     Label39 = placeLabel(this, "Label39", QString(), 613, 387, consumerFont());
     Edit2->setText(QStringLiteral("0"));
     Edit3->setText(QStringLiteral("0"));
+    // The model starts from what the boxes start with.
+    app.model().setFarmEntry(modelIndex_, LoadGroup::Const, 0.0);
+    app.model().setFarmEntry(modelIndex_, LoadGroup::Var, 0.0);
     connect(Edit2, &QLineEdit::textChanged, this, [this] { loadChanged(LoadGroup::Const, Edit2); });
     connect(Edit3, &QLineEdit::textChanged, this, [this] { loadChanged(LoadGroup::Var, Edit3); });
 
@@ -62,6 +66,8 @@ FarmWindow::FarmWindow(const FormDescription& description, WindowHost& app,
 }
 
 void FarmWindow::loadChanged(LoadGroup group, QLineEdit* box) {
+    app().model().setFarmEntry(modelIndex_, group,
+                               design::realEntry(utf8(box->text()), app().decimalSeparator()));
     if (!load_.enter(group, utf8(box->text()))) {
         rejectEntry(box, app().dialogs(), messages::kFarmEntry);
         return;
@@ -102,12 +108,10 @@ void FarmWindow::resizeEvent(QResizeEvent* event) {
 
 TForm7::TForm7(WindowHost& app)
     : FarmWindow({"TForm7", "Unit7", "ПТИЧНИК.", 740, 541, FrameKind::Sizeable}, app,
-                 poultryInstance(), app.state().Unit7State,
-                 wiring::inputCellState(app.state(), Consumer::Poultry)) {}
+                 poultryInstance(), 0) {}
 
 TForm8::TForm8(WindowHost& app)
     : FarmWindow({"TForm8", "Unit8", "ЖИВОТНОВОДЧЕСКИЙ КОМПЛЕКС.", 740, 541, FrameKind::Sizeable},
-                 app, livestockInstance(), app.state().Unit8State,
-                 wiring::inputCellState(app.state(), Consumer::Livestock)) {}
+                 app, livestockInstance(), 1) {}
 
 }  // namespace zaryanka

@@ -22,7 +22,7 @@ class FarmWindow : public FormWindow {
     Q_OBJECT
 public:
     FarmWindow(const FormDescription& description, WindowHost& app, const FarmInstance& instance,
-               FarmLoadState& block, const InputCellState& input);
+               std::size_t modelIndex);
 
     // The input cell's refresh: state labels, enabled boxes and the switched-on total follow
     // the input switches. Runs every 100 ms, shown or not; the input cell may run it at once.
@@ -43,7 +43,8 @@ private:
     void showTitle();
 
     const FarmInstance& instance_;
-    FarmLoad load_;
+    std::size_t modelIndex_;  // 0 poultry house, 1 livestock complex
+    FarmLoad& load_;
     QLabel* Label38 = nullptr;
     QLabel* Label39 = nullptr;
     PictureWidget* Image1 = nullptr;

@@ -12,6 +12,7 @@
 #include "consumers/entry_box_widget.h"
 #include "consumers/strip_labels.h"
 #include "plant/consumers/consumer_messages.h"
+#include "plant/project_model.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 
@@ -78,7 +79,7 @@ std::vector<StripLabel> stripLabels() {
 }  // namespace
 
 ResidentialWindow::ResidentialWindow(const FormDescription& description, WindowHost& app)
-    : FormWindow(description, app), load_(app.state().Unit3State, app.decimalSeparator()) {
+    : FormWindow(description, app), load_(app.model().residential()) {
     placeBackdrop(this, "strip", lineTwoStrip());
 
     // f=const group (group 2)
@@ -141,6 +142,21 @@ ResidentialWindow::ResidentialWindow(const FormDescription& description, WindowH
 }
 
 void ResidentialWindow::loadChanged(ResidentialField field, QLineEdit* box) {
+    const auto entry = [field] {
+        switch (field) {
+            case ResidentialField::HouseConstLoad:
+                return ResidentialInput::HouseConst;
+            case ResidentialField::HouseVarLoad:
+                return ResidentialInput::HouseVar;
+            case ResidentialField::AdminBuildingLoad:
+                return ResidentialInput::AdminBuilding;
+            case ResidentialField::StreetLightingLoad:
+                break;
+        }
+        return ResidentialInput::StreetLighting;
+    };
+    app().model().setResidentialInput(
+        entry(), design::realEntry(utf8(box->text()), app().decimalSeparator()));
     if (!load_.enter(field, utf8(box->text()))) {
         rejectEntry(box, app().dialogs(), messages::kResidentialEntry);
         return;
@@ -153,6 +169,9 @@ void ResidentialWindow::houseCountChanged(QLineEdit* box, QLineEdit* mirror) {
     // first, and a bad count is caught and emptied there; the text is therefore read only
     // after the copy, so the message comes once and the focus stays in the mirror.
     mirror->setText(box->text());
+    // The two boxes hold one count; the mirror's own change has run by now.
+    app().model().setResidentialInput(ResidentialInput::HouseCount,
+                                      design::wholeEntry(utf8(Edit3->text())));
     if (!load_.enterHouseCount(utf8(box->text()))) {
         rejectEntry(box, app().dialogs(), messages::kResidentialEntry);
         return;

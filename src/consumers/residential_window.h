@@ -38,7 +38,7 @@ private:
     void houseCountChanged(QLineEdit* box, QLineEdit* mirror);
     void showGroups();
 
-    ResidentialLoad load_;
+    ResidentialLoad& load_;
     PictureWidget* Image1 = nullptr;
     PictureWidget* Image2 = nullptr;
 };

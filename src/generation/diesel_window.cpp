@@ -13,6 +13,7 @@
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "plant/generation/feeder_sketch.h"
+#include "plant/project_model.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 
@@ -79,6 +80,8 @@ void DieselWindow::buildControls() {
         ComboBox1->addItem(QString::fromUtf8(model.itemText));
     }
     ComboBox1->setCurrentIndex(-1);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+            [this](int index) { app().model().setDieselModel(index); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
 
     Image1 = new PictureWidget(this, true);
@@ -105,6 +108,11 @@ void DieselWindow::buildControls() {
     Edit1->setGeometry(Label26->x() + Label26->width() + 10, 259, 48, 22);
     Edit1->setMaxLength(kDieselEntryMaxLength);
     Edit1->setText(QStringLiteral("0"));
+    const auto keep = [this] {
+        app().model().setDieselPower(design::wholeEntry(utf8(Edit1->text())));
+    };
+    keep();
+    connect(Edit1, &QLineEdit::textChanged, this, keep);
     connect(Edit1, &QLineEdit::textChanged, this,
             [this](const QString& text) { form_->entryChanged(utf8(text)); });
     Label26->hide();

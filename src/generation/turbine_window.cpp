@@ -13,6 +13,7 @@
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "plant/generation/feeder_sketch.h"
+#include "plant/project_model.h"
 #include "plant/project_state.h"
 #include "plant/wiring.h"
 
@@ -90,6 +91,14 @@ QLineEdit* TurbineWindow::placeField(C control, const char* objectName, int x, i
     edit->setTextMargins(2, 0, 0, 0);
     edit->setText(QString::fromUtf8(kNoValueText));
     fields_[slot(control)] = edit;
+    // The model keeps every field as it stands, whoever wrote it (the student, a catalog model).
+    const auto keep = [this, control, edit] {
+        app().model().setTurbineField(
+            static_cast<std::size_t>(instance_.turbine - 1), control,
+            design::turbineEntry(control, utf8(edit->text()), app().decimalSeparator()));
+    };
+    keep();
+    connect(edit, &QLineEdit::textChanged, this, keep);
     // Enter moves on along the window's chain of boxes.
     connect(edit, &QLineEdit::returnPressed, this, [this, control] {
         const C next = TurbineForm::nextInEnterChain(control);
@@ -116,6 +125,9 @@ void TurbineWindow::buildControls() {
         ComboBox1->addItem(QString::fromUtf8(model.itemText));
     }
     ComboBox1->setCurrentIndex(-1);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
+        app().model().setTurbineModel(static_cast<std::size_t>(instance_.turbine - 1), index);
+    });
     // A choice by the user; the list set by the program (turbine 2 following turbine 1,
     // the example project) does not run the selection.
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });

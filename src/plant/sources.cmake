@@ -7,6 +7,8 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   plant/pending_recalcs.cpp
   plant/switch_marks.cpp
   plant/wind_analysis.cpp
+  plant/design_inputs.cpp
+  plant/project_model.cpp
 )
 
 # Each family's rules and the schematic's logic, in subfolders by concept.

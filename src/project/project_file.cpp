@@ -840,42 +840,8 @@ Project readProject(const json& document) {
 
 }  // namespace
 
-std::size_t constRowCount(std::size_t equipment) {
-    const EquipmentInstance* instances[] = {&workshopInstance(), &garageInstance(),
-                                            &greenhouseInstance()};
-    return instances[equipment]->constCaptions.size();
-}
-std::size_t varRowCount(std::size_t equipment) {
-    const EquipmentInstance* instances[] = {&workshopInstance(), &garageInstance(),
-                                            &greenhouseInstance()};
-    return instances[equipment]->varCaptions.size();
-}
-
 int sliderMaximum(const Project& project) {
     return zaryanka::sliderMaximum(std::max(topWindSpeed(project, 0), topWindSpeed(project, 1)));
-}
-
-std::string entryText(const Entry& entry, char decimalSeparator) {
-    if (const std::string* text = std::get_if<std::string>(&entry)) return *text;
-    const double* number = std::get_if<double>(&entry);
-    if (number == nullptr) return {};
-    // The shortest text that reads back as the same number: what the student typed, give or
-    // take leading zeros and a trailing decimal part of zeros.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, *number);
-    std::string out(buffer, result.ptr);
-    // An exponent is written as short as it is typed ("1e5", not "1e+05"), so the text is
-    // never longer than the one the box took.
-    if (const std::size_t e = out.find('e'); e != std::string::npos) {
-        std::size_t digits = e + 1;
-        if (out[digits] == '+') out.erase(digits, 1);
-        if (out[digits] == '-') ++digits;
-        while (digits + 1 < out.size() && out[digits] == '0') out.erase(digits, 1);
-    }
-    for (char& c : out) {
-        if (c == '.') c = decimalSeparator;
-    }
-    return out;
 }
 
 std::string write(const Project& project) {
@@ -948,49 +914,6 @@ std::string withExtension(std::string path) {
                                       : std::string_view(path).substr(slash + 1);
     if (name.size() >= ext.size() && name.substr(name.size() - ext.size()) == ext) return path;
     return path + std::string(ext);
-}
-
-Switching switchingOf(const ProjectState& state) {
-    Switching out;
-    for (int number = 1; number <= kCellCount; ++number) {
-        CellSwitching& c = out.cells[static_cast<std::size_t>(number - 1)];
-        c.manualControl = isManual(state, number);
-        if (const CellState* single = wiring::singleCell(state, number)) {
-            c.switchOn = {single->switchOn, true};
-            c.starterOn = {single->starterOn, false};
-        } else if (const DualCellState* dual = wiring::dualCellByNumber(state, number)) {
-            c.switchOn = {dual->dieselSwitchOn, dual->windSwitchOn};
-            c.starterOn = {dual->dieselStarterOn, dual->windStarterOn};
-        }
-    }
-    for (std::size_t i = 0; i < kInputConsumers.size(); ++i) {
-        const InputCellState& s = wiring::inputCellState(state, kInputConsumers[i]);
-        out.inputs[i] = {s.constInputOn, s.varInputOn};
-    }
-    return out;
-}
-
-void applySwitching(ProjectState& state, const Project& project) {
-    for (int number = 1; number <= kCellCount; ++number) {
-        const CellSwitching& c = project.cells[static_cast<std::size_t>(number - 1)];
-        if (isManual(state, number) != c.manualControl) {
-            setControlMode(state, number, c.manualControl);
-        }
-        if (CellState* single = wiring::singleCell(state, number)) {
-            single->switchOn = c.switchOn[0];
-            single->starterOn = c.starterOn[0];
-        } else if (DualCellState* dual = wiring::dualCellByNumber(state, number)) {
-            dual->dieselSwitchOn = c.switchOn[0];
-            dual->windSwitchOn = c.switchOn[1];
-            dual->dieselStarterOn = c.starterOn[0];
-            dual->windStarterOn = c.starterOn[1];
-        }
-    }
-    for (std::size_t i = 0; i < kInputConsumers.size(); ++i) {
-        InputCellState& s = wiring::inputCellState(state, kInputConsumers[i]);
-        s.constInputOn = project.inputs[i].constInputOn;
-        s.varInputOn = project.inputs[i].varInputOn;
-    }
 }
 
 }  // namespace zaryanka::project_file

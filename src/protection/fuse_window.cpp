@@ -13,6 +13,7 @@
 #include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
+#include "plant/project_model.h"
 #include "plant/project_state.h"
 
 namespace zaryanka {
@@ -59,8 +60,7 @@ constexpr const char* kWarnings[][2] = {
 
 FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
                        const FuseInstance& instance)
-    : SilentRefreshWindow(description, host),
-      selection_(host.state(), instance, host.dialogs(), host.decimalSeparator()) {
+    : SilentRefreshWindow(description, host), selection_(host.model().fuse(instance.window)) {
     placeLabel(this, "Label2", QString::fromUtf8(instance.title), 8, 6, sansFont(18, true),
                colours::green);
 
@@ -169,6 +169,18 @@ FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
         selection_.setAutoSelect(ticked);
         present();
     });
+    // The model keeps the entries as they stand after every change, also the window's own.
+    const std::size_t fuse = design::fuseWindowIndex(instance.window);
+    const auto keepRated = [this, fuse] {
+        app().model().setFuseRated(fuse, design::wholeEntry(utf8(Edit1->text())));
+    };
+    const auto keepLinkRated = [this, fuse] {
+        app().model().setFuseLinkRated(fuse, design::wholeEntry(utf8(Edit3->text())));
+    };
+    keepRated();
+    keepLinkRated();
+    connect(Edit1, &QLineEdit::textChanged, this, keepRated);
+    connect(Edit3, &QLineEdit::textChanged, this, keepLinkRated);
     connect(Edit1, &QLineEdit::textChanged, this, [this] {
         if (syncing_) return;
         if (!selection_.enterRated(utf8(Edit1->text()))) Edit1->clear();

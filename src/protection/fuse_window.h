@@ -57,7 +57,7 @@ private:
     void present();
     QLabel* label(const char* name) const;
 
-    FuseSelection selection_;
+    FuseSelection& selection_;
     std::array<QLabel*, 4> descriptions_{};
     QList<QWidget*> manualEntry_;
     QTimer firstCheck_;  // Timer2, 100 ms

@@ -19,6 +19,7 @@
 #include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
+#include "plant/project_model.h"
 #include "plant/project_state.h"
 #include "plant/protection/wire_table.h"
 
@@ -40,8 +41,7 @@ constexpr int kChartWidth = 358;
 
 LineWindow::LineWindow(const FormDescription& description, WindowHost& host,
                        const LineInstance& instance)
-    : SilentRefreshWindow(description, host),
-      design_(host.state(), instance, host.dialogs(), host.decimalSeparator()) {
+    : SilentRefreshWindow(description, host), design_(host.model().line(instance.line)) {
     Image1 = new PictureWidget(this, true);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(292, 34, 150, 112);
@@ -198,6 +198,21 @@ void LineWindow::buildCircuit(CircuitKind kind) {
         design_.pickNeutral(kind, index);
         showCircuit(kind);
     });
+    // The model keeps each box's entry as it stands after every change, also the window's own
+    // (the power factor's box starts at 1).
+    const auto keepLength = [this, kind, box = c.length] {
+        app().model().setCircuitLength(design_.instance().line, kind,
+                                       design::wholeEntry(utf8(box->text())));
+    };
+    const auto keepCosPhi = [this, kind, box = c.cosPhi] {
+        app().model().setCircuitCosPhi(
+            design_.instance().line, kind,
+            design::realEntry(utf8(box->text()), app().decimalSeparator()));
+    };
+    keepLength();
+    keepCosPhi();
+    connect(c.length, &QLineEdit::textChanged, this, keepLength);
+    connect(c.cosPhi, &QLineEdit::textChanged, this, keepCosPhi);
     connect(c.length, &QLineEdit::textChanged, this, [this, kind] { lengthChanged(kind); });
     connect(c.cosPhi, &QLineEdit::textChanged, this, [this, kind] { cosPhiChanged(kind); });
     for (QLineEdit* box : {c.length, c.cosPhi}) {

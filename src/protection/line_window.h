@@ -94,7 +94,7 @@ private:
     void lengthChanged(CircuitKind kind);
     void cosPhiChanged(CircuitKind kind);
 
-    LineDesign design_;
+    LineDesign& design_;
     std::array<CircuitControls, 2> circuits_;
     QLabel* Label1 = nullptr;  // the title over the picture
     PictureWidget* Image1 = nullptr;

@@ -42,6 +42,7 @@
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 #include "support/test_app.h"
+#include "support/widget_capture.h"
 #include "support/window_dump.h"
 
 using namespace zaryanka;
@@ -210,6 +211,8 @@ void ProjectFilesTest::savedExampleOpensInAFreshProgramShowingEveryWindowAsSaved
         a.app->runMainBalance();
         QTest::qWait(250);  // the cells' and input cells' refresh on the 100 ms tick
         saved = windowDump(a);
+        const std::string apart = testing::modelAgainstWidgets(*a.app);
+        QVERIFY2(apart.empty(), apart.c_str());
         QVERIFY(a.app->projectFiles().saveTo(path));
         QVERIFY(!a.app->projectFiles().hasUnsavedChanges());
     }
@@ -343,6 +346,9 @@ void ProjectFilesTest::randomEntriesOpenAsSaved() {
             setSlider(a, static_cast<int>(random() % 200));
             QTest::qWait(250);
             saved = windowDump(a);
+            const std::string apart = testing::modelAgainstWidgets(*a.app);
+            QVERIFY2(apart.empty(), qPrintable(QStringLiteral("seed %1:\n").arg(seed) +
+                                               QString::fromStdString(apart)));
             QVERIFY(a.app->projectFiles().saveTo(path));
         }
         TestApp b;

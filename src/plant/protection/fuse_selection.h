@@ -125,6 +125,7 @@ public:
     bool takeEntriesCleared() { return std::exchange(entriesCleared_, false); }
     FuseFocus takeFocus() { return std::exchange(focus_, FuseFocus::None); }
     FuseSetState& fuses() { return fuses_; }
+    const FuseSetState& fuses() const { return fuses_; }
     const FuseInstance& instance() const { return instance_; }
 
 private:

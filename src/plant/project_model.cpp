@@ -1,0 +1,173 @@
+#include "plant/project_model.h"
+
+#include <iterator>
+
+#include "plant/generation/diesel_catalog.h"
+#include "plant/protection/fuse_catalog.h"
+#include "plant/wiring.h"
+
+namespace zaryanka {
+
+namespace {
+
+std::size_t slot(CircuitKind kind) {
+    return kind == CircuitKind::Const ? 0 : 1;
+}
+
+std::size_t turbineFieldSlot(TurbineControl field) {
+    for (std::size_t i = 0; i < std::size(design::kTurbineFields); ++i) {
+        if (design::kTurbineFields[i].control == field) return i;
+    }
+    return std::size(design::kTurbineFields);
+}
+
+}  // namespace
+
+ProjectModel::ProjectModel(Dialogs& dialogs, char decimalSeparator)
+    : separator_(decimalSeparator), residential_(state_.Unit3State, decimalSeparator) {
+    EquipmentLoadState* equipmentBlocks[] = {&state_.Unit4State, &state_.Unit5State,
+                                             &state_.Unit6State};
+    const Consumer equipmentConsumers[] = {Consumer::Workshop, Consumer::Garage,
+                                           Consumer::Greenhouse};
+    for (std::size_t i = 0; i < equipment_.size(); ++i) {
+        equipment_[i] = std::make_unique<EquipmentLoad>(
+            *equipmentBlocks[i], wiring::inputCellState(state_, equipmentConsumers[i]),
+            decimalSeparator);
+        entries_.equipment[i].constRows.resize(design::constRowCount(i));
+        entries_.equipment[i].varRows.resize(design::varRowCount(i));
+    }
+    FarmLoadState* farmBlocks[] = {&state_.Unit7State, &state_.Unit8State};
+    const Consumer farmConsumers[] = {Consumer::Poultry, Consumer::Livestock};
+    for (std::size_t i = 0; i < farms_.size(); ++i) {
+        farms_[i] = std::make_unique<FarmLoad>(
+            *farmBlocks[i], wiring::inputCellState(state_, farmConsumers[i]), decimalSeparator);
+    }
+    for (int line = 1; line <= 3; ++line) {
+        lines_[static_cast<std::size_t>(line - 1)] =
+            std::make_unique<LineDesign>(state_, lineInstance(line), dialogs, decimalSeparator);
+    }
+    for (std::size_t i = 0; i < fuses_.size(); ++i) {
+        fuses_[i] = std::make_unique<FuseSelection>(state_, fuseInstance(design::kFuseWindows[i]),
+                                                    dialogs, decimalSeparator);
+    }
+    for (design::TurbineChoice& t : entries_.turbines) {
+        for (const design::TurbineFieldRule& rule : design::kTurbineFields) {
+            t.fields.push_back({rule.name, {}});
+        }
+    }
+}
+
+FuseSelection& ProjectModel::fuse(std::string_view window) {
+    const std::size_t i = design::fuseWindowIndex(window);
+    return *fuses_[i < fuses_.size() ? i : 0];
+}
+
+design::Inputs ProjectModel::inputs() const {
+    design::Inputs p = entries_;
+    p.exampleLoaded = state_.art1per1State.exampleLoaded == 1;
+    p.sliderPosition = mainSlider_;
+    p.assignment = assignment_;
+    p.turbines[0].chosen = !state_.Unit12State.notSelected;
+    p.turbines[1].chosen = !state_.Unit13State.notSelected;
+    p.turbines[1].sameAsTurbine1 = state_.Unit13State.sameAsTurbine1;
+    p.diesel.chosen = !state_.Unit14State.notSelected;
+    for (int line = 1; line <= 3; ++line) {
+        const LineDesign& design = *lines_[static_cast<std::size_t>(line - 1)];
+        design::LineChoice& out = p.lines[static_cast<std::size_t>(line - 1)];
+        for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
+            design::CircuitChoice& c =
+                kind == CircuitKind::Const ? out.constCircuit : out.varCircuit;
+            c.phase = design.phaseIndex(kind);
+            c.neutral = design.neutralIndex(kind);
+            c.autoSelect = design.circuit(kind).autoSelect;
+        }
+    }
+    for (std::size_t i = 0; i < fuses_.size(); ++i) {
+        const FuseSelection& selection = *fuses_[i];
+        design::FuseChoice& f = p.fuses[i];
+        f.type = selection.typeIndex();
+        f.link = selection.linkIndex();
+        f.autoSelect = selection.fuses().autoSelect;
+        // The manual entries count only while the manual type is chosen.
+        if (f.type != fuses::kManualType) f.rated = f.linkRated = design::Entry{};
+    }
+    // Likewise the diesel set's power entry, which only the manual entry shows.
+    if (p.diesel.model != diesel_set_catalog::kManualEntry) p.diesel.power = design::Entry{};
+    const design::Switching switching = design::switchingOf(state_);
+    p.cells = switching.cells;
+    p.inputs = switching.inputs;
+    return p;
+}
+
+void ProjectModel::setResidentialInput(ResidentialInput entry, design::Entry value) {
+    design::ResidentialEntries& r = entries_.residential;
+    switch (entry) {
+        case ResidentialInput::HouseConst:
+            r.houseConst = std::move(value);
+            break;
+        case ResidentialInput::HouseCount:
+            r.houseCount = std::move(value);
+            break;
+        case ResidentialInput::AdminBuilding:
+            r.adminBuilding = std::move(value);
+            break;
+        case ResidentialInput::HouseVar:
+            r.houseVar = std::move(value);
+            break;
+        case ResidentialInput::StreetLighting:
+            r.streetLighting = std::move(value);
+            break;
+    }
+}
+
+void ProjectModel::setEquipmentEntry(std::size_t equipment, LoadGroup group, std::size_t row,
+                                     EquipmentField field, design::Entry value) {
+    design::EquipmentEntries& e = entries_.equipment[equipment];
+    auto& rows = group == LoadGroup::Const ? e.constRows : e.varRows;
+    if (row >= rows.size()) return;
+    (field == EquipmentField::RatedPower ? rows[row].ratedPower : rows[row].count) =
+        std::move(value);
+}
+
+void ProjectModel::setFarmEntry(std::size_t farm, LoadGroup group, design::Entry value) {
+    design::FarmEntries& f = entries_.farms[farm];
+    (group == LoadGroup::Const ? f.constLoad : f.varLoad) = std::move(value);
+}
+
+void ProjectModel::setTurbineModel(std::size_t turbine, int listIndex) {
+    entries_.turbines[turbine].model = listIndex;
+}
+
+void ProjectModel::setTurbineField(std::size_t turbine, TurbineControl field, design::Entry value) {
+    const std::size_t i = turbineFieldSlot(field);
+    auto& fields = entries_.turbines[turbine].fields;
+    if (i < fields.size()) fields[i].value = std::move(value);
+}
+
+void ProjectModel::setDieselModel(int listIndex) {
+    entries_.diesel.model = listIndex;
+}
+
+void ProjectModel::setDieselPower(design::Entry value) {
+    entries_.diesel.power = std::move(value);
+}
+
+void ProjectModel::setCircuitLength(int line, CircuitKind kind, design::Entry value) {
+    design::LineChoice& l = entries_.lines[static_cast<std::size_t>(line - 1)];
+    (slot(kind) == 0 ? l.constCircuit : l.varCircuit).length = std::move(value);
+}
+
+void ProjectModel::setCircuitCosPhi(int line, CircuitKind kind, design::Entry value) {
+    design::LineChoice& l = entries_.lines[static_cast<std::size_t>(line - 1)];
+    (slot(kind) == 0 ? l.constCircuit : l.varCircuit).cosPhi = std::move(value);
+}
+
+void ProjectModel::setFuseRated(std::size_t fuse, design::Entry value) {
+    entries_.fuses[fuse].rated = std::move(value);
+}
+
+void ProjectModel::setFuseLinkRated(std::size_t fuse, design::Entry value) {
+    entries_.fuses[fuse].linkRated = std::move(value);
+}
+
+}  // namespace zaryanka

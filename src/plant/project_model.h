@@ -1,0 +1,101 @@
+// The project model: the one home of the student's design. It holds the design's inputs as the
+// student left them (every entry as typed, the list choices, the slider), the state blocks the
+// rules compute into, and each family's rules that work on those blocks. The windows show it and
+// turn a student's action into a call here; the file, the check, undo and the recovery file read
+// the inputs from here, never from a window's controls.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "plant/consumers/equipment_load.h"
+#include "plant/consumers/farm_load.h"
+#include "plant/consumers/residential_load.h"
+#include "plant/design_inputs.h"
+#include "plant/project_state.h"
+#include "plant/protection/fuse_selection.h"
+#include "plant/protection/line_design.h"
+
+namespace zaryanka {
+
+class Dialogs;
+
+// The residential window's five entries, in the order a project keeps them.
+enum class ResidentialInput { HouseConst, HouseCount, AdminBuilding, HouseVar, StreetLighting };
+
+class ProjectModel {
+public:
+    // dialogs: where the rules' boxes go (the program's message boxes, or none for the check).
+    ProjectModel(Dialogs& dialogs, char decimalSeparator);
+    ProjectModel(const ProjectModel&) = delete;
+    ProjectModel& operator=(const ProjectModel&) = delete;
+
+    ProjectState& state() { return state_; }
+    const ProjectState& state() const { return state_; }
+    char decimalSeparator() const { return separator_; }
+
+    // ------------------------------------------------------------ the design's inputs
+
+    // The design as it is now: the entries as last typed, the choices the rules hold, the
+    // switching and the flags the state holds. Two equal inputs are the same design.
+    design::Inputs inputs() const;
+
+    // An entry box's content after each change, as the box reads it (empty, or its number).
+    void setResidentialInput(ResidentialInput entry, design::Entry value);
+    void setEquipmentEntry(std::size_t equipment, LoadGroup group, std::size_t row,
+                           EquipmentField field, design::Entry value);
+    void setFarmEntry(std::size_t farm, LoadGroup group, design::Entry value);
+    // turbine: 0 or 1. The model list's entry, −1 before the first choice.
+    void setTurbineModel(std::size_t turbine, int listIndex);
+    void setTurbineField(std::size_t turbine, TurbineControl field, design::Entry value);
+    void setDieselModel(int listIndex);
+    void setDieselPower(design::Entry value);
+    // line: 1 … 3.
+    void setCircuitLength(int line, CircuitKind kind, design::Entry value);
+    void setCircuitCosPhi(int line, CircuitKind kind, design::Entry value);
+    // fuse: the index in design::kFuseWindows. The manual entry of an unknown fuse.
+    void setFuseRated(std::size_t fuse, design::Entry value);
+    void setFuseLinkRated(std::size_t fuse, design::Entry value);
+    // A lab task's block as compact JSON text, empty for none.
+    void setAssignment(std::string assignment) { assignment_ = std::move(assignment); }
+    const std::string& assignment() const { return assignment_; }
+
+    // The schematic's wind-speed slider, tenths of m/s.
+    int mainSliderPosition() const { return mainSlider_; }
+    void setMainSliderPosition(int position) { mainSlider_ = position; }
+
+    // ------------------------------------------------------------ each family's rules
+
+    // 0 workshop, 1 garage, 2 greenhouse complex.
+    EquipmentLoad& equipment(std::size_t index) { return *equipment_[index]; }
+    ResidentialLoad& residential() { return residential_; }
+    // 0 poultry house, 1 livestock complex.
+    FarmLoad& farm(std::size_t index) { return *farms_[index]; }
+    // line: 1 … 3.
+    LineDesign& line(int line) { return *lines_[static_cast<std::size_t>(line - 1)]; }
+    const LineDesign& line(int line) const { return *lines_[static_cast<std::size_t>(line - 1)]; }
+    // By the index in design::kFuseWindows, or by the fuse window's reference name.
+    FuseSelection& fuse(std::size_t index) { return *fuses_[index]; }
+    const FuseSelection& fuse(std::size_t index) const { return *fuses_[index]; }
+    FuseSelection& fuse(std::string_view window);
+
+private:
+    ProjectState state_;
+    char separator_;
+    // The entries as typed; the choices and the switching are read from the rules and the
+    // state when the inputs are asked for.
+    design::Inputs entries_;
+    std::string assignment_;
+    int mainSlider_ = 0;
+
+    std::array<std::unique_ptr<EquipmentLoad>, 3> equipment_;
+    ResidentialLoad residential_;
+    std::array<std::unique_ptr<FarmLoad>, 2> farms_;
+    std::array<std::unique_ptr<LineDesign>, 3> lines_;
+    std::array<std::unique_ptr<FuseSelection>, design::kFuseWindowCount> fuses_;
+};
+
+}  // namespace zaryanka
