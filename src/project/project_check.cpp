@@ -11,13 +11,11 @@
 
 #include "common/dialogs.h"
 #include "common/number_text.h"
-#include "plant/consumers/equipment_load.h"
-#include "plant/consumers/farm_load.h"
-#include "plant/consumers/residential_load.h"
 #include "plant/control_mode.h"
 #include "plant/generation/diesel_form.h"
 #include "plant/generation/turbine_form.h"
 #include "plant/power_balance.h"
+#include "plant/project_model.h"
 #include "plant/protection/fuse_selection.h"
 #include "plant/protection/line_design.h"
 #include "plant/protection/wire_table.h"
@@ -221,14 +219,16 @@ class Plant {
 public:
     explicit Plant(char separator)
         : sep_(separator),
+          model_(dialogs_, separator),
+          state_(model_.state()),
           balance_(state_, dialogs_, sliders_, separator),
           view_(state_, separator),
-          workshop_(state_.Unit4State, state_.sexjchState, separator),
-          garage_(state_.Unit5State, state_.garjchState, separator),
-          greenhouse_(state_.Unit6State, state_.tepjchState, separator),
-          homes_(state_.Unit3State, separator),
-          poultry_(state_.Unit7State, state_.PtijchState, separator),
-          livestock_(state_.Unit8State, state_.HorjchState, separator) {
+          workshop_(model_.equipment(0)),
+          garage_(model_.equipment(1)),
+          greenhouse_(model_.equipment(2)),
+          homes_(model_.residential()),
+          poultry_(model_.farm(0)),
+          livestock_(model_.farm(1)) {
         sliders_.balance = &balance_;
         sliders_.view = &view_;
         for (int i = 0; i < 2; ++i) {
@@ -242,14 +242,6 @@ public:
         for (int i = 0; i < 2; ++i) turbineFields_[i]->form = turbines_[i].get();
         diesel_ = std::make_unique<DieselForm>(state_.Unit14State, dialogs_, dieselFields_);
         dieselFields_.form = diesel_.get();
-        for (int line = 1; line <= 3; ++line) {
-            lines_.push_back(
-                std::make_unique<LineDesign>(state_, lineInstance(line), dialogs_, separator));
-        }
-        for (std::string_view window : kFuseWindows) {
-            fuses_.push_back(
-                std::make_unique<FuseSelection>(state_, fuseInstance(window), dialogs_, separator));
-        }
     }
 
     void open(const Project& p) {
@@ -302,7 +294,7 @@ public:
         bool allMet = !state_.Unit12State.notSelected && !state_.Unit13State.notSelected &&
                       !state_.Unit14State.notSelected;
         for (const example::CircuitRow& row : example::circuits()) {
-            const LineDesign& design = *lines_[static_cast<std::size_t>(row.line - 1)];
+            const LineDesign& design = model_.line(row.line);
             const CircuitDisplay& d = design.display(row.kind);
             CircuitReport c;
             c.name = circuitName(row.line, row.kind);
@@ -338,7 +330,8 @@ public:
             "Iном.пред. ≥ Iрасч.", "Iпл.вст. ≥ 1,3·Iрасч.", "Iпл.вст. ≤ 3·Iдл.доп.",
             "Iпл.вст. ≤ Iкз/3"};
         const std::vector<std::string> typeItems = fuses::typeItems();
-        for (const auto& selection : fuses_) {
+        for (std::size_t i = 0; i < kFuseWindows.size(); ++i) {
+            FuseSelection* selection = &model_.fuse(i);
             const FuseDisplay& d = selection->display();
             FuseReport f;
             f.name = trimmed(selection->instance().title);
@@ -398,7 +391,7 @@ private:
         example::writeDiesel(state_, false);
         dieselFields_.index = example::kDieselBlankEntry;
         for (const example::CircuitRow& row : example::circuits()) {
-            LineDesign& design = *lines_[static_cast<std::size_t>(row.line - 1)];
+            LineDesign& design = model_.line(row.line);
             enterLength(design, row.kind, row.resetLengthText);
             enterCosPhi(design, row.kind, "1");
             example::writeCircuit(state_, row, false);
@@ -408,8 +401,8 @@ private:
         example::writeDesignCurrents(state_);
         example::writeLoopImpedances(state_);
         example::forgetSteps(state_);
-        for (std::size_t i = 0; i < fuses_.size(); ++i) {
-            FuseSelection& f = *fuses_[i];
+        for (std::size_t i = 0; i < kFuseWindows.size(); ++i) {
+            FuseSelection& f = model_.fuse(i);
             example::writeFuse(state_, example::fuses()[i], false);
             f.showLists(example::kEmptyTypeEntry, example::kBlankLinkEntry);
             f.setAutoSelect(false);
@@ -515,7 +508,7 @@ private:
 
     void lineChoices(const Project& p) {
         for (const example::CircuitRow& row : example::circuits()) {
-            LineDesign& design = *lines_[static_cast<std::size_t>(row.line - 1)];
+            LineDesign& design = model_.line(row.line);
             const LineChoice& line = p.lines[static_cast<std::size_t>(row.line - 1)];
             const CircuitChoice& c =
                 row.kind == CircuitKind::Const ? line.constCircuit : line.varCircuit;
@@ -538,8 +531,8 @@ private:
 
     void fuseChoices(const Project& p) {
         example::writeLoopImpedances(state_);
-        for (std::size_t i = 0; i < fuses_.size(); ++i) {
-            FuseSelection& s = *fuses_[i];
+        for (std::size_t i = 0; i < kFuseWindows.size(); ++i) {
+            FuseSelection& s = model_.fuse(i);
             const FuseChoice& f = p.fuses[i];
             if (f.type >= 0) {
                 if (s.typeIndex() != f.type) s.typeChanged(f.type);
@@ -560,8 +553,10 @@ private:
     }
 
     char sep_;
-    ProjectState state_;
     NoDialogs dialogs_;
+    // The same model the program's windows show, without the windows.
+    ProjectModel model_;
+    ProjectState& state_;
     Sliders sliders_;
     PowerBalance balance_;
     RecordingView view_;
@@ -569,14 +564,12 @@ private:
     std::array<std::unique_ptr<TurbineForm>, 2> turbines_;
     DieselFields dieselFields_;
     std::unique_ptr<DieselForm> diesel_;
-    std::vector<std::unique_ptr<LineDesign>> lines_;
-    std::vector<std::unique_ptr<FuseSelection>> fuses_;
     // What each circuit's length and cos φ boxes hold: the reset types "1" into cos φ, so a
     // file's empty cos φ is a change that empties it, as in the window.
     std::array<std::string, 6> lengthTexts_{}, cosPhiTexts_{};
-    EquipmentLoad workshop_, garage_, greenhouse_;
-    ResidentialLoad homes_;
-    FarmLoad poultry_, livestock_;
+    EquipmentLoad &workshop_, &garage_, &greenhouse_;
+    ResidentialLoad& homes_;
+    FarmLoad &poultry_, &livestock_;
 };
 
 nlohmann::ordered_json reportJson(const std::string& file, const Report& r) {

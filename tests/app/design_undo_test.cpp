@@ -19,6 +19,7 @@
 #include "plant/wiring.h"
 #include "protection/line_window.h"
 #include "support/test_app.h"
+#include "support/widget_capture.h"
 #include "support/window_dump.h"
 
 using namespace zaryanka;
@@ -31,9 +32,12 @@ namespace {
 constexpr int kBonus100 = 3;  // turbine catalog entry
 constexpr int kU36n = 4;      // diesel catalog entry
 
-// The cells' and input cells' marks follow the state on the 100 ms tick.
+// The cells' and input cells' marks follow the state on the 100 ms tick. Whatever the windows
+// show, the project model holds the same design (an undo restores both or neither).
 std::vector<std::string> shown(TestApp& t) {
     QTest::qWait(250);
+    const std::string apart = zaryanka::testing::modelAgainstWidgets(*t.app);
+    if (!apart.empty()) QTest::qFail(apart.c_str(), __FILE__, __LINE__);
     return windowDump(t);
 }
 
