@@ -29,27 +29,6 @@ namespace {
 
 using namespace project_file;
 
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
-// ------------------------------------------------------------------ reading the windows
-
-// A number box: empty, or the number its text reads as. A box never keeps a text it
-// refused (the window empties it), so anything else is read as empty.
-Entry realEntry(const QLineEdit* box, char separator) {
-    const std::string text = utf8(box->text());
-    if (text.empty()) return {};
-    if (const auto value = parseReal(text, separator)) return *value;
-    return {};
-}
-Entry wholeEntry(const QLineEdit* box) {
-    const std::string text = utf8(box->text());
-    if (text.empty()) return {};
-    if (const auto value = parseWholeNumber(text)) return static_cast<double>(*value);
-    return {};
-}
-
 std::array<EquipmentWindow*, 3> equipmentWindows(WindowSet& w) {
     return {w.Form4, w.Form5, w.Form6};
 }
@@ -64,17 +43,6 @@ std::array<LineWindow*, 3> lineWindows(WindowSet& w) {
 }
 FuseWindow& fuseWindow(Application& app, std::string_view reference) {
     return static_cast<FuseWindow&>(*app.window(reference));
-}
-
-CircuitChoice captureCircuit(LineWindow& window, CircuitKind kind, char separator) {
-    const LineWindow::CircuitControls& c = window.controls(kind);
-    CircuitChoice out;
-    out.length = wholeEntry(c.length);
-    out.cosPhi = realEntry(c.cosPhi, separator);
-    out.phase = window.design().phaseIndex(kind);
-    out.neutral = window.design().neutralIndex(kind);
-    out.autoSelect = window.design().circuit(kind).autoSelect;
-    return out;
 }
 
 // ------------------------------------------------------------------ typing back

@@ -53,13 +53,16 @@ constexpr const char* kRowCaptions[kDieselRowCount] = {
 }  // namespace
 
 DieselWindow::DieselWindow(const FormDescription& description, WindowHost& app)
-    : FormWindow(description, app) {
+    : FormWindow(description, app),
+      form_(&app.model().diesel()),
+      shown_(&app.model().dieselFields()) {
     buildControls();
-    form_ = std::make_unique<DieselForm>(app.state().Unit14State, app.dialogs(),
-                                         static_cast<DieselFormView&>(*this));
+    shown_->attachWindow(this);
 }
 
-DieselWindow::~DieselWindow() = default;
+DieselWindow::~DieselWindow() {
+    shown_->attachWindow(nullptr);
+}
 
 void DieselWindow::buildControls() {
     placeBackdrop(this, "feederSketch", dieselFeederSketch());
@@ -81,7 +84,7 @@ void DieselWindow::buildControls() {
     }
     ComboBox1->setCurrentIndex(-1);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this,
-            [this](int index) { app().model().setDieselModel(index); });
+            [this](int index) { shown_->listMoved(index); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
 
     Image1 = new PictureWidget(this, true);
@@ -108,13 +111,8 @@ void DieselWindow::buildControls() {
     Edit1->setGeometry(Label26->x() + Label26->width() + 10, 259, 48, 22);
     Edit1->setMaxLength(kDieselEntryMaxLength);
     Edit1->setText(QStringLiteral("0"));
-    const auto keep = [this] {
-        app().model().setDieselPower(design::wholeEntry(utf8(Edit1->text())));
-    };
-    keep();
-    connect(Edit1, &QLineEdit::textChanged, this, keep);
     connect(Edit1, &QLineEdit::textChanged, this,
-            [this](const QString& text) { form_->entryChanged(utf8(text)); });
+            [this](const QString& text) { shown_->changedInWindow(utf8(text)); });
     Label26->hide();
     Edit1->hide();
 

@@ -8,6 +8,7 @@
 
 #include "common/form_window.h"
 #include "plant/generation/diesel_form.h"
+#include "plant/generation/form_fields.h"
 
 class QComboBox;
 class QLabel;
@@ -62,7 +63,9 @@ private:
     void setFocus(DieselControl control) override;
     int listIndex() const override;
 
-    std::unique_ptr<DieselForm> form_;
+    // The model's, which outlive the window.
+    DieselForm* form_ = nullptr;
+    DieselFields* shown_ = nullptr;
 };
 
 class TForm14 : public DieselWindow {

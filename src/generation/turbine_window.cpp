@@ -67,21 +67,16 @@ std::size_t slot(C control) {
 
 TurbineWindow::TurbineWindow(const TurbineInstance& instance, WindowHost& app)
     : FormWindow(instance.description, app), instance_(instance) {
+    const auto turbine = static_cast<std::size_t>(instance_.turbine - 1);
+    form_ = &app.model().turbine(turbine);
+    shown_ = &app.model().turbineFields(turbine);
     buildControls();
-    // Turbine 1's window is created first and lives as long as this one.
-    std::function<const TurbineFormView*()> leader;
-    if (instance_.followsTurbine1) {
-        leader = [this]() -> const TurbineFormView* {
-            auto* turbine1 = dynamic_cast<TForm12*>(this->app().window("Form12"));
-            return turbine1 != nullptr ? &turbine1->formView() : nullptr;
-        };
-    }
-    form_ = std::make_unique<TurbineForm>(instance_.turbine, app.state(), app.dialogs(),
-                                          app.decimalSeparator(),
-                                          static_cast<TurbineFormView&>(*this), std::move(leader));
+    shown_->attachWindow(this);
 }
 
-TurbineWindow::~TurbineWindow() = default;
+TurbineWindow::~TurbineWindow() {
+    shown_->attachWindow(nullptr);
+}
 
 QLineEdit* TurbineWindow::placeField(C control, const char* objectName, int x, int y, int w) {
     auto* edit = new QLineEdit(this);
@@ -91,23 +86,15 @@ QLineEdit* TurbineWindow::placeField(C control, const char* objectName, int x, i
     edit->setTextMargins(2, 0, 0, 0);
     edit->setText(QString::fromUtf8(kNoValueText));
     fields_[slot(control)] = edit;
-    // The model keeps every field as it stands, whoever wrote it (the student, a catalog model).
-    const auto keep = [this, control, edit] {
-        app().model().setTurbineField(
-            static_cast<std::size_t>(instance_.turbine - 1), control,
-            design::turbineEntry(control, utf8(edit->text()), app().decimalSeparator()));
-    };
-    keep();
-    connect(edit, &QLineEdit::textChanged, this, keep);
+    // The model keeps every field as it stands, whoever wrote it (the student, a catalog
+    // model), and runs the form's change handling.
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, control](const QString& text) { shown_->changedInWindow(control, utf8(text)); });
     // Enter moves on along the window's chain of boxes.
     connect(edit, &QLineEdit::returnPressed, this, [this, control] {
         const C next = TurbineForm::nextInEnterChain(control);
         if (next != control) setFocus(next);
     });
-    if (TurbineForm::isParsedField(control)) {
-        connect(edit, &QLineEdit::textChanged, this,
-                [this, control](const QString& text) { form_->fieldChanged(control, utf8(text)); });
-    }
     return edit;
 }
 
@@ -125,9 +112,8 @@ void TurbineWindow::buildControls() {
         ComboBox1->addItem(QString::fromUtf8(model.itemText));
     }
     ComboBox1->setCurrentIndex(-1);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        app().model().setTurbineModel(static_cast<std::size_t>(instance_.turbine - 1), index);
-    });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+            [this](int index) { shown_->listMoved(index); });
     // A choice by the user; the list set by the program (turbine 2 following turbine 1,
     // the example project) does not run the selection.
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
@@ -148,6 +134,8 @@ void TurbineWindow::buildControls() {
     Edit1->setReadOnly(true);  // a copy of the rated power; typed into Edit2
     Edit1->setText(QStringLiteral("0"));
     fields_[slot(C::Edit1)] = Edit1;
+    connect(Edit1, &QLineEdit::textChanged, this,
+            [this](const QString& text) { shown_->changedInWindow(C::Edit1, utf8(text)); });
     placeLabel(this, "turbineName", QString::fromUtf8(instance_.name), 630, 40, font);
 
     Label38 =

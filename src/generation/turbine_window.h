@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/form_window.h"
+#include "plant/generation/form_fields.h"
 #include "plant/generation/turbine_form.h"
 
 class QCheckBox;
@@ -42,7 +43,6 @@ public:
 
     const TurbineInstance& instance() const { return instance_; }
     TurbineForm& form() { return *form_; }
-    const TurbineFormView& formView() const { return *this; }
     QLineEdit* field(TurbineControl control) const;
 
     QComboBox* ComboBox1 = nullptr;
@@ -96,7 +96,10 @@ private:
 
     TurbineInstance instance_;
     std::array<QLineEdit*, static_cast<std::size_t>(TurbineControl::Button1)> fields_{};
-    std::unique_ptr<TurbineForm> form_;
+    // The model's, which outlive the window: the window shows the fields and forwards the
+    // student's input to them.
+    TurbineForm* form_ = nullptr;
+    TurbineFields* shown_ = nullptr;
 };
 
 class TForm12 : public TurbineWindow {

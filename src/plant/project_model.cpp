@@ -1,6 +1,6 @@
 #include "plant/project_model.h"
 
-#include <iterator>
+#include <functional>
 
 #include "plant/generation/diesel_catalog.h"
 #include "plant/protection/fuse_catalog.h"
@@ -12,13 +12,6 @@ namespace {
 
 std::size_t slot(CircuitKind kind) {
     return kind == CircuitKind::Const ? 0 : 1;
-}
-
-std::size_t turbineFieldSlot(TurbineControl field) {
-    for (std::size_t i = 0; i < std::size(design::kTurbineFields); ++i) {
-        if (design::kTurbineFields[i].control == field) return i;
-    }
-    return std::size(design::kTurbineFields);
 }
 
 }  // namespace
@@ -50,11 +43,17 @@ ProjectModel::ProjectModel(Dialogs& dialogs, char decimalSeparator)
         fuses_[i] = std::make_unique<FuseSelection>(state_, fuseInstance(design::kFuseWindows[i]),
                                                     dialogs, decimalSeparator);
     }
-    for (design::TurbineChoice& t : entries_.turbines) {
-        for (const design::TurbineFieldRule& rule : design::kTurbineFields) {
-            t.fields.push_back({rule.name, {}});
-        }
+    for (int t = 1; t <= 2; ++t) {
+        const auto i = static_cast<std::size_t>(t - 1);
+        // Turbine 2 follows turbine 1's fields while "ВЭУ 2 аналогична ВЭУ1" is ticked.
+        std::function<const TurbineFormView*()> leader;
+        if (t == 2) leader = [this]() -> const TurbineFormView* { return &turbineFields_[0]; };
+        turbines_[i] = std::make_unique<TurbineForm>(t, state_, dialogs, decimalSeparator,
+                                                     turbineFields_[i], std::move(leader));
+        turbineFields_[i].attachForm(*turbines_[i]);
     }
+    diesel_ = std::make_unique<DieselForm>(state_.Unit14State, dialogs, dieselFields_);
+    dieselFields_.attachForm(*diesel_);
 }
 
 FuseSelection& ProjectModel::fuse(std::string_view window) {
@@ -70,6 +69,17 @@ design::Inputs ProjectModel::inputs() const {
     p.turbines[0].chosen = !state_.Unit12State.notSelected;
     p.turbines[1].chosen = !state_.Unit13State.notSelected;
     p.turbines[1].sameAsTurbine1 = state_.Unit13State.sameAsTurbine1;
+    for (std::size_t t = 0; t < p.turbines.size(); ++t) {
+        const TurbineFields& fields = turbineFields_[t];
+        p.turbines[t].model = fields.listIndex();
+        for (const design::TurbineFieldRule& rule : design::kTurbineFields) {
+            p.turbines[t].fields.push_back(
+                {rule.name,
+                 design::turbineEntry(rule.control, fields.text(rule.control), separator_)});
+        }
+    }
+    p.diesel.model = dieselFields_.listIndex();
+    p.diesel.power = design::wholeEntry(dieselFields_.entryText());
     p.diesel.chosen = !state_.Unit14State.notSelected;
     for (int line = 1; line <= 3; ++line) {
         const LineDesign& design = *lines_[static_cast<std::size_t>(line - 1)];
@@ -132,24 +142,6 @@ void ProjectModel::setEquipmentEntry(std::size_t equipment, LoadGroup group, std
 void ProjectModel::setFarmEntry(std::size_t farm, LoadGroup group, design::Entry value) {
     design::FarmEntries& f = entries_.farms[farm];
     (group == LoadGroup::Const ? f.constLoad : f.varLoad) = std::move(value);
-}
-
-void ProjectModel::setTurbineModel(std::size_t turbine, int listIndex) {
-    entries_.turbines[turbine].model = listIndex;
-}
-
-void ProjectModel::setTurbineField(std::size_t turbine, TurbineControl field, design::Entry value) {
-    const std::size_t i = turbineFieldSlot(field);
-    auto& fields = entries_.turbines[turbine].fields;
-    if (i < fields.size()) fields[i].value = std::move(value);
-}
-
-void ProjectModel::setDieselModel(int listIndex) {
-    entries_.diesel.model = listIndex;
-}
-
-void ProjectModel::setDieselPower(design::Entry value) {
-    entries_.diesel.power = std::move(value);
 }
 
 void ProjectModel::setCircuitLength(int line, CircuitKind kind, design::Entry value) {

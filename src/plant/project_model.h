@@ -15,6 +15,9 @@
 #include "plant/consumers/farm_load.h"
 #include "plant/consumers/residential_load.h"
 #include "plant/design_inputs.h"
+#include "plant/generation/diesel_form.h"
+#include "plant/generation/form_fields.h"
+#include "plant/generation/turbine_form.h"
 #include "plant/project_state.h"
 #include "plant/protection/fuse_selection.h"
 #include "plant/protection/line_design.h"
@@ -48,11 +51,6 @@ public:
     void setEquipmentEntry(std::size_t equipment, LoadGroup group, std::size_t row,
                            EquipmentField field, design::Entry value);
     void setFarmEntry(std::size_t farm, LoadGroup group, design::Entry value);
-    // turbine: 0 or 1. The model list's entry, −1 before the first choice.
-    void setTurbineModel(std::size_t turbine, int listIndex);
-    void setTurbineField(std::size_t turbine, TurbineControl field, design::Entry value);
-    void setDieselModel(int listIndex);
-    void setDieselPower(design::Entry value);
     // line: 1 … 3.
     void setCircuitLength(int line, CircuitKind kind, design::Entry value);
     void setCircuitCosPhi(int line, CircuitKind kind, design::Entry value);
@@ -68,6 +66,16 @@ public:
     void setMainSliderPosition(int position) { mainSlider_ = position; }
 
     // ------------------------------------------------------------ each family's rules
+
+    // turbine: 0 or 1. The form's rules, and what its window shows.
+    TurbineForm& turbine(std::size_t turbine) { return *turbines_[turbine]; }
+    TurbineFields& turbineFields(std::size_t turbine) { return turbineFields_[turbine]; }
+    const TurbineFields& turbineFields(std::size_t turbine) const {
+        return turbineFields_[turbine];
+    }
+    DieselForm& diesel() { return *diesel_; }
+    DieselFields& dieselFields() { return dieselFields_; }
+    const DieselFields& dieselFields() const { return dieselFields_; }
 
     // 0 workshop, 1 garage, 2 greenhouse complex.
     EquipmentLoad& equipment(std::size_t index) { return *equipment_[index]; }
@@ -91,6 +99,10 @@ private:
     std::string assignment_;
     int mainSlider_ = 0;
 
+    std::array<TurbineFields, 2> turbineFields_;
+    std::array<std::unique_ptr<TurbineForm>, 2> turbines_;
+    DieselFields dieselFields_;
+    std::unique_ptr<DieselForm> diesel_;
     std::array<std::unique_ptr<EquipmentLoad>, 3> equipment_;
     ResidentialLoad residential_;
     std::array<std::unique_ptr<FarmLoad>, 2> farms_;

@@ -24,6 +24,7 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   plant/generation/turbine_form.cpp
   plant/generation/diesel_catalog.cpp
   plant/generation/diesel_form.cpp
+  plant/generation/form_fields.cpp
   plant/generation/feeder_sketch.cpp
   plant/switchgear/distribution_diagram.cpp
   plant/switchgear/distribution_display.cpp

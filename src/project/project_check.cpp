@@ -37,61 +37,6 @@ public:
     std::string chooseProjectFile(FileDialogKind, const std::string&) override { return {}; }
 };
 
-// A turbine window's fields without a window: setting a text raises the change handling
-// when it changes, as a line edit does.
-class TurbineFields : public TurbineFormView {
-public:
-    TurbineFields() {
-        for (int i = 0; i <= static_cast<int>(TurbineControl::Button1); ++i) {
-            texts_[static_cast<TurbineControl>(i)] = kNoValueText;
-        }
-    }
-    std::string text(TurbineControl field) const override { return texts_.at(field); }
-    void setText(TurbineControl field, const std::string& text) override {
-        if (texts_[field] == text) return;
-        texts_[field] = text;
-        if (form != nullptr) form->fieldChanged(field, text);
-    }
-    void setLook(TurbineControl, FieldLook) override {}
-    void setFocus(TurbineControl) override {}
-    void setTitle(const std::string& text) override { title = text; }
-    void setPicture(const std::string&) override {}
-    int listIndex() const override { return index; }
-    void setListIndex(int i) override { index = i; }
-    void setListEnabled(bool) override {}
-
-    TurbineForm* form = nullptr;
-    std::string title;
-    int index = -1;
-
-private:
-    std::map<TurbineControl, std::string> texts_;
-};
-
-class DieselFields : public DieselFormView {
-public:
-    void setTitle(const std::string& text) override { title = text; }
-    void setPicture(const std::string&) override {}
-    void setValue(DieselRow, const std::string&) override {}
-    void setDescription(int, const std::string&) override {}
-    void setManualEntryVisible(bool) override {}
-    std::string entryText() const override { return entry_; }
-    void setEntryText(const std::string& text) override {
-        if (entry_ == text) return;
-        entry_ = text;
-        if (form != nullptr) form->entryChanged(text);
-    }
-    void setFocus(DieselControl) override {}
-    int listIndex() const override { return index; }
-
-    DieselForm* form = nullptr;
-    std::string title;
-    int index = -1;
-
-private:
-    std::string entry_;
-};
-
 // The sliders as plain numbers; a move of the main slider runs the main calculation, as the
 // slider's change handler does.
 class Sliders : public BalanceControls {
@@ -231,17 +176,6 @@ public:
           livestock_(model_.farm(1)) {
         sliders_.balance = &balance_;
         sliders_.view = &view_;
-        for (int i = 0; i < 2; ++i) {
-            turbineFields_[i] = std::make_unique<TurbineFields>();
-        }
-        turbines_[0] =
-            std::make_unique<TurbineForm>(1, state_, dialogs_, separator, *turbineFields_[0]);
-        turbines_[1] =
-            std::make_unique<TurbineForm>(2, state_, dialogs_, separator, *turbineFields_[1],
-                                          [this] { return turbineFields_[0].get(); });
-        for (int i = 0; i < 2; ++i) turbineFields_[i]->form = turbines_[i].get();
-        diesel_ = std::make_unique<DieselForm>(state_.Unit14State, dialogs_, dieselFields_);
-        dieselFields_.form = diesel_.get();
     }
 
     void open(const Project& p) {
@@ -289,7 +223,7 @@ public:
         r.turbine2 = turbineText(1);
         r.diesel = state_.Unit14State.notSelected
                        ? "не выбран"
-                       : trimmed(dieselFields_.title) + ", " +
+                       : trimmed(model_.dieselFields().title()) + ", " +
                              std::to_string(state_.Unit14State.ratedPower) + " кВт";
         bool allMet = !state_.Unit12State.notSelected && !state_.Unit13State.notSelected &&
                       !state_.Unit14State.notSelected;
@@ -379,7 +313,7 @@ private:
         const WindTurbineState& t =
             i == 0 ? static_cast<const WindTurbineState&>(state_.Unit12State) : state_.Unit13State;
         if (t.notSelected) return "не выбрана";
-        return trimmed(turbineFields_[static_cast<std::size_t>(i)]->title) + ", " +
+        return trimmed(model_.turbineFields(static_cast<std::size_t>(i)).title()) + ", " +
                formatGeneral(t.ratedPower, sep_) + " кВт";
     }
 
@@ -387,9 +321,11 @@ private:
     void reset() {
         example::writeSwitchgear(state_);
         for (int t = 1; t <= 2; ++t) example::writeTurbine(state_, t, false);
-        for (auto& fields : turbineFields_) fields->index = example::kTurbineBlankEntry;
+        for (std::size_t t = 0; t < 2; ++t) {
+            model_.turbineFields(t).listMoved(example::kTurbineBlankEntry);
+        }
         example::writeDiesel(state_, false);
-        dieselFields_.index = example::kDieselBlankEntry;
+        model_.dieselFields().listMoved(example::kDieselBlankEntry);
         for (const example::CircuitRow& row : example::circuits()) {
             LineDesign& design = model_.line(row.line);
             enterLength(design, row.kind, row.resetLengthText);
@@ -462,10 +398,11 @@ private:
     void generation(const Project& p) {
         for (std::size_t i = 0; i < 2; ++i) {
             const TurbineChoice& t = p.turbines[i];
-            TurbineFields& fields = *turbineFields_[i];
+            TurbineFields& fields = model_.turbineFields(i);
+            TurbineForm& form = model_.turbine(i);
             if (t.model >= 0) {
-                fields.index = t.model;
-                turbines_[i]->modelSelected();
+                fields.listMoved(t.model);
+                form.modelSelected();
             }
             for (const TurbineField& f : t.fields) {
                 for (const auto& [name, control] : kTurbineFields) {
@@ -473,16 +410,16 @@ private:
                 }
             }
             if (i == 1 && t.sameAsTurbine1 != state_.Unit13State.sameAsTurbine1) {
-                turbines_[i]->sameAsTurbine1Changed(t.sameAsTurbine1);
+                form.sameAsTurbine1Changed(t.sameAsTurbine1);
             }
-            turbines_[i]->block().notSelected = !t.chosen;
+            form.block().notSelected = !t.chosen;
         }
         if (p.diesel.model >= 0) {
-            dieselFields_.index = p.diesel.model;
-            diesel_->setSelected();
+            model_.dieselFields().listMoved(p.diesel.model);
+            model_.diesel().setSelected();
         }
         if (p.diesel.model == diesel_set_catalog::kManualEntry) {
-            dieselFields_.setEntryText(entryText(p.diesel.power, sep_));
+            model_.dieselFields().setEntryText(entryText(p.diesel.power, sep_));
         }
         state_.Unit14State.notSelected = !p.diesel.chosen;
     }
@@ -560,10 +497,6 @@ private:
     Sliders sliders_;
     PowerBalance balance_;
     RecordingView view_;
-    std::array<std::unique_ptr<TurbineFields>, 2> turbineFields_;
-    std::array<std::unique_ptr<TurbineForm>, 2> turbines_;
-    DieselFields dieselFields_;
-    std::unique_ptr<DieselForm> diesel_;
     // What each circuit's length and cos φ boxes hold: the reset types "1" into cos φ, so a
     // file's empty cos φ is a change that empties it, as in the window.
     std::array<std::string, 6> lengthTexts_{}, cosPhiTexts_{};
