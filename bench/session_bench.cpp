@@ -1,7 +1,7 @@
 // What watching the design for changes costs: reading the whole project out of the windows
 // (done once after the student's input settles, and when the autosave interval is over),
 // against the 100 ms tick's look at the switching, which reads the state alone. The first is
-// why the windows are not read on every tick.
+// why the windows are not read on every tick. And what opening the worked example's file costs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -36,6 +36,19 @@ void lookAtTheSwitching(benchmark::State& s) {
     }
 }
 BENCHMARK(lookAtTheSwitching)->Unit(benchmark::kMicrosecond);
+
+// Opening the worked example's file, as "Открыть" replays it into a program that shows another
+// design (read once: the file's reading is not the GUI thread's cost being measured).
+void openTheWorkedExample(benchmark::State& s) {
+    Example e;
+    const project_file::Project example = captureProject(*e.t.app);
+    e.t.app->setBoxesMuted(true);
+    for (auto _ : s) {
+        replayProject(*e.t.app, example, false);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(openTheWorkedExample)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
