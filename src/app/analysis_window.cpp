@@ -254,6 +254,7 @@ void AnalysisWindow::buildYear() {
     EditMeanSpeed->setObjectName(QStringLiteral("EditMeanSpeed"));
     EditMeanSpeed->setGeometry(228, y, 50, 21);
     EditMeanSpeed->setMaxLength(8);
+    EditMeanSpeed->setAccessibleName(QString::fromUtf8(analysis::kMeanSpeedCaption));
     placeLabel(this, "LabelShape", QString::fromUtf8(analysis::kShapeCaption), 300, y + 3,
                sansFont(12, true), colours::white);
     EditShape = new QLineEdit(qs(analysis::defaultShapeText(sep)), this);

@@ -27,6 +27,10 @@ enum class FrameKind {
 // captions, the round buttons and the knobs of the cells): Enter there would act at once.
 inline constexpr char kNoFirstFocus[] = "zaryankaNoFirstFocus";
 
+// A caption as a screen reader says it: the plain text of what is shown, without the dotted
+// leaders that run a caption up to its entry.
+QString spokenText(const QString& shown);
+
 struct FormDescription {
     const char* className;  // TForm1, Tjch4, ...
     const char* unit;       // art1per1, Unit10, ...
@@ -65,8 +69,14 @@ public:
     // own: its caption (the nearest text to its left or above it) or what kind of control it
     // is. Labels speak their current text and fall back on that name only while empty.
     // Nothing shown changes: object names, places and texts stay as they are. The clickable
-    // captions are put in the Tab order here too.
+    // captions are put in the Tab order here too. No two controls of the window that Tab
+    // reaches share a name: where two would, each is told apart by what stands above it.
     void nameControlsForScreenReaders();
+    // Lays the Tab order out as the window reads: top to bottom and left to right by the
+    // controls' places, a block of rows row by row, a window laid out in columns (or a drawn
+    // strip beside the entries) column by column; the button(s) that close the window last.
+    // Done at the first showing; the window's first focus stays where it always went.
+    void orderTabChainByReading();
 
 protected:
     // The window's show and close handlers (FormShow, FormClose), for the families to fill.
@@ -85,6 +95,9 @@ private:
     FormDescription description_;
     WindowHost& app_;
     bool centred_ = false;
+    bool tabChainOrdered_ = false;
+    // Where the first focus goes: the first control of the order the window was built in.
+    QPointer<QWidget> firstFocus_;
     // Looked up by a view of the name on every tick: hashed, without building a string.
     struct NameHash {
         using is_transparent = void;

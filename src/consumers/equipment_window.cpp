@@ -138,6 +138,11 @@ void EquipmentWindow::buildRows(LoadGroup group, int captionX, int ratedX, int c
         connect(row.count, &QLineEdit::textChanged, this, [this, group, i, box = row.count] {
             rowChanged(group, i, EquipmentField::Count, box);
         });
+        // Each box is read out as its consumer and its column.
+        const QString consumer = spokenText(QString::fromUtf8(captions[i]));
+        row.ratedPower->setAccessibleName(consumer + QStringLiteral(", Pном"));
+        row.count->setAccessibleName(consumer + QStringLiteral(", кол."));
+        row.installedPower->setAccessibleName(consumer + QStringLiteral(", Pуст"));
         rows(group).push_back(row);
     }
 }

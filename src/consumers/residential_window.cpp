@@ -131,6 +131,10 @@ ResidentialWindow::ResidentialWindow(const FormDescription& description, WindowH
     connect(Edit3, &QLineEdit::textChanged, this, [this] { houseCountChanged(Edit3, Edit6); });
     connect(Edit6, &QLineEdit::textChanged, this, [this] { houseCountChanged(Edit6, Edit3); });
 
+    // The two count boxes share a caption; the group tells them apart.
+    Edit3->setAccessibleName(QStringLiteral("Количество домов (f=const)"));
+    Edit6->setAccessibleName(QStringLiteral("Количество домов (f=var)"));
+
     focusOnEnter(Edit1, Edit3);
     focusOnEnter(Edit3, Edit7);
     focusOnEnter(Edit7, Edit5);

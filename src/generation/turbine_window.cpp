@@ -188,6 +188,11 @@ void TurbineWindow::buildControls() {
     Edit15 = field(C::Edit15);
     Edit17 = field(C::Edit17);
     for (const Row& row : kRows) setLook(row.field, FieldLook::Plain);
+    // The three speeds of the range are captioned by the row above them.
+    Edit6->setAccessibleName(QStringLiteral("Диапазон раб. скоростей ветра, Uо, м/с"));
+    Edit7->setAccessibleName(QStringLiteral("Скорость ветра min, м/с"));
+    Edit8->setAccessibleName(QStringLiteral("Скорость ветра ном, м/с"));
+    Edit9->setAccessibleName(QStringLiteral("Скорость ветра max, м/с"));
 
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -135,6 +135,8 @@ FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(290, 355, 64, 22);
+    // Its caption shares the line with the descriptions, which stand nearer.
+    Edit1->setAccessibleName(QStringLiteral("Введите ном. ток предохранителя, А"));
     manualEntry_ << Edit1
                  << placeLabel(this, "Label45",
                                QStringLiteral("Введите ток плав. вставки пред-ля, А"), 20, 392,

@@ -225,6 +225,14 @@ void LineWindow::buildCircuit(CircuitKind kind) {
         design_.setAutoSelect(kind, ticked);
         showCircuit(kind);
     });
+
+    // The two circuits' controls share their captions; the circuit tells them apart.
+    const QString circuit = left ? QStringLiteral(" (f=const)") : QStringLiteral(" (f=var)");
+    c.length->setAccessibleName(QStringLiteral("Введите длину линии, м") + circuit);
+    c.cosPhi->setAccessibleName(QStringLiteral("Введите cos нагрузки линии") + circuit);
+    c.autoSelect->setAccessibleName(c.autoSelect->text() + circuit);
+    c.phase->setAccessibleName(QStringLiteral("Выберите сечение провода") + circuit);
+    c.neutral->setAccessibleName(QStringLiteral("Выберите сечение нулевого провода") + circuit);
 }
 
 void LineWindow::buildChart(CircuitKind kind, int x, int y) {

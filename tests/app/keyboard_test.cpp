@@ -1,12 +1,17 @@
 // The keyboard and the screen reader: every control of every window has a name a screen reader
-// speaks, and what a click does on the plan's captions and on the cells, Enter or Space does.
+// speaks, no two of one window the same; Tab walks each window in its reading order with the
+// closing button last; and what a click does on the plan's captions and on the cells, Enter or
+// Space does.
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <map>
 
 #include <string>
 #include <vector>
@@ -30,6 +35,10 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 private slots:
     void everyControlOfEveryWindowHasASpokenName();
+    void noTwoControlsOfAWindowShareAName();
+    void theNamesSayWhatEachControlIs();
+    void tabWalksEachWindowAsItReads();
+    void theFirstFocusIsWhereItAlwaysWas();
     void anEmptyReadoutSpeaksItsTextOnceItHasOne();
     void enterAndSpaceOnAPlanCaptionOpenWhatAClickOpens();
     void theFirstFocusStaysOffTheCaptions();
@@ -71,6 +80,180 @@ void KeyboardTest::everyControlOfEveryWindowHasASpokenName() {
         }
     }
     QVERIFY(controls > 0);
+}
+
+void KeyboardTest::noTwoControlsOfAWindowShareAName() {
+    TestApp t;
+    for (FormWindow* window : everyWindow(t.windows())) {
+        std::map<QString, QString> taken;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            // A list box's popup list is a window of its own, spoken as the box.
+            if ((w->focusPolicy() & Qt::TabFocus) == 0 || w->focusProxy() != nullptr ||
+                w->window() != window || qobject_cast<QComboBox*>(w->parentWidget())) {
+                continue;
+            }
+            const QString name = spokenName(w);
+            const auto [at, fresh] = taken.emplace(name, w->objectName());
+            QVERIFY2(fresh, qPrintable(window->objectName() + ": " + at->second + " and " +
+                                       w->objectName() + " are both «" + name + "»"));
+        }
+    }
+}
+
+void KeyboardTest::theNamesSayWhatEachControlIs() {
+    // The names that a guess from the nearest caption got wrong: a table's boxes (the one
+    // heading label over all columns), two boxes under one caption, a check box captioned on
+    // its right, a caption that a readout or a description stood nearer to than its own.
+    struct Case {
+        const char* window;
+        const char* control;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"TForm4", "Edit4", "1) Токарный станок, Pном"},
+        {"TForm4", "Edit7", "1) Токарный станок, кол."},
+        {"TForm4", "Edit34", "1) Обогреватели цеха, кол."},
+        {"TForm5", "Edit8", "2) Циркулярная пила, кол."},
+        {"TForm3", "Edit3", "Количество домов (f=const)"},
+        {"TForm3", "Edit6", "Количество домов (f=var)"},
+        {"TForm12", "Edit7", "Скорость ветра min, м/с"},
+        {"TForm13", "CheckBox2", "ВЭУ 2 аналогична ВЭУ1"},
+        {"TPr10", "CheckBox1", "Автоматический подбор предохранителя"},
+        {"TPr4i5", "Edit1", "Введите ном. ток предохранителя, А"},
+        {"TLn1", "ComboBox2", "Выберите сечение провода (f=var)"},
+        {"TLn3", "Edit1", "Введите длину линии, м (f=const)"},
+        {"TAnalysis", "EditMeanSpeed", "Средняя скорость ветра, м/сек"},
+        {"TAnalysis", "TableView1", "Таблица"},
+        {"TForm1", "Label16", "Животноводчес. комплекс"},
+        {"TForm4", "Label31", "Цех, Ячейка №5"},
+    };
+    TestApp t;
+    std::map<QString, FormWindow*> byClass;
+    for (FormWindow* window : everyWindow(t.windows())) byClass[window->objectName()] = window;
+    for (const Case& c : cases) {
+        FormWindow* window = byClass[QString::fromLatin1(c.window)];
+        QVERIFY2(window != nullptr, c.window);
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(c.control));
+        QVERIFY2(control != nullptr, c.control);
+        QCOMPARE(spokenName(control), QString::fromUtf8(c.name));
+    }
+}
+
+namespace {
+// The controls Tab goes to, one press after another from the window's first focus, until it
+// comes round again.
+QStringList tabWalk(FormWindow* window) {
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    QWidget* start = window->focusWidget();
+    QStringList walk;
+    if (start == nullptr) return walk;
+    QWidget* at = start;
+    for (int guard = 0; guard < 500; ++guard) {
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = window->focusWidget();
+        if (at == nullptr || at == start) break;
+        walk << (at->objectName().isEmpty() ? spokenName(at) : at->objectName());
+    }
+    walk << start->objectName();
+    window->close();
+    return walk;
+}
+}  // namespace
+
+void KeyboardTest::tabWalksEachWindowAsItReads() {
+    TestApp t;
+    WindowSet& s = t.windows();
+    // From the first focus round to it again. A cell: its mode, then each side's switch
+    // handle and starter; a line: each circuit in one piece, its list of wires before its
+    // list of neutral wires; a table row by row; the entries before the strip of cells beside
+    // them; the closing button last.
+    struct Case {
+        FormWindow* window;
+        QStringList walk;
+    };
+    const QString up = QStringLiteral("Левая рукоятка рубильника: вверх, включить");
+    const QString down = QStringLiteral("Левая рукоятка рубильника: вниз, отключить");
+    const QString rightUp = QStringLiteral("Правая рукоятка рубильника: вверх, включить");
+    const QString rightDown = QStringLiteral("Правая рукоятка рубильника: вниз, отключить");
+    const Case cases[] = {
+        {s.byReference("jch4"),
+         {"Shape7", "Shape8", up, down, "Shape3", "Shape4", rightUp, rightDown, "Shape5", "Shape6",
+          "Button7"}},
+        {s.byReference("jch1"),
+         {"Shape7", "Shape8", QStringLiteral("Рукоятка рубильника: вверх, включить"),
+          QStringLiteral("Рукоятка рубильника: вниз, отключить"), "Shape3", "Shape4", "Button7"}},
+        {s.byReference("Ln1"),
+         {"Edit3", "CheckBox1", "ComboBox1", "ComboBox3", "Edit2", "Edit4", "CheckBox2",
+          "ComboBox2", "ComboBox4", "Button1", "Edit1"}},
+        {s.byReference("Form3"),
+         {"Edit3", "Edit7", "Edit5", "Edit6", "Edit8", "Label14", "Label24", "Label25", "Label27",
+          "Label28", "Label26", "Label29", "Label18", "Label15", "Label16", "Label17", "Button1",
+          "Edit1"}},
+        {s.byReference("Form16"), {"Button2", "Button1"}},
+    };
+    for (const Case& c : cases) {
+        QCOMPARE(tabWalk(c.window), c.walk);
+    }
+    // A consumers' table: each row's Pном, then its кол., then the next row.
+    QStringList workshop = tabWalk(s.byReference("Form4"));
+    workshop.prepend(workshop.takeLast());  // from the first focus on
+    QCOMPARE(workshop.mid(0, 6),
+             QStringList({"Edit4", "Edit7", "Edit5", "Edit8", "Edit6", "Edit9"}));
+    // Every window: round the Tab cycle, the closing buttons stand together, after every other
+    // control Tab reaches.
+    for (FormWindow* window : everyWindow(s)) {
+        if (window->description().frame == FrameKind::NeverShown) continue;
+        const QStringList walk = tabWalk(window);
+        const auto closes = [&](qsizetype i) {
+            const auto* button = window->findChild<QAbstractButton*>(walk[i % walk.size()]);
+            return button != nullptr && (button->text() == QStringLiteral("Закрыть") ||
+                                         button->text() == QStringLiteral("OK"));
+        };
+        qsizetype closers = 0;
+        qsizetype after = -1;  // the first control after the last closer
+        for (qsizetype i = 0; i < walk.size(); ++i) {
+            if (!closes(i)) continue;
+            ++closers;
+            if (!closes(i + 1)) after = (i + 1) % walk.size();
+        }
+        if (closers == 0 || closers == walk.size()) continue;
+        for (qsizetype i = 0; i < walk.size() - closers; ++i) {
+            QVERIFY2(!closes(after + i), qPrintable(window->objectName() + ": " + walk.join(' ')));
+        }
+    }
+    const QStringList plan = tabWalk(s.byReference("Form1"));
+    for (const schematic::NavigationSpec& n : schematic::navigation()) {
+        const QString name = QString::fromUtf8(n.label.name.data(), n.label.name.size());
+        QVERIFY2(plan.contains(name), qPrintable(name));
+    }
+}
+
+void KeyboardTest::theFirstFocusIsWhereItAlwaysWas() {
+    TestApp t;
+    WindowSet& s = t.windows();
+    // The window opens with the focus on the control it was built with first, whatever the
+    // reading order puts first: the wind slider of the schematic takes the arrow keys at once,
+    // and every window's first picture stays as it was.
+    const std::pair<FormWindow*, const char*> cases[] = {
+        {s.byReference("Form1"), "TrackBar1"},
+        {s.byReference("Form3"), "Edit1"},
+        {s.byReference("Form4"), "Edit4"},
+        {s.byReference("jch4"), "Button7"},
+        {s.byReference("Ln1"), "Edit1"},
+        {s.byReference("Form12"), "ComboBox1"},
+        {s.byReference("Form16"), "Button1"},
+        {s.byReference("Form15"), "TrackBar1"},
+        // Its first button in the reading order stands left of the one it opens with.
+        {s.Analysis, "ButtonSaveTable"},
+    };
+    for (const auto& [window, name] : cases) {
+        window->show();
+        QVERIFY(window->focusWidget() != nullptr);
+        QCOMPARE(window->focusWidget()->objectName(), QString::fromLatin1(name));
+        window->close();
+    }
 }
 
 void KeyboardTest::anEmptyReadoutSpeaksItsTextOnceItHasOne() {
