@@ -262,6 +262,10 @@ public:
         lineChoices(p);
         fuseChoices(p);
         balance_.run(BalanceVariant::Main, view_);
+        // The slider's range follows the turbines chosen above; then the slider goes to where
+        // the file left it, and that move runs the balance again, as in the program (a trip
+        // there under manual control stays).
+        sliders_.setMainSliderPosition(p.sliderPosition);
     }
 
     WindReport at(double windSpeed) {

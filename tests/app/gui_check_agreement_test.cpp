@@ -3,9 +3,10 @@
 // the distribution device diagram, and at each wind speed how the plan colours every group,
 // the diesel load and the charging station's power. A file the check refuses the program
 // refuses too, for the same reason. Over every saved project of the test data, a sample of
-// the project-file fuzz corpus and the worked example as its button loads it.
+// the project-file fuzz corpus and a few variants, each opened in a program just started and
+// all of them one after another in one program, and the worked example as its button loads
+// it.
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSlider>
@@ -22,7 +23,9 @@
 #include "project/project_check.h"
 #include "project/project_file.h"
 #include "support/check_run.h"
+#include "support/file_text.h"
 #include "support/test_app.h"
+#include "support/window_dump.h"
 #include "support/window_figures.h"
 
 using namespace zaryanka;
@@ -134,9 +137,8 @@ private:
 // effect, as choosing that entry in the window does; not made from it, it opens over the
 // reset, where the blank entry means no wire.
 QStringList GuiCheckAgreementTest::variants() {
-    QFile file(QStringLiteral(ZARYANKA_TEST_DATA "/passing.zaryanka"));
-    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read the passing project");
-    const nlohmann::json passing = nlohmann::json::parse(file.readAll().toStdString());
+    const nlohmann::json passing =
+        nlohmann::json::parse(readText(QStringLiteral(ZARYANKA_TEST_DATA "/passing.zaryanka")));
     const struct {
         const char* name;
         const char* key;
@@ -154,15 +156,18 @@ QStringList GuiCheckAgreementTest::variants() {
             project["exampleLoaded"] = fromExample;
             project["Ln1"]["const"][r.key] = r.value;
             project["Ln1"]["const"]["autoSelect"] = false;
-            const QString path = dir_.filePath(
+            const QString name =
                 QString::fromUtf8(r.name) + (fromExample ? QStringLiteral("-over-example.zaryanka")
-                                                         : QStringLiteral("-over-reset.zaryanka")));
-            QFile written(path);
-            if (!written.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-            written.write(QByteArray::fromStdString(project.dump(2)));
-            paths.push_back(path);
+                                                         : QStringLiteral("-over-reset.zaryanka"));
+            paths.push_back(writeText(dir_, name, project.dump(2)));
         }
     }
+    // Saved with the slider where the turbines trip, turbine 1's cell under manual control:
+    // opened, the program runs the balance there, and the trip stays.
+    nlohmann::json saved =
+        nlohmann::json::parse(readText(QStringLiteral(ZARYANKA_TEST_DATA "/saved_v1.zaryanka")));
+    saved["sliderPosition"] = 270;
+    paths.push_back(writeText(dir_, QStringLiteral("tripped-at-open.zaryanka"), saved.dump(2)));
     return paths;
 }
 
@@ -175,49 +180,58 @@ QStringList GuiCheckAgreementTest::projects() {
     return files;
 }
 
+// The files the reader accepts, each in a program just started.
 void GuiCheckAgreementTest::openedProjectShowsTheCheckedFigures_data() {
     QTest::addColumn<QString>("path");
     for (const QString& path : projects()) {
+        if (!project_file::readFile(path.toStdString()).project) continue;
         QTest::addRow("%s", qPrintable(QFileInfo(path).fileName())) << path;
     }
 }
 
 void GuiCheckAgreementTest::openedProjectShowsTheCheckedFigures() {
     QFETCH(QString, path);
-    const CheckRun run = zaryanka::testing::check({path.toStdString()});
-    TestApp t;
-    t.app->showMainWindow();
-    const bool opened = t.app->projectFiles().openFile(path);
-    settle();
-    if (run.status == 2) {
-        QVERIFY2(!opened, qPrintable(QStringLiteral("the program opens what the check refuses: ") +
-                                     QString::fromStdString(run.err)));
-        QVERIFY(!t.dialogs.messages.empty());
-        QCOMPARE(QString::fromStdString(reasonOf(t.dialogs.messages.back().text)),
-                 QString::fromStdString(reasonOf(run.err)));
-        return;
-    }
-    QVERIFY2(opened, qPrintable(QStringLiteral("the program refuses what the check reads: ") +
-                                QString::fromStdString(t.dialogs.messages.empty()
-                                                           ? std::string()
-                                                           : t.dialogs.messages.back().text)));
     const project_file::FileReadResult file = project_file::readFile(path.toStdString());
     QVERIFY(file.project);
+    TestApp t;
+    t.app->showMainWindow();
+    QVERIFY2(t.app->projectFiles().openFile(path),
+             qPrintable(QStringLiteral("the program refuses what the check reads: ") +
+                        QString::fromStdString(t.dialogs.messages.empty()
+                                                   ? std::string()
+                                                   : t.dialogs.messages.back().text)));
+    settle();
     compareWithTheCheck(t, *file.project, path);
 }
 
 // A student opens one project after another: whatever the one before left (its wires, its
 // fuses, the automatic choices' memory, the slider, the starters its runs switched), each
-// shows what the check reports of it alone.
+// shows what the check reports of it alone. A file the check refuses, the program refuses
+// for the same reason, and its windows stay as they were.
 void GuiCheckAgreementTest::projectsOpenedOneAfterAnotherShowTheCheckedFigures() {
     TestApp t;
     t.app->showMainWindow();
     for (const QString& path : projects()) {
+        const CheckRun run = zaryanka::testing::check({path.toStdString()});
+        if (run.status == 2) {
+            const std::vector<std::string> before = windowDump(t);
+            t.dialogs.clear();
+            QVERIFY2(!t.app->projectFiles().openFile(path),
+                     qPrintable(QStringLiteral("the program opens what the check refuses: ") +
+                                QString::fromStdString(run.err)));
+            QVERIFY2(t.dialogs.messages.size() == 1, qPrintable(path));
+            QCOMPARE(QString::fromStdString(reasonOf(t.dialogs.messages.front().text)),
+                     QString::fromStdString(reasonOf(run.err)));
+            const QString changed = differences(before, windowDump(t));
+            QVERIFY2(changed.isEmpty(), qPrintable(path + QStringLiteral(" changed") + changed));
+            continue;
+        }
         const project_file::FileReadResult file = project_file::readFile(path.toStdString());
-        if (!file.project) continue;
+        QVERIFY2(file.project, qPrintable(path));
         QVERIFY2(t.app->projectFiles().openFile(path), qPrintable(path));
         settle();
         compareWithTheCheck(t, *file.project, path + QStringLiteral(" in turn"));
+        if (QTest::currentTestFailed()) return;
     }
 }
 
