@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include "app/application.h"
@@ -100,7 +101,17 @@ void replayGeneration(Application& app, const Project& p) {
         }
         for (const TurbineField& f : t.fields) {
             for (const auto& [name, control] : kTurbineFields) {
-                if (f.name == name) type(window.field(control), f.value, app.decimalSeparator());
+                if (f.name != name) continue;
+                // The reset puts the block's rated power to 0 behind a box that keeps its
+                // text: typed again, the same text still runs the box's handling, as it does
+                // when the student types it over.
+                QLineEdit* box = window.field(control);
+                const std::string text = entryText(f.value, app.decimalSeparator());
+                if (box->text().toStdString() == text && TurbineForm::isParsedField(control)) {
+                    window.form().fieldChanged(control, text);
+                } else {
+                    box->setText(QString::fromStdString(text));
+                }
             }
         }
         if (window.CheckBox2 != nullptr) window.CheckBox2->setChecked(t.sameAsTurbine1);
@@ -179,6 +190,14 @@ Project captureProject(Application& app, TurbineFieldsKept kept) {
 void replayProject(Application& app, const Project& p, bool asStarted) {
     WindowSet& w = app.windows();
     ProjectState& state = app.state();
+    // The wind the project before left on the slider is not this project's: the runs of the
+    // open go as in a program just started (a run at a speed where the turbines trip would
+    // leave its trips in the opened project), and the slider then goes to the file's position.
+    {
+        const QSignalBlocker quiet(w.Form1->TrackBar1);
+        w.Form1->TrackBar1->setValue(0);
+        app.model().setMainSliderPosition(0);
+    }
     // A project made from the example starts from the example as the button loads it, so
     // what the example shows without a selection (the lists it sets) stays as it was.
     if (!asStarted) resetProject(app);

@@ -180,6 +180,7 @@ public:
 
     void open(const Project& p) {
         reset();
+        if (p.exampleLoaded) loadExample();
         state_.art1per1State.exampleLoaded = p.exampleLoaded ? 1 : 0;
         applySwitching(state_, p);
         consumers(p);
@@ -187,6 +188,10 @@ public:
         lineChoices(p);
         fuseChoices(p);
         balance_.run(BalanceVariant::Main, view_);
+        // The slider's range follows the turbines chosen above; then the slider goes to where
+        // the file left it, and that move runs the balance again, as in the program (a trip
+        // there under manual control stays).
+        sliders_.setMainSliderPosition(p.sliderPosition);
     }
 
     WindReport at(double windSpeed) {
@@ -346,6 +351,81 @@ private:
         }
     }
 
+    // What "Пр. проекта" leaves. A project made from the example opens over it, as in the
+    // program: the lists it set and what the automatic choices remember of it stay where the
+    // file does not change them.
+    void loadExample() {
+        example::writeSwitchgear(state_);
+        for (const example::ResidentialText& t : example::residentialTexts()) {
+            const std::string text = example::localised(t.text, sep_);
+            switch (t.entry) {
+                case example::ResidentialEntry::HouseConst:
+                    homes_.enter(ResidentialField::HouseConstLoad, text);
+                    break;
+                case example::ResidentialEntry::HouseCount:
+                    homes_.enterHouseCount(text);
+                    break;
+                case example::ResidentialEntry::AdminBuilding:
+                    homes_.enter(ResidentialField::AdminBuildingLoad, text);
+                    break;
+                case example::ResidentialEntry::HouseVar:
+                    homes_.enter(ResidentialField::HouseVarLoad, text);
+                    break;
+                case example::ResidentialEntry::StreetLighting:
+                    homes_.enter(ResidentialField::StreetLightingLoad, text);
+                    break;
+            }
+        }
+        for (const example::EquipmentTexts& e : example::equipmentTexts()) {
+            EquipmentLoad& load = e.consumer == Consumer::Garage       ? garage_
+                                  : e.consumer == Consumer::Greenhouse ? greenhouse_
+                                                                       : workshop_;
+            for (LoadGroup group : {LoadGroup::Const, LoadGroup::Var}) {
+                const auto rows = group == LoadGroup::Const ? e.constRows : e.varRows;
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    load.enter(group, i, EquipmentField::RatedPower,
+                               example::localised(rows[i].ratedPower, sep_));
+                    load.enter(group, i, EquipmentField::Count,
+                               example::localised(rows[i].count, sep_));
+                }
+            }
+        }
+        for (const example::FarmTexts& f : example::farmTexts()) {
+            FarmLoad& farm = f.consumer == Consumer::Livestock ? livestock_ : poultry_;
+            farm.enter(LoadGroup::Const, example::localised(f.constLoad, sep_));
+            farm.enter(LoadGroup::Var, example::localised(f.varLoad, sep_));
+        }
+        for (int t = 1; t <= 2; ++t) {
+            TurbineFields& fields = model_.turbineFields(static_cast<std::size_t>(t - 1));
+            example::writeTurbine(state_, t, true);
+            fields.listMoved(example::kTurbineManualEntry);
+            for (const example::TurbineText& text : example::turbineTexts()) {
+                fields.setText(text.field, example::localised(text.text, sep_));
+            }
+            model_.turbine(static_cast<std::size_t>(t - 1)).block().ratedPower =
+                example::kTurbineRatedPower;
+        }
+        example::writeDiesel(state_, true);
+        model_.dieselFields().listMoved(example::kDieselEntry);
+        for (const example::CircuitRow& row : example::circuits()) {
+            LineDesign& design = model_.line(row.line);
+            enterLength(design, row.kind, example::localised(row.lengthText, sep_));
+            enterCosPhi(design, row.kind, example::localised(row.cosPhiText, sep_));
+            example::writeCircuit(state_, row, true);
+            design.setAutoSelect(row.kind, true);
+            design.showLists(row.kind, row.phaseEntry, row.neutralEntry);
+        }
+        example::writeLoopImpedances(state_);
+        example::forgetSteps(state_);
+        for (std::size_t i = 0; i < kFuseWindows.size(); ++i) {
+            const example::FuseRow& row = example::fuses()[i];
+            example::writeFuse(state_, row, true);
+            model_.fuse(i).showLists(row.typeEntry, example::linkEntry(row));
+            model_.fuse(i).setAutoSelect(true);
+        }
+        balance_.run(BalanceVariant::Main, view_);
+    }
+
     // A refused text is emptied by the window, which enters the empty text.
     template <class Enter>
     static void typed(const std::string& text, Enter enter) {
@@ -451,19 +531,22 @@ private:
                 row.kind == CircuitKind::Const ? line.constCircuit : line.varCircuit;
             enterLength(design, row.kind, entryText(c.length, sep_));
             enterCosPhi(design, row.kind, entryText(c.cosPhi, sep_));
-            // A pick moves the list (its change runs), then the selection runs.
-            if (c.phase >= 0) {
-                if (design.phaseIndex(row.kind) != c.phase) design.phaseChanged(row.kind, c.phase);
+            // The automatic choice steps the wires from what the lists show: it is cleared
+            // before the wires are picked and ticked after them. A list already on the entry
+            // is not picked again, which would forget what the automatic choice remembers.
+            const bool ticked = design.circuit(row.kind).autoSelect;
+            if (ticked && !c.autoSelect) design.setAutoSelect(row.kind, false);
+            if (c.phase >= 0 && design.phaseIndex(row.kind) != c.phase) {
                 design.pickPhase(row.kind, c.phase);
             }
-            if (c.neutral >= 0) {
-                if (design.neutralIndex(row.kind) != c.neutral) {
-                    design.neutralChanged(row.kind, c.neutral);
-                }
+            if (c.neutral >= 0 && design.neutralIndex(row.kind) != c.neutral) {
                 design.pickNeutral(row.kind, c.neutral);
             }
-            design.setAutoSelect(row.kind, c.autoSelect);
+            if (!ticked && c.autoSelect) design.setAutoSelect(row.kind, true);
         }
+        // The loads typed above reach a line through its refresh: every circuit is checked
+        // again.
+        for (int line = 1; line <= 3; ++line) model_.line(line).recheck();
     }
 
     void fuseChoices(const Project& p) {
@@ -471,22 +554,24 @@ private:
         for (std::size_t i = 0; i < kFuseWindows.size(); ++i) {
             FuseSelection& s = model_.fuse(i);
             const FuseChoice& f = p.fuses[i];
-            if (f.type >= 0) {
-                if (s.typeIndex() != f.type) s.typeChanged(f.type);
-                s.pickType(f.type);
-            }
+            // As with the wires: the automatic choice off while the lists are picked, and a
+            // list already on the entry not picked again.
+            const bool ticked = s.fuses().autoSelect;
+            if (ticked && !f.autoSelect) s.setAutoSelect(false);
+            if (f.type >= 0 && s.typeIndex() != f.type) s.pickType(f.type);
             if (f.type == fuses::kManualType) {
                 s.takeEntriesCleared();
                 const std::string rated = entryText(f.rated, sep_);
                 const std::string link = entryText(f.linkRated, sep_);
                 if (!rated.empty() && !s.enterRated(rated)) s.enterRated("");
                 if (!link.empty() && !s.enterLink(link)) s.enterLink("");
-            } else if (f.link >= 0) {
-                if (s.linkIndex() != f.link) s.linkChanged(f.link);
+            } else if (f.link >= 0 && s.linkIndex() != f.link) {
                 s.pickLink(f.link);
             }
-            s.setAutoSelect(f.autoSelect);
+            if (!ticked && f.autoSelect) s.setAutoSelect(true);
         }
+        // The circuit under a fuse set may have changed since its lists were shown.
+        for (std::size_t i = 0; i < kFuseWindows.size(); ++i) model_.fuse(i).check();
     }
 
     char sep_;

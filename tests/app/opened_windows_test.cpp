@@ -3,7 +3,6 @@
 // showed before (a fresh start, the worked example, another project), without the line's or
 // the fuse's window having been opened.
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,26 +21,15 @@
 #include "project/project_file.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "support/file_text.h"
 #include "support/test_app.h"
+#include "support/window_figures.h"
 
 using namespace zaryanka;
 using zaryanka::testing::TestApp;
+using namespace zaryanka::testing;
 
 namespace {
-
-std::string readText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
-    return f.readAll().toStdString();
-}
-
-QString writeText(const QTemporaryDir& dir, const QString& name, const std::string& text) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-    f.write(text.data(), static_cast<qint64>(text.size()));
-    return path;
-}
 
 struct SavedProject {
     QString name;
@@ -72,7 +60,8 @@ QString amperes(double value) {
     return QString::fromStdString(formatCutWhole(value, 5, ',') + " A");
 }
 
-// The figures of one fuse window against its line window and against the check's report.
+// The figures of each fuse window against its line window, and both against the check's
+// report.
 void compareFuseWindowsWithTheirLines(TestApp& t, const check::Report& report,
                                       const QString& what) {
     for (const wiring::GroupWiring& g : wiring::groups()) {
@@ -84,17 +73,6 @@ void compareFuseWindowsWithTheirLines(TestApp& t, const check::Report& report,
             return fuse.findChild<QLabel*>(QLatin1String(name))->text();
         };
 
-        const std::string circuit = "Линия " + std::to_string(g.line) +
-                                    (g.kind == CircuitKind::Const ? " f=const" : " f=var");
-        const check::CircuitReport* r = nullptr;
-        for (const check::CircuitReport& each : report.circuits) {
-            if (each.name == circuit) r = &each;
-        }
-        QVERIFY2(r != nullptr, qPrintable(where));
-        QVERIFY2(
-            c.designCurrent->text() == QString::fromStdString(r->designCurrent),
-            qPrintable(where + QStringLiteral(": the line shows Iрасч ") + c.designCurrent->text() +
-                       QStringLiteral(", the check ") + QString::fromStdString(r->designCurrent)));
         QVERIFY2(fuseLabel("Label28") == c.designCurrent->text(),
                  qPrintable(where + QStringLiteral(": Iрасч ") + fuseLabel("Label28") +
                             QStringLiteral(" where the line shows ") + c.designCurrent->text()));
@@ -113,19 +91,12 @@ void compareFuseWindowsWithTheirLines(TestApp& t, const check::Report& report,
         QVERIFY2(fuseLabel("Label22") == overload,
                  qPrintable(where + QStringLiteral(": 3*Iдл.доп.лин ") + fuseLabel("Label22") +
                             QStringLiteral(" where the line's phase wire gives ") + overload));
-
-        std::size_t f = 0;
-        while (project_file::kFuseWindows[f] != g.fuseWindow) ++f;
-        const check::FuseReport& fr = report.fuses[f];
-        QVERIFY2(fuseLabel("Label7") == QString::fromStdString(fr.ratedCurrent), qPrintable(where));
-        QVERIFY2(fuseLabel("Label8") == QString::fromStdString(fr.link), qPrintable(where));
-        for (std::size_t v = 0; v < fr.verdicts.size(); ++v) {
-            QVERIFY2(fuse.verdicts[v]->text() == QString::fromStdString(fr.verdicts[v]),
-                     qPrintable(where + QStringLiteral(": condition %1 ").arg(v + 1) +
-                                fuse.verdicts[v]->text() + QStringLiteral(", the check ") +
-                                QString::fromStdString(fr.verdicts[v])));
-        }
     }
+    // The line and fuse windows against the check's report.
+    const QString circuits = circuitDifferences(report.circuits, lineWindowFigures(t));
+    QVERIFY2(circuits.isEmpty(), qPrintable(what + circuits));
+    const QString fuses = fuseDifferences(report.fuses, fuseWindowFigures(t));
+    QVERIFY2(fuses.isEmpty(), qPrintable(what + fuses));
 }
 
 }  // namespace

@@ -277,6 +277,9 @@ TEST(CheckVerdict, ACircuitNotAssembledFailsTheDesignAndSaysWhatIsMissing) {
         nlohmann::json project = passingProject();
         project["Ln1"]["const"][r.key] = r.value;
         project["Ln1"]["const"]["autoSelect"] = false;  // which would pick a wire
+        // Opened over the worked example, the blank entry of a list would leave its wire in
+        // effect, as the window does.
+        project["exampleLoaded"] = false;
         const check::Report report = checked(project);
         ASSERT_EQ(report.circuits.size(), 6u);
         const check::CircuitReport& c = report.circuits[0];
