@@ -66,6 +66,10 @@ public:
     // The schematic's wind-speed slider, tenths of m/s.
     int mainSliderPosition() const { return mainSlider_; }
     void setMainSliderPosition(int position) { mainSlider_ = position; }
+    // The end of its range, which the balance sets from the turbines at each run that reads
+    // the slider: 0 until the first such run.
+    int mainSliderMaximum() const { return mainSliderMaximum_; }
+    void setMainSliderMaximum(int maximum) { mainSliderMaximum_ = maximum; }
 
     // ------------------------------------------------------------ each family's rules
 
@@ -90,6 +94,7 @@ private:
     design::Inputs entries_;
     std::string assignment_;
     int mainSlider_ = 0;
+    int mainSliderMaximum_ = 0;
 
     std::array<std::unique_ptr<EquipmentLoad>, 3> equipment_;
     ResidentialLoad residential_;
