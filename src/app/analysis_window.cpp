@@ -7,7 +7,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDate>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -41,15 +40,9 @@
 #include "common/safe_file.h"
 #include "common/ui_helpers.h"
 #include "consumers/entry_box_widget.h"
-#include "generation/diesel_window.h"
-#include "generation/turbine_window.h"
 #include "plant/display_rules.h"
-#include "plant/generation/diesel_catalog.h"
-#include "plant/generation/turbine_catalog.h"
 #include "project/analysis_texts.h"
 #include "project/project_check.h"
-#include "protection/fuse_window.h"
-#include "protection/line_window.h"
 
 namespace zaryanka {
 
@@ -310,16 +303,11 @@ void AnalysisWindow::paintEvent(QPaintEvent*) {
 }
 
 int AnalysisWindow::sliderMaximum() const {
-    return application_.windows().Form1->TrackBar1->maximum();
+    return application_.model().mainSliderMaximum();
 }
 
 std::optional<double> AnalysisWindow::dieselFuelRate() const {
-    const int index = application_.windows().Form14->ComboBox1->currentIndex();
-    if (index < 0 || index >= diesel_set_catalog::kEntryCount) return std::nullopt;
-    const DieselSetModel& m = dieselSetCatalog()[static_cast<std::size_t>(index)];
-    if (m.manualEntry || m.ratedPower == 0) return std::nullopt;
-    // The catalog writes its figures with a point, as they were always printed.
-    return parseReal(m.values[static_cast<std::size_t>(DieselRow::Fuel)], '.');
+    return analysis::dieselFuelRate(application_.model().inputs().diesel.model);
 }
 
 std::vector<double> AnalysisWindow::fingerprint() const {
@@ -399,7 +387,7 @@ void AnalysisWindow::showSweep() {
 }
 
 void AnalysisWindow::moveMarker() {
-    const double v = application_.windows().Form1->TrackBar1->value() / 10.0;
+    const double v = application_.model().mainSliderPosition() / 10.0;
     marker()->replace(QList<QPointF>{{v, axisY_->min()}, {v, axisY_->max()}});
 }
 
@@ -545,84 +533,23 @@ void AnalysisWindow::saveTableClick() {
 }
 
 report::Document AnalysisWindow::reportDocument() const {
-    WindowSet& w = application_.windows();
-    const char sep = application_.decimalSeparator();
-    report::Input in;
+    report::Input in = report::designInput(application_.model());
     in.date = utf8(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    in.decimalSeparator = sep;
-    // The titles a window shows once it has been opened on its choice: a window not opened
-    // since the choice was made (the example project) still shows its old caption.
-    auto turbineTitle = [](const TurbineWindow& t) {
-        const int i = t.ComboBox1->currentIndex();
-        if (i < 0 || i >= wind_turbine_catalog::kEntryCount) return utf8(t.Label21->text());
-        return std::string(windTurbineCatalog()[static_cast<std::size_t>(i)].title);
-    };
-    in.turbineTitles = {turbineTitle(*w.Form12), turbineTitle(*w.Form13)};
-    const int dieselIndex = w.Form14->ComboBox1->currentIndex();
-    const bool dieselChosen = dieselIndex >= 0 && dieselIndex < diesel_set_catalog::kEntryCount;
-    const DieselSetModel* diesel =
-        dieselChosen ? &dieselSetCatalog()[static_cast<std::size_t>(dieselIndex)] : nullptr;
-    in.dieselTitle = diesel ? diesel->title : utf8(w.Form14->Label1->text());
-    in.dieselFuel = dieselFuelRate() ? diesel->values[static_cast<std::size_t>(DieselRow::Fuel)]
-                                     : analysis::kNoFigure;
-    for (int line = 1; line <= 3; ++line) {
-        auto& lw = static_cast<LineWindow&>(*application_.window(wiring::lineWindow(line)));
-        for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
-            const LineWindow::CircuitControls& c = lw.controls(kind);
-            const CircuitDisplay& d = lw.design().display(kind);
-            in.circuits.push_back({analysis::groupName(wiring::groupOf(line, kind)),
-                                   utf8(c.phase->currentText()), utf8(c.neutral->currentText()),
-                                   utf8(c.length->text()), utf8(c.cosPhi->text()), d.statusText,
-                                   d.designCurrentText, d.permissibleText, d.lossText,
-                                   d.currentVerdict.text(), d.lossVerdict.text()});
-        }
-    }
-    for (const wiring::GroupWiring& g : wiring::groups()) {
-        const FuseInstance& f = fuseInstance(g.fuseWindow);
-        auto& fw = static_cast<FuseWindow&>(*application_.window(f.window));
-        const FuseDisplay& d = fw.selection().display();
-        report::FuseTexts t;
-        t.name = utf8(QString::fromUtf8(f.title).trimmed());
-        t.type = utf8(fw.ComboBox1->currentText().trimmed());
-        t.link = utf8(fw.ComboBox3->currentText().trimmed());
-        t.conditions = {"Iрасч = " + d.designText + " < Iном.пред. = " + d.ratedText,
-                        "Iпл.вст. = " + d.linkText + " > " + f.secondCondition + " " + d.startText,
-                        "Iпл.вст. = " + d.linkText + " < 3*Iдл.доп.лин = " + d.overloadText,
-                        "Iпл.вст. = " + d.linkText + " < I.кз линии/3 = " + d.shortCircuitText};
-        for (std::size_t i = 0; i < t.verdicts.size(); ++i) t.verdicts[i] = d.verdicts[i].text();
-        std::vector<std::string> marks;
-        if (d.fuseNotChosen) marks.push_back("предохранитель: НЕ ВЫБРАН");
-        if (d.linkNotChosen) marks.push_back("вставка: НЕ ВЫБ");
-        const FuseMark mark = fw.fuses().fuseMark;
-        if (mark == FuseMark::NotSelected) marks.push_back("на схеме РУ: Не выб.");
-        if (mark == FuseMark::Fault) marks.push_back("на схеме РУ: Авар.");
-        for (std::size_t i = 0; i < d.warnings.size(); ++i) {
-            if (d.warnings[i]) marks.push_back(utf8(fw.warnings[i]->text().simplified()));
-        }
-        for (const std::string& m : marks) t.marks += (t.marks.empty() ? "" : "; ") + m;
-        if (t.marks.empty()) t.marks = "нет";
-        in.fuses.push_back(std::move(t));
-    }
-    TForm1& plan = *w.Form1;
-    in.windSpeed = utf8(plan.label("Label6")->text());
-    in.windPower = utf8(plan.label("Label7")->text());
-    in.dieselLoad = utf8(plan.label("Label8")->text());
-    const Art1per1State& a = application_.state().art1per1State;
-    in.chargingPower = powerText(a.chargingPower > 0 ? a.chargingPower : 0, sep);
     in.meanSpeed = utf8(EditMeanSpeed->text());
     in.shape = utf8(EditShape->text());
     // A lab variant's project: the title page and the checklist come from its task.
     std::optional<lab::Assignment> assignment;
-    if (const std::string& block = application_.projectFiles().assignment(); !block.empty()) {
+    if (const std::string& block = application_.model().assignment(); !block.empty()) {
         assignment = lab::readAssignment(block).assignment;
     }
     in.titlePage = assignment ? lab::titlePage(*assignment) : titlePage_;
     // The balance at the task's speeds and the checklist come from the check's plant, run on
-    // a copy of the project as the windows hold it: the open project is not touched.
+    // a copy of the project as the model holds it: the open project is not touched.
     const std::vector<double>& winds =
         in.titlePage.windSpeeds.empty() ? check::kDefaultWinds : in.titlePage.windSpeeds;
     const project_file::Project project = captureProject(application_);
-    const check::CheckedProject checked = check::checkProjectWithStates(project, winds, sep);
+    const check::CheckedProject checked =
+        check::checkProjectWithStates(project, winds, in.decimalSeparator);
     in.balanceStates = checked.atWinds;
     in.requirements = assignment ? lab::checklist(lab::evaluate(*assignment, project))
                                  : report::requirementsOf(checked.report);

@@ -35,6 +35,7 @@ public:
     int distributionSliderPosition() const override { return distributionSlider()->value(); }
     void setMainSliderMaximum(int maximum) override {
         setMaximum(mainSlider(), maximum);
+        app_.model_.setMainSliderMaximum(maximum);
         app_.model_.setMainSliderPosition(mainSlider()->value());
     }
     void setDistributionSliderMaximum(int maximum) override {

@@ -64,6 +64,10 @@ public:
     // The schematic's wind-speed slider, tenths of m/s.
     int mainSliderPosition() const { return mainSlider_; }
     void setMainSliderPosition(int position) { mainSlider_ = position; }
+    // The end of its range, which the balance sets from the turbines at each run that reads
+    // the slider: 0 until the first such run.
+    int mainSliderMaximum() const { return mainSliderMaximum_; }
+    void setMainSliderMaximum(int maximum) { mainSliderMaximum_ = maximum; }
 
     // ------------------------------------------------------------ each family's rules
 
@@ -98,6 +102,7 @@ private:
     design::Inputs entries_;
     std::string assignment_;
     int mainSlider_ = 0;
+    int mainSliderMaximum_ = 0;
 
     std::array<TurbineFields, 2> turbineFields_;
     std::array<std::unique_ptr<TurbineForm>, 2> turbines_;

@@ -73,6 +73,16 @@ double groupLoad(const Art1per1State& a, Group g) {
     return 0;
 }
 
+double dieselLoad(const ProjectState& state) {
+    double load = 0;
+    for (const wiring::GroupWiring& w : wiring::groups()) {
+        if (wiring::circuit(state, w.group).curveColour == FeedMode::Diesel) {
+            load = finiteSum(load, groupLoad(state.art1per1State, w.group));
+        }
+    }
+    return load;
+}
+
 WindSweep sweepWindRange(const ProjectState& project, int sliderMaximum) {
     WindSweep sweep;
     sweep.maximumPosition = std::max(0, sliderMaximum);
@@ -101,10 +111,8 @@ WindSweep sweepWindRange(const ProjectState& project, int sliderMaximum) {
             const std::size_t i = slot(w.group);
             p.groupLoad[i] = groupLoad(a, w.group);
             p.source[i] = wiring::circuit(copy, w.group).curveColour;
-            // The diesel takes each group's load in feeding order, as the run adds it up.
-            if (p.source[i] == FeedMode::Diesel)
-                p.dieselLoad = finiteSum(p.dieselLoad, p.groupLoad[i]);
         }
+        p.dieselLoad = dieselLoad(copy);
         p.chargingFed = a.chargingPower > 0;
         p.chargingPower = p.chargingFed ? a.chargingPower : 0;
         sweep.points.push_back(p);

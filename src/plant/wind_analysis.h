@@ -46,6 +46,9 @@ struct WindSweep {
 
 // A group's load as the last run formed it.
 double groupLoad(const Art1per1State& a, Group g);
+// The diesel's load as the last run left it: the loads of the groups it feeds, added in the
+// order the groups took it (what the schematic's diesel readout shows after a run).
+double dieselLoad(const ProjectState& state);
 
 // The sweep of the project as it is now, from 0 to the slider's maximum, under the control
 // modes the project has: automatic control switches the starters as the background run would,

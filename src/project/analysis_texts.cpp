@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "plant/display_rules.h"
+#include "plant/generation/diesel_catalog.h"
 
 namespace zaryanka::analysis {
 
@@ -171,6 +172,14 @@ EntryCheck checkShapeRange(std::string_view text, char separator) {
     const EntryCheck grammar = checkShape(text, separator);
     if (grammar.message != nullptr || text.empty() || grammar.value) return grammar;
     return {std::nullopt, kShapeOutOfRange};
+}
+
+std::optional<double> dieselFuelRate(int catalogIndex) {
+    if (catalogIndex < 0 || catalogIndex >= diesel_set_catalog::kEntryCount) return std::nullopt;
+    const DieselSetModel& m = dieselSetCatalog()[static_cast<std::size_t>(catalogIndex)];
+    if (m.manualEntry || m.ratedPower == 0) return std::nullopt;
+    // The catalog writes its figures with a point, as they were always printed.
+    return parseReal(m.values[static_cast<std::size_t>(DieselRow::Fuel)], '.');
 }
 
 std::string tripsText(const WindSweep& sweep, char separator) {

@@ -74,6 +74,10 @@ EntryCheck checkMeanSpeedRange(std::string_view text, char decimalSeparator);
 EntryCheck checkShape(std::string_view text, char decimalSeparator);
 EntryCheck checkShapeRange(std::string_view text, char decimalSeparator);
 
+// The diesel set's consumption from the catalog (kg/h) for its list entry: none before a
+// choice, for the set entered by hand and for a set without power.
+std::optional<double> dieselFuelRate(int catalogIndex);
+
 // The trip speeds under the bands: "14 м/сек: КМ1: перегрузка ВЭУ 1; …", or "нет".
 std::string tripsText(const WindSweep& sweep, char decimalSeparator);
 

@@ -1,8 +1,19 @@
 #include "project/design_report.h"
 
+#include <string_view>
+
+#include "common/finite.h"
 #include "common/number_text.h"
 #include "plant/display_rules.h"
+#include "plant/generation/diesel_catalog.h"
+#include "plant/generation/diesel_form.h"
+#include "plant/generation/turbine_catalog.h"
+#include "plant/generation/turbine_form.h"
+#include "plant/project_model.h"
+#include "plant/protection/fuse_catalog.h"
 #include "plant/protection/protection_messages.h"
+#include "plant/protection/wire_table.h"
+#include "plant/schematic/schematic_display.h"
 #include "plant/wiring.h"
 
 namespace zaryanka::report {
@@ -157,7 +168,122 @@ Section checklist(const Input& in) {
     return section;
 }
 
+// A list's entry as the list shows it: empty while nothing is chosen.
+std::string itemAt(const std::vector<std::string>& items, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return {};
+    return items[static_cast<std::size_t>(index)];
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Without the blanks at either end: the lists pad their entries.
+std::string trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
+// Trimmed, with every run of blanks inside made one: the warnings have doubled blanks.
+std::string simplified(std::string_view text) {
+    std::string out;
+    for (char c : trimmed(text)) {
+        if (!isBlank(c)) {
+            out += c;
+        } else if (out.back() != ' ') {
+            out += ' ';
+        }
+    }
+    return out;
+}
+
+CircuitTexts circuitTexts(const ProjectModel& model, const design::LineChoice& entries, int line,
+                          CircuitKind kind) {
+    const char sep = model.decimalSeparator();
+    const LineDesign& design = model.line(line);
+    const design::CircuitChoice& c =
+        kind == CircuitKind::Const ? entries.constCircuit : entries.varCircuit;
+    const CircuitDisplay& d = design.display(kind);
+    return {analysis::groupName(wiring::groupOf(line, kind)),
+            itemAt(wires::phaseItems(kind), design.phaseIndex(kind)),
+            itemAt(wires::neutralItems(), design.neutralIndex(kind)),
+            design::entryText(c.length, sep),
+            design::entryText(c.cosPhi, sep),
+            d.statusText,
+            d.designCurrentText,
+            d.permissibleText,
+            d.lossText,
+            d.currentVerdict.text(),
+            d.lossVerdict.text()};
+}
+
+FuseTexts fuseTexts(const FuseSelection& selection) {
+    const FuseInstance& f = selection.instance();
+    const FuseDisplay& d = selection.display();
+    FuseTexts t;
+    t.name = trimmed(f.title);
+    t.type = trimmed(itemAt(fuses::typeItems(), selection.typeIndex()));
+    t.link = trimmed(itemAt(selection.linkItems(), selection.linkIndex()));
+    t.conditions = {"Iрасч = " + d.designText + " < Iном.пред. = " + d.ratedText,
+                    "Iпл.вст. = " + d.linkText + " > " + f.secondCondition + " " + d.startText,
+                    "Iпл.вст. = " + d.linkText + " < 3*Iдл.доп.лин = " + d.overloadText,
+                    "Iпл.вст. = " + d.linkText + " < I.кз линии/3 = " + d.shortCircuitText};
+    for (std::size_t i = 0; i < t.verdicts.size(); ++i) t.verdicts[i] = d.verdicts[i].text();
+    std::vector<std::string> marks;
+    if (d.fuseNotChosen) marks.push_back("предохранитель: НЕ ВЫБРАН");
+    if (d.linkNotChosen) marks.push_back("вставка: НЕ ВЫБ");
+    const FuseMark mark = selection.fuses().fuseMark;
+    if (mark == FuseMark::NotSelected) marks.push_back("на схеме РУ: Не выб.");
+    if (mark == FuseMark::Fault) marks.push_back("на схеме РУ: Авар.");
+    for (std::size_t i = 0; i < d.warnings.size(); ++i) {
+        if (d.warnings[i]) marks.push_back(simplified(kConditionWarnings[i]));
+    }
+    for (const std::string& m : marks) t.marks += (t.marks.empty() ? "" : "; ") + m;
+    if (t.marks.empty()) t.marks = "нет";
+    return t;
+}
+
 }  // namespace
+
+Input designInput(const ProjectModel& model) {
+    const char sep = model.decimalSeparator();
+    const design::Inputs inputs = model.inputs();
+    Input in;
+    in.decimalSeparator = sep;
+    // A window shows the catalog's title of its choice; before the first one, its start caption.
+    for (std::size_t t = 0; t < in.turbineTitles.size(); ++t) {
+        const int i = inputs.turbines[t].model;
+        in.turbineTitles[t] = i >= 0 && i < wind_turbine_catalog::kEntryCount
+                                  ? windTurbineCatalog()[static_cast<std::size_t>(i)].title
+                                  : turbine_messages::kNotSelected;
+    }
+    const int diesel = inputs.diesel.model;
+    const bool dieselChosen = diesel >= 0 && diesel < diesel_set_catalog::kEntryCount;
+    const DieselSetModel* set =
+        dieselChosen ? &dieselSetCatalog()[static_cast<std::size_t>(diesel)] : nullptr;
+    in.dieselTitle = set != nullptr ? set->title : kDieselInitialTitle;
+    in.dieselFuel = analysis::dieselFuelRate(diesel)
+                        ? set->values[static_cast<std::size_t>(DieselRow::Fuel)]
+                        : analysis::kNoFigure;
+    for (int line = 1; line <= 3; ++line) {
+        for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
+            in.circuits.push_back(
+                circuitTexts(model, inputs.lines[static_cast<std::size_t>(line - 1)], line, kind));
+        }
+    }
+    for (const wiring::GroupWiring& g : wiring::groups()) {
+        in.fuses.push_back(fuseTexts(model.fuse(design::fuseWindowIndex(g.fuseWindow))));
+    }
+    // The schematic's readouts as its last run left them: the speed of the slider, the power of
+    // both turbines before the groups take their share, the diesel's load.
+    const Art1per1State& a = model.state().art1per1State;
+    in.windSpeed = schematic::windSpeedText(model.mainSliderPosition(), sep);
+    in.windPower = powerText(finiteSum(a.turbine1Power, a.turbine2Power), sep);
+    in.dieselLoad = powerText(dieselLoad(model.state()), sep);
+    in.chargingPower = powerText(a.chargingPower > 0 ? a.chargingPower : 0, sep);
+    return in;
+}
 
 std::vector<Requirement> requirementsOf(const check::Report& r) {
     std::vector<Requirement> out;

@@ -1,9 +1,10 @@
 // The design report, laid out as a lab report: title page, aim, task and given data, the
 // calculation of every line and fuse set with formulas and numbers, the balance at the task's
 // wind speeds, the analysis, the checklist with points, conclusions and control questions.
-// What it holds and in which order, as texts and formulas. The window half collects what the
-// windows show (their titles, entries, list choices and the decisions of the line and fuse
-// windows) and lays the report out on A4; every figure here is a text the windows show.
+// What it holds and in which order, as texts and formulas. What the windows show of the design
+// (their titles, entries, list choices and the decisions of the line and fuse windows) is taken
+// from the project model, so every figure here is a text the windows show; the window half
+// adds the date and the year's entries and lays the report out on A4.
 #pragma once
 
 #include <array>
@@ -16,6 +17,10 @@
 #include "project/analysis_texts.h"
 #include "project/calculation_explained.h"
 #include "project/project_check.h"
+
+namespace zaryanka {
+class ProjectModel;
+}
 
 namespace zaryanka::report {
 
@@ -128,6 +133,13 @@ struct Input {
     std::vector<ProjectState> balanceStates;
     std::vector<Requirement> requirements;
 };
+
+// The design as the windows show it, from the model alone: the generation's titles and the
+// diesel set's catalog consumption, each circuit's wires, entries and decisions, each fuse
+// set's choice, conditions and marks, and the schematic's readouts at the slider's position.
+// The date, the year's entries, the title page, the balance and the checklist are left to the
+// caller.
+Input designInput(const ProjectModel& model);
 
 Document build(const Input& input, const ProjectState& state, const WindSweep& sweep,
                const YearFigures& year);

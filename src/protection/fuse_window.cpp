@@ -49,12 +49,7 @@ constexpr Row kRows[] = {
     {"Iпл.вст. =", "Label17", "<", "3*Iдл.доп.лин =", "Label22", "Label24"},
     {"Iпл.вст. =", "Label31", "<", "I.кз линии/3 =", "Label34", "Label35"},
 };
-constexpr const char* kWarnings[][2] = {
-    {"Label1", "Предохранитель сгорит в рабочем режиме"},
-    {"Label23", "Плав.вставка сгорит при пуске"},
-    {"Label9", "Предохранитель  не отключит линию при ее большой  перегрузке"},
-    {"Label10", "Предохранитель  не отключит ток короткого замыкания "},
-};
+constexpr const char* kWarningNames[] = {"Label1", "Label23", "Label9", "Label10"};
 
 }  // namespace
 
@@ -77,8 +72,8 @@ FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
     placeLabel(this, "Label36", QStringLiteral("НЕ ВЫБ"), 22, 200, sansFont(14, true),
                colours::red);
     for (int i = 0; i < kConditionCount; ++i) {
-        warnings[i] = placeLabel(this, kWarnings[i][0], QString::fromUtf8(kWarnings[i][1]), 8,
-                                 256 + 20 * i, smallFont(), colours::red);
+        warnings[i] = placeLabel(this, kWarningNames[i], QString::fromUtf8(kConditionWarnings[i]),
+                                 8, 256 + 20 * i, smallFont(), colours::red);
         warnings[i]->hide();
     }
 

@@ -26,6 +26,8 @@
 
 #include "app/analysis_window.h"
 #include "app/schematic_window.h"
+#include "generation/diesel_window.h"
+#include "generation/turbine_window.h"
 #include "plant/display_rules.h"
 #include "project/analysis_texts.h"
 #include "protection/fuse_window.h"
@@ -87,6 +89,7 @@ private slots:
     void reportHoldsEveryVerdictAndMark();
     void labReportHoldsItsSectionsTitlePageAndEveryResult();
     void reportWithoutATaskHasNoVariant();
+    void reportAndRangeTakeFromTheModelWhatTheWindowsShow();
 };
 
 void AnalysisWindowTest::buttonOpensTheWindowBesideTheOthers() {
@@ -609,6 +612,102 @@ void AnalysisWindowTest::reportWithoutATaskHasNoVariant() {
     // Without a task the balance is worked out at the check's 0, 6 and 12 m/s.
     QVERIFY(all.contains(QStringLiteral("Баланс мощности при скорости ветра 0 м/сек")));
     QVERIFY(all.contains(QStringLiteral("Баланс мощности при скорости ветра 12 м/сек")));
+}
+
+namespace {
+
+// What the report takes from the model against what the windows show, each window opened first
+// so that it shows its choice; and the sweep's range and marker against the slider.
+void compareWithTheWindows(TestApp& t, const char* step) {
+    WindowSet& w = t.windows();
+    for (FormWindow* window : std::initializer_list<FormWindow*>{w.Form12, w.Form13, w.Form14}) {
+        window->showNonModal();
+        window->close();
+    }
+    const report::Input in = report::designInput(t.app->model());
+    auto same = [step](const std::string& report, const QString& window, const QString& what) {
+        QVERIFY2(QString::fromStdString(report) == window,
+                 qPrintable(QStringLiteral("%1: %2 shows «%3», the report «%4»")
+                                .arg(QString::fromLatin1(step), what, window,
+                                     QString::fromStdString(report))));
+    };
+    same(in.turbineTitles[0], w.Form12->Label21->text(), QStringLiteral("Form12 Label21"));
+    same(in.turbineTitles[1], w.Form13->Label21->text(), QStringLiteral("Form13 Label21"));
+    same(in.dieselTitle, w.Form14->Label1->text(), QStringLiteral("Form14 Label1"));
+    std::size_t circuit = 0;
+    for (int line = 1; line <= 3; ++line) {
+        auto& lw = static_cast<LineWindow&>(*t.app->window(wiring::lineWindow(line)));
+        for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
+            const LineWindow::CircuitControls& c = lw.controls(kind);
+            const report::CircuitTexts& r = in.circuits[circuit++];
+            const QString where = QString::fromStdString(r.name);
+            same(r.phaseWire, c.phase->currentText(), where + QStringLiteral(" phase"));
+            same(r.neutralWire, c.neutral->currentText(), where + QStringLiteral(" neutral"));
+            same(r.length, c.length->text(), where + QStringLiteral(" length"));
+            same(r.cosPhi, c.cosPhi->text(), where + QStringLiteral(" cos φ"));
+        }
+    }
+    std::size_t set = 0;
+    for (const wiring::GroupWiring& g : wiring::groups()) {
+        auto& fw = static_cast<FuseWindow&>(*t.app->window(g.fuseWindow));
+        const report::FuseTexts& r = in.fuses[set++];
+        const QString where = QString::fromStdString(r.name);
+        same(r.type, fw.ComboBox1->currentText().trimmed(), where + QStringLiteral(" type"));
+        same(r.link, fw.ComboBox3->currentText().trimmed(), where + QStringLiteral(" link"));
+        for (QLabel* warning : fw.warnings) {
+            const QString text = warning->text().simplified();
+            QVERIFY2(QString::fromStdString(r.marks).contains(text) == !warning->isHidden(),
+                     qPrintable(where + QStringLiteral(": ") + text));
+        }
+    }
+    TForm1& plan = *w.Form1;
+    same(in.windSpeed, plan.label("Label6")->text(), QStringLiteral("Form1 Label6"));
+    same(in.windPower, plan.label("Label7")->text(), QStringLiteral("Form1 Label7"));
+    same(in.dieselLoad, plan.label("Label8")->text(), QStringLiteral("Form1 Label8"));
+
+    AnalysisWindow& analysis = *w.Analysis;
+    analysis.showNonModal();
+    analysis.recompute();
+    QVERIFY2(analysis.sweep().maximumPosition == plan.TrackBar1->maximum(), step);
+    QVERIFY2(analysis.marker()->at(0).x() == plan.TrackBar1->value() / 10.0, step);
+    analysis.close();
+}
+
+// A list pick by the student, with the automatic choice off so that it stays.
+void pickWire(LineWindow& window, CircuitKind kind, int entry) {
+    window.showNonModal();
+    window.setAutoSelect(kind, false);
+    window.controls(kind).phase->setCurrentIndex(entry);
+    emit window.controls(kind).phase->activated(entry);
+    window.close();
+}
+void pickFuse(FuseWindow& window, QComboBox* list, int entry) {
+    window.showNonModal();
+    window.setAutoSelect(false);
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);
+    window.close();
+}
+
+}  // namespace
+
+void AnalysisWindowTest::reportAndRangeTakeFromTheModelWhatTheWindowsShow() {
+    TestApp t;
+    t.app->setBackgroundRuns(false);
+    // As started: no balance has run, the slider cannot move yet.
+    compareWithTheWindows(t, "started");
+    QTest::mouseClick(t.windows().Form1->Button4, Qt::LeftButton);
+    t.windows().Form1->TrackBar1->setValue(60);
+    compareWithTheWindows(t, "example at 6 m/s");
+    pickWire(static_cast<LineWindow&>(*t.app->window("Ln1")), CircuitKind::Var, 5);
+    auto& pr6i7 = static_cast<FuseWindow&>(*t.app->window("Pr6i7"));
+    pickFuse(pr6i7, pr6i7.ComboBox3, 2);
+    auto& pr10 = static_cast<FuseWindow&>(*t.app->window("Pr10"));
+    pickFuse(pr10, pr10.ComboBox1, fuses::kManualType);
+    t.windows().Form1->TrackBar1->setValue(125);
+    compareWithTheWindows(t, "wires and fuses picked, 12,5 m/s");
+    QTest::mouseClick(t.windows().Form1->Button4, Qt::LeftButton);
+    compareWithTheWindows(t, "reset");
 }
 
 QTEST_MAIN(AnalysisWindowTest)

@@ -57,6 +57,15 @@ std::array<bool, kConditionCount> fuseConditionsMet(double ratedCurrent, double 
 // A real current as the fuse window shows it: the first 5 characters, " A".
 std::string fuseCurrentText(double amperes, char decimalSeparator);
 
+// The warning under each condition while it fails (Label1, Label23, Label9, Label10), blanks
+// as the window has them.
+inline constexpr std::array<const char*, kConditionCount> kConditionWarnings{
+    "Предохранитель сгорит в рабочем режиме",
+    "Плав.вставка сгорит при пуске",
+    "Предохранитель  не отключит линию при ее большой  перегрузке",
+    "Предохранитель  не отключит ток короткого замыкания ",
+};
+
 struct FuseDisplay {
     std::string fusePicture = fuses::kEmptyFusePicture;  // Image1
     std::string linkPicture = fuses::kEmptyLinkPicture;  // Image2
