@@ -53,6 +53,11 @@ public:
 
     // The slider's change handler: one run of the power balance with this window's display.
     void TrackBar1Change();
+    // The slider shows the model's main slider, its range and position; that is no move.
+    void showWindSlider();
+    // The engine moved the model's main slider: the slider takes the position as a move, so
+    // its change handler runs the calculation as for a move by hand.
+    void followWindSlider();
     void Button2Click();
     void Button3Click();
     void Button4Click();
