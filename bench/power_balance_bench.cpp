@@ -24,7 +24,7 @@ void BM_PowerBalanceSliderDrag(benchmark::State& bench) {
     testing::ExampleBalance b;
     int position = 60;
     for (auto _ : bench) {
-        b.controls.mainPosition = position;
+        b.controls.sliders.main.setPosition(position);
         position = position == 180 ? 60 : position + 1;
         b.run();
         benchmark::DoNotOptimize(b.state.art1per1State.chargingPower);

@@ -2,11 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <QTranslator>
 #include <QWindow>
 
@@ -26,36 +23,27 @@
 
 namespace zaryanka {
 
-// The calculation's view of the two sliders and the charging station readout.
-class Application::Controls : public BalanceControls {
+// What the engine tells the windows: the sliders show the model's, the engine's move of the
+// main slider goes through the schematic's slider as a move by hand does, and the charging
+// station's readout follows its power. A window not made yet shows the model when it is.
+class Application::Controls : public BalanceNotice {
 public:
     explicit Controls(Application& app) : app_(app) {}
 
-    int mainSliderPosition() const override { return mainSlider()->value(); }
-    int distributionSliderPosition() const override { return distributionSlider()->value(); }
-    void setMainSliderMaximum(int maximum) override {
-        setMaximum(mainSlider(), maximum);
-        app_.model_.setMainSliderMaximum(maximum);
-        app_.model_.setMainSliderPosition(mainSlider()->value());
+    void slidersChanged() override {
+        if (!app_.windows_) return;
+        app_.windows_->Form1->showWindSlider();
+        if (TForm15* ru = app_.windows_->Form15) ru->showWindSlider();
     }
-    void setDistributionSliderMaximum(int maximum) override {
-        setMaximum(distributionSlider(), maximum);
+    void mainSliderMoved() override {
+        if (app_.windows_) app_.windows_->Form1->followWindSlider();
     }
-    // Through the slider's own change signal: a move runs the main calculation.
-    void setMainSliderPosition(int position) override { mainSlider()->setValue(position); }
-    void setChargingStationReadout(const std::string& text) override {
-        setLabelText(app_.windows().Form11->Label7, qs(text));
+    void chargingPowerChanged() override {
+        if (!app_.windows_) return;
+        if (TForm11* station = app_.windows_->Form11) station->showChargingPower();
     }
 
 private:
-    static void setMaximum(QSlider* slider, int maximum) {
-        // A maximum below the position pulls the position back; that is not a slider move.
-        const QSignalBlocker quiet(slider);
-        slider->setRange(0, maximum);
-    }
-    QSlider* mainSlider() const { return app_.windows().Form1->TrackBar1; }
-    QSlider* distributionSlider() const { return app_.windows().Form15->TrackBar1; }
-
     Application& app_;
 };
 
@@ -65,7 +53,7 @@ Application::Application(std::unique_ptr<Dialogs> dialogs, char decimalSeparator
       separator_(decimalSeparator),
       model_(gate_, decimalSeparator),
       controls_(std::make_unique<Controls>(*this)),
-      balance_(model_.state(), gate_, *controls_, decimalSeparator),
+      balance_(model_.state(), model_.sliders(), gate_, *controls_, decimalSeparator),
       undo_(std::make_unique<DesignUndo>(*this)) {
     background_.setInterval(timers::kSharedTickMs);
     connect(&background_, &QTimer::timeout, this, [this] {

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSlider>
 
 #include "app/application.h"
@@ -193,21 +192,14 @@ void replayProject(Application& app, const Project& p, bool asStarted) {
     // The wind the project before left on the slider is not this project's: the runs of the
     // open go as in a program just started (a run at a speed where the turbines trip would
     // leave its trips in the opened project), and the slider then goes to the file's position.
-    {
-        const QSignalBlocker quiet(w.Form1->TrackBar1);
-        w.Form1->TrackBar1->setValue(0);
-        app.model().setMainSliderPosition(0);
-    }
+    app.model().setMainSliderPosition(0);
+    w.Form1->showWindSlider();
     // A project made from the example starts from the example as the button loads it, so
     // what the example shows without a selection (the lists it sets) stays as it was.
     if (!asStarted) resetProject(app);
     if (p.exampleLoaded) loadExampleProject(app);
     state.art1per1State.exampleLoaded = p.exampleLoaded ? 1 : 0;
-    if (p.exampleLoaded) {
-        w.Form1->Button4->setText(QStringLiteral("Обнуление"));
-    } else if (w.Form1->Button4->text() == QStringLiteral("Обнуление")) {
-        w.Form1->Button4->setText(QStringLiteral("Пр.проекта"));
-    }
+    w.Form1->showExampleLoaded(p.exampleLoaded);
     applySwitching(state, p);
     replayConsumers(app, p);
     replayGeneration(app, p);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 
@@ -153,7 +154,7 @@ void TForm1::createControls() {
     // Named for screen readers: the nearest caption on the plan belongs to a consumer.
     TrackBar1->setAccessibleName(QStringLiteral("Скорость ветра"));
     TrackBar1->setGeometry(56, 540, 657, 20);
-    TrackBar1->setRange(0, 0);
+    showWindSlider();
     TrackBar1->setTickPosition(QSlider::NoTicks);
     TrackBar1->setCursor(Qt::SizeHorCursor);
     connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
@@ -264,6 +265,16 @@ void TForm1::TrackBar1Change() {
     app().runMainBalance();
 }
 
+void TForm1::showWindSlider() {
+    const QSignalBlocker quiet(TrackBar1);
+    TrackBar1->setRange(0, app().model().mainSliderMaximum());
+    TrackBar1->setValue(app().model().mainSliderPosition());
+}
+
+void TForm1::followWindSlider() {
+    TrackBar1->setValue(app().model().mainSliderPosition());
+}
+
 void TForm1::openWindow(const NavigationSpec& target) {
     FormWindow* window = application_.windows().byReference(target.window);
     if (window == nullptr) return;
@@ -309,6 +320,14 @@ void TForm1::AnalysisButtonClick() {
 
 void TForm1::TaskButtonClick() {
     application_.showWindow("Task");
+}
+
+void TForm1::showExampleLoaded(bool loaded) {
+    if (loaded) {
+        Button4->setText(QStringLiteral("Обнуление"));
+    } else if (Button4->text() == QStringLiteral("Обнуление")) {
+        Button4->setText(QStringLiteral("Пр.проекта"));
+    }
 }
 
 void TForm1::showAssignment(const std::string& block) {
@@ -506,7 +525,7 @@ void TForm1::runPendingRecalcs() {
                 // The main slider first takes the distribution device window's position; a move
                 // runs the calculation through the slider, otherwise it runs here.
                 const int before = TrackBar1->value();
-                TrackBar1->setValue(application_.windows().Form15->TrackBar1->value());
+                TrackBar1->setValue(app().model().distributionSliderPosition());
                 if (TrackBar1->value() != before) return;
             }
             TrackBar1Change();

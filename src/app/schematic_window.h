@@ -53,6 +53,11 @@ public:
 
     // The slider's change handler: one run of the power balance with this window's display.
     void TrackBar1Change();
+    // The slider shows the model's main slider, its range and position; that is no move.
+    void showWindSlider();
+    // The engine moved the model's main slider: the slider takes the position as a move, so
+    // its change handler runs the calculation as for a move by hand.
+    void followWindSlider();
     void Button2Click();
     void Button3Click();
     void Button4Click();
@@ -61,6 +66,10 @@ public:
     // The lab task's block of the opened project (empty: none): the student and the variant
     // in the title, the "Задание" button, the task window's contents.
     void showAssignment(const std::string& block);
+    // The example button's caption for a design opened with or without the example under it:
+    // "Обнуление" over the example; without it the reset's caption, unless the button still
+    // shows the start's.
+    void showExampleLoaded(bool loaded);
     // The student and the variant the title names, empty without a task.
     const QString& assignmentTitle() const { return assignmentTitle_; }
     // One tick of the rotor of turbine 1 / 2 (the rotor timer runs them when they are due).

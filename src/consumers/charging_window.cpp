@@ -8,6 +8,7 @@
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "consumers/entry_box_widget.h"
+#include "plant/display_rules.h"
 #include "plant/project_state.h"
 
 namespace zaryanka {
@@ -21,9 +22,10 @@ TForm11::TForm11(WindowHost& app)
     Image1->setGeometry(31, 32, 306, 201);
     placeLabel(this, "Label1", QStringLiteral("Мощность приходящая"), 407, 111, consumerFont());
     placeLabel(this, "Label2", QStringLiteral("на зарядную станцию"), 415, 128, consumerFont());
-    // Written by the power balance at every run, shown or not; never by this window.
     Label7 =
-        placeLabel(this, "Label7", QStringLiteral("0 кВт"), 582, 111, sansFont(27), colours::green);
+        placeLabel(this, "Label7", qs(chargingStationText(shownPower_, app.decimalSeparator())),
+                   582, 111, sansFont(27), colours::green);
+    showChargingPower();
     placeWrappedLabel(this, "Label4",
                       "На станции происходит подзарядка аккумуляторов погрузодоставочных машин "
                       "(кар).",
@@ -38,6 +40,13 @@ TForm11::TForm11(WindowHost& app)
     close->setFont(consumerFont());
     close->setGeometry(654, 479, 72, 32);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm11::showChargingPower() {
+    const double power = state().art1per1State.chargingPower;
+    if (power == shownPower_) return;
+    shownPower_ = power;
+    setLabelText(Label7, qs(chargingStationText(power, app().decimalSeparator())));
 }
 
 void TForm11::formClose() {

@@ -23,6 +23,11 @@ std::string powerText(double kilowatts, char decimalSeparator) {
     return formatGeneral(kilowatts, decimalSeparator) + " кВт";
 }
 
+std::string chargingStationText(double chargingPower, char decimalSeparator) {
+    // A power that rounds to nothing is fed all the same and reads "0 кВт" as well.
+    return chargingPower > 0 ? powerText(chargingPower, decimalSeparator) : std::string("0 кВт");
+}
+
 std::optional<std::string> lineMarkText(LineMark mark) {
     switch (mark) {
         case LineMark::Hidden:

@@ -16,6 +16,10 @@ Rgb feedColour(FeedMode mode);
 // and the diagram all write it so).
 std::string powerText(double kilowatts, char decimalSeparator);
 
+// The charging station window's readout of the power the last run left it
+// (art1per1State.chargingPower): "0 кВт" while it is not fed.
+std::string chargingStationText(double chargingPower, char decimalSeparator);
+
 // A line's mark, or nothing when the line is in order.
 std::optional<std::string> lineMarkText(LineMark mark);
 

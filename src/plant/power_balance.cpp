@@ -44,9 +44,21 @@ int sliderMaximum(double topWindSpeed) {
 
 namespace balance_messages {
 
-std::string turbineOverload(int turbine) {
+std::string tripText(const ProtectionTrip& trip) {
+    switch (trip.cause) {
+        case TripCause::TurbineOverload:
+            return turbineOverload(trip.starter);
+        case TripCause::DieselBusUndervoltage:
+            return dieselBusUndervoltage(trip.starter);
+        case TripCause::WindBusUndervoltage:
+            return windBusUndervoltage(trip.starter);
+    }
+    return {};
+}
+
+std::string turbineOverload(int starter) {
     // The first line of КМ1's text ends with a blank, КМ2's does not: both as the program has them.
-    const std::string first = turbine == 1
+    const std::string first = starter == 1
                                   ? "Магнитный пускатель КМ1 отключился защитой от перегрузки ВЭУ "
                                   : "Магнитный пускатель КМ2 отключился защитой от перегрузки ВЭУ";
     return first + "\n\r(вырабатываемая мощность составляет более 150% от номинальной).";
@@ -135,9 +147,13 @@ struct PowerBalance::SliderReading {
     double windSpeed = 0;
 };
 
-PowerBalance::PowerBalance(ProjectState& state, Dialogs& dialogs, BalanceControls& controls,
-                           char decimalSeparator)
-    : state_(state), dialogs_(dialogs), controls_(controls), separator_(decimalSeparator) {
+PowerBalance::PowerBalance(ProjectState& state, WindSliders& sliders, Dialogs& dialogs,
+                           BalanceNotice& notice, char decimalSeparator)
+    : state_(state),
+      dialogs_(dialogs),
+      sliders_(sliders),
+      notice_(notice),
+      separator_(decimalSeparator) {
     Art1per1State& a = state_.art1per1State;
     for (const wiring::GroupWiring& w : wiring::groups()) {
         GroupBlocks& b = blocks(w.group);
@@ -183,13 +199,15 @@ bool PowerBalance::run(BalanceVariant variant, BalanceView& view) {
         run.groupLoads = {&a.line1ConstLoad, &a.line1VarLoad,   &a.line3ConstLoad,
                           &a.line3VarLoad,   &a.line2ConstLoad, &a.line2VarLoad};
     }
+    trips_.clear();
     runSteps(run);
     return true;
 }
 
-void PowerBalance::warn(const std::string& text) {
+void PowerBalance::trip(const ProtectionTrip& event) {
+    trips_.push_back(event);
     ++boxDepth_;
-    dialogs_.warning(text);
+    dialogs_.warning(balance_messages::tripText(event));
     --boxDepth_;
 }
 
@@ -243,6 +261,7 @@ void PowerBalance::setDieselReserve(RunContext& run) {
 // top wind speed being the larger of the two turbines' maxima; the wind speed is the
 // position / 10. The distribution run takes its own slider's position and moves the main
 // slider to it first. The silent run reads no slider: it keeps the last wind speed set.
+// The sliders are the model's; the windows' sliders follow it when told.
 PowerBalance::SliderReading PowerBalance::setSliderRangeAndWindSpeed(RunContext& run) {
     Art1per1State& a = state_.art1per1State;
     DistributionState& ru = state_.Unit15State;
@@ -251,20 +270,25 @@ PowerBalance::SliderReading PowerBalance::setSliderRangeAndWindSpeed(RunContext&
     const WindTurbineState& t2 = state_.Unit13State;
     a.topWindSpeed = t1.maxWindSpeed >= t2.maxWindSpeed ? t1.maxWindSpeed : t2.maxWindSpeed;
     const int maximum = sliderMaximum(a.topWindSpeed);
+    const WindSliders before = sliders_;
+    sliders_.main.setMaximum(maximum);
+    sliders_.distribution.setMaximum(maximum);
+    const auto same = [](const WindSlider& x, const WindSlider& y) {
+        return x.maximum() == y.maximum() && x.position() == y.position();
+    };
+    if (!same(before.main, sliders_.main) || !same(before.distribution, sliders_.distribution)) {
+        notice_.slidersChanged();
+    }
     SliderReading slider;
     if (run.distribution()) {
-        controls_.setDistributionSliderMaximum(maximum);
-        controls_.setMainSliderMaximum(maximum);
-        slider.position = controls_.distributionSliderPosition();
+        slider.position = sliders_.distribution.position();
         // May run the main calculation, complete with its display, before this one goes on.
-        controls_.setMainSliderPosition(slider.position);
+        if (sliders_.main.setPosition(slider.position)) notice_.mainSliderMoved();
         ru.sliderPosition = slider.position;
         ru.windSpeed = slider.position / 10.0;
         slider.windSpeed = ru.windSpeed;
     } else {
-        controls_.setMainSliderMaximum(maximum);
-        controls_.setDistributionSliderMaximum(maximum);
-        slider.position = controls_.mainSliderPosition();
+        slider.position = sliders_.main.position();
         ru.sliderPosition = slider.position;
         a.windSpeed = slider.position / 10.0;
         slider.windSpeed = a.windSpeed;
@@ -297,26 +321,26 @@ void PowerBalance::computeTurbineOutputs(double windSpeed) {
 // manual control; at exactly 1,5 times there is no trip.
 void PowerBalance::tripOverloadedTurbines() {
     Art1per1State& a = state_.art1per1State;
-    struct Trip {
+    struct Turbine {
         double& power;
         int& tripped;
         const WindTurbineState& turbine;
-        CellState& cell;
-        int number;
-    } trips[] = {
-        {a.turbine1Power, a.turbine1Tripped, state_.Unit12State,
-         wiring::roleCell(state_, wiring::CellRole::Turbine1), 1},
-        {a.turbine2Power, a.turbine2Tripped, state_.Unit13State,
-         wiring::roleCell(state_, wiring::CellRole::Turbine2), 2},
+        wiring::CellRole role;
+    } turbines[] = {
+        {a.turbine1Power, a.turbine1Tripped, state_.Unit12State, wiring::CellRole::Turbine1},
+        {a.turbine2Power, a.turbine2Tripped, state_.Unit13State, wiring::CellRole::Turbine2},
     };
-    for (Trip& t : trips) {
+    for (Turbine& t : turbines) {
         if (kOverloadFactor * t.turbine.ratedPower >= t.power) {
             t.tripped = 0;
         } else {
+            CellState& cell = wiring::roleCell(state_, t.role);
             t.tripped = 1;
             t.power = 0;
-            t.cell.starterOn = false;
-            if (t.cell.manualControl) warn(balance_messages::turbineOverload(t.number));
+            cell.starterOn = false;
+            if (cell.manualControl) {
+                trip({wiring::cellOf(t.role).mainSide.starter, TripCause::TurbineOverload});
+            }
         }
     }
 }
@@ -472,8 +496,8 @@ bool PowerBalance::turnToDiesel(GroupRun& g) {
         return true;
     }
     if (*b.windSide.manualPath) {
-        tripStarter(g, *b.windSide.starter,
-                    balance_messages::windBusUndervoltage(b.windSide.starterNumber));
+        tripStarter(g, *b.windSide.starter, b.windSide.starterNumber,
+                    TripCause::WindBusUndervoltage);
     }
     if (!b.dieselPathClosed()) return false;
     if (reserve >= g.load) {
@@ -481,8 +505,8 @@ bool PowerBalance::turnToDiesel(GroupRun& g) {
         return true;
     }
     state_.art1per1State.feedMode = FeedMode::NotFed;
-    tripStarter(g, *b.dieselSide.starter,
-                balance_messages::dieselBusUndervoltage(b.dieselSide.starterNumber));
+    tripStarter(g, *b.dieselSide.starter, b.dieselSide.starterNumber,
+                TripCause::DieselBusUndervoltage);
     return false;
 }
 
@@ -529,11 +553,11 @@ void PowerBalance::acceptGroup(GroupRun& g) {
 
 // A trip under manual control: the starter drops out, the circuit carries nothing, and the
 // warning box names the starter.
-void PowerBalance::tripStarter(GroupRun& g, bool& starter, const std::string& text) {
+void PowerBalance::tripStarter(GroupRun& g, bool& starter, int starterNumber, TripCause cause) {
     starter = false;
     g.blocks.circuit->liveCurrent = 0;
     g.blocks.circuit->curveColour = FeedMode::NotFed;
-    warn(text);
+    trip({starterNumber, cause});
 }
 
 // Not fed: under automatic control the cell's starters are switched off; under manual control
@@ -573,10 +597,10 @@ void PowerBalance::switchDieselSetStarter() {
 // ---------------------------------------------------------------- after the groups
 
 // Charging station: it takes whatever wind power is left, chargingPower = windPower, rounded to
-// three decimals when positive (fed), with no switch or starter consulted. Its window's readout
-// is written by every variant, fed or not ("0 кВт"): a run that left it alone kept the power of
-// an earlier run on screen after the wind had gone. The distribution run also switches КМ11 by
-// it under automatic control.
+// three decimals when positive (fed), with no switch or starter consulted. Every variant tells
+// its window, fed or not ("0 кВт"): a run that left it alone kept the power of an earlier run
+// on screen after the wind had gone. The distribution run also switches КМ11 by it under
+// automatic control.
 void PowerBalance::feedChargingStation(RunContext& run) {
     Art1per1State& a = state_.art1per1State;
     a.chargingPower = a.windPower;
@@ -585,12 +609,7 @@ void PowerBalance::feedChargingStation(RunContext& run) {
     if (fed && std::isfinite(a.chargingPower * 1000.0)) {
         a.chargingPower = roundHalfEven(a.chargingPower * 1000.0) / 1000.0;
     }
-    // The silent run writes it ten times a second, mostly the same figure: the text is made
-    // again only when the figure changes.
-    const std::string& readout = chargingReadout_.get({a.chargingPower, fed ? 1.0 : 0.0}, [&] {
-        return fed ? formatGeneral(a.chargingPower, separator_) + " кВт" : std::string("0 кВт");
-    });
-    controls_.setChargingStationReadout(readout);
+    notice_.chargingPowerChanged();
     CellState& chargingCell = wiring::roleCell(state_, wiring::CellRole::Charging);
     if (run.distribution() && chargingCell.autoControl) chargingCell.starterOn = fed;
     run.view.showChargingStation(fed, a.chargingPower);

@@ -8,10 +8,12 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/dialogs.h"
 #include "plant/last_result.h"
 #include "plant/project_state.h"
+#include "plant/wind_sliders.h"
 #include "plant/wiring.h"
 
 namespace zaryanka {
@@ -54,30 +56,43 @@ public:
     virtual void showChargingStation(bool /*fed*/, double /*chargingPower*/) {}
 };
 
-// The controls outside the view that the calculation reads or sets: the two wind-speed
-// sliders and the charging station window's power readout.
-class BalanceControls {
+// What the engine tells beyond a run's view: the sliders it set in the model and the charging
+// power every run leaves, so that the windows showing them follow. Every call has a default
+// that does nothing.
+class BalanceNotice {
 public:
-    virtual ~BalanceControls() = default;
-    virtual int mainSliderPosition() const = 0;
-    virtual int distributionSliderPosition() const = 0;
-    // Setting a maximum keeps the position within range without running any calculation.
-    virtual void setMainSliderMaximum(int maximum) = 0;
-    virtual void setDistributionSliderMaximum(int maximum) = 0;
-    // Moving the main slider runs the main calculation when the position changes.
-    virtual void setMainSliderPosition(int position) = 0;
-    virtual void setChargingStationReadout(const std::string& text) = 0;
+    virtual ~BalanceNotice() = default;
+    // A slider's maximum changed, and with it maybe the position it pulled back (no move).
+    virtual void slidersChanged() {}
+    // The engine moved the main slider in the model: what a move of it by hand brings comes
+    // now, the main calculation complete with its display, before the engine's run goes on.
+    virtual void mainSliderMoved() {}
+    // The run's charging power is in the state (art1per1State.chargingPower).
+    virtual void chargingPowerChanged() {}
+};
+
+// A protection trip of a run: which starter dropped out and why.
+enum class TripCause {
+    TurbineOverload,        // КМ1, КМ2: the turbine gives more than 150 % of its rated power
+    DieselBusUndervoltage,  // a diesel-side starter: the load is too large for the diesel bus
+    WindBusUndervoltage,    // a wind-side starter: the load is too large for the wind bus
+};
+struct ProtectionTrip {
+    int starter = 0;  // КМ..
+    TripCause cause = TripCause::TurbineOverload;
+    bool operator==(const ProtectionTrip&) const = default;
 };
 
 // Both sliders' maximum, tenths of m/s, for the larger of the turbines' maximum working wind
 // speeds: Round(topWindSpeed + 2) · 10, held between 0 and a ceiling.
 int sliderMaximum(double topWindSpeed);
 
-// The texts of the protection trips.
+// The texts of the protection trips' warning boxes.
 namespace balance_messages {
-std::string turbineOverload(int turbine);        // КМ1, КМ2
-std::string dieselBusUndervoltage(int starter);  // the diesel-side starters
-std::string windBusUndervoltage(int starter);    // the wind-side starters
+std::string tripText(const ProtectionTrip& trip);  // the box of a trip, by its cause
+std::string turbineOverload(int starter);          // КМ1, КМ2
+std::string dieselBusUndervoltage(int starter);    // the diesel-side starters
+std::string windBusUndervoltage(int starter);      // the wind-side starters
 }  // namespace balance_messages
 
 // What the wind formula gives one turbine at a wind speed, before its cell has a say: the
@@ -101,7 +116,8 @@ double lineCurrent(double loadKw, double cosPhi);
 
 class PowerBalance {
 public:
-    PowerBalance(ProjectState& state, Dialogs& dialogs, BalanceControls& controls,
+    // sliders: the model's two wind-speed sliders, which the non-silent runs range and read.
+    PowerBalance(ProjectState& state, WindSliders& sliders, Dialogs& dialogs, BalanceNotice& notice,
                  char decimalSeparator);
 
     // One run of all steps. A run asked for while an earlier one waits on a warning box is
@@ -110,6 +126,9 @@ public:
     bool run(BalanceVariant variant, BalanceView& view);
 
     bool waitingOnBox() const { return boxDepth_ > 0; }
+    // The trips of the last run in the order their boxes came, with those of a main run it
+    // started by moving the main slider. A skipped run leaves the list as it was.
+    const std::vector<ProtectionTrip>& lastTrips() const { return trips_; }
     char decimalSeparator() const { return separator_; }
 
 private:
@@ -179,23 +198,25 @@ private:
     void takeDiesel(GroupRun& g);
     void feed(GroupRun& g, FeedMode mode, double current);
     void acceptGroup(GroupRun& g);
-    void tripStarter(GroupRun& g, bool& starter, const std::string& text);
+    void tripStarter(GroupRun& g, bool& starter, int starterNumber, TripCause cause);
     void leaveUnfed(GroupRun& g);
     void endGroup(GroupRun& g);
     void switchDieselSetStarter();
 
     static double current(GroupBlocks& b, double load, double cosPhi);
-    void warn(const std::string& text);
+    // Records a trip and raises its box.
+    void trip(const ProtectionTrip& event);
 
     ProjectState& state_;
     Dialogs& dialogs_;
-    BalanceControls& controls_;
+    WindSliders& sliders_;
+    BalanceNotice& notice_;
     char separator_;
     int boxDepth_ = 0;
     std::array<GroupBlocks, 6> blocks_;
     // Turbines 1 and 2 of (power coefficient, swept area, start wind, wind).
     std::array<LastResult<TurbineFormula, 4>, 2> turbineFormulas_;
-    LastResult<std::string, 2> chargingReadout_;  // the window's text of (power, fed)
+    std::vector<ProtectionTrip> trips_;
 };
 
 }  // namespace zaryanka

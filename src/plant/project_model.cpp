@@ -64,7 +64,7 @@ FuseSelection& ProjectModel::fuse(std::string_view window) {
 design::Inputs ProjectModel::inputs() const {
     design::Inputs p = entries_;
     p.exampleLoaded = state_.art1per1State.exampleLoaded == 1;
-    p.sliderPosition = mainSlider_;
+    p.sliderPosition = sliders_.main.position();
     p.assignment = assignment_;
     p.turbines[0].chosen = !state_.Unit12State.notSelected;
     p.turbines[1].chosen = !state_.Unit13State.notSelected;

@@ -21,6 +21,7 @@
 #include "plant/project_state.h"
 #include "plant/protection/fuse_selection.h"
 #include "plant/protection/line_design.h"
+#include "plant/wind_sliders.h"
 
 namespace zaryanka {
 
@@ -61,13 +62,21 @@ public:
     void setAssignment(std::string assignment) { assignment_ = std::move(assignment); }
     const std::string& assignment() const { return assignment_; }
 
-    // The schematic's wind-speed slider, tenths of m/s.
-    int mainSliderPosition() const { return mainSlider_; }
-    void setMainSliderPosition(int position) { mainSlider_ = position; }
-    // The end of its range, which the balance sets from the turbines at each run that reads
-    // the slider: 0 until the first such run.
-    int mainSliderMaximum() const { return mainSliderMaximum_; }
-    void setMainSliderMaximum(int maximum) { mainSliderMaximum_ = maximum; }
+    // The two wind-speed sliders, tenths of m/s: the schematic's (main) and the distribution
+    // device window's. A position is held within 0 … the maximum, as a slider holds it; a
+    // setter says whether the slider moved. The engine sets the maxima through sliders().
+    int mainSliderPosition() const { return sliders_.main.position(); }
+    int mainSliderMaximum() const { return sliders_.main.maximum(); }
+    bool setMainSliderPosition(int position) { return sliders_.main.setPosition(position); }
+    int distributionSliderPosition() const { return sliders_.distribution.position(); }
+    int distributionSliderMaximum() const { return sliders_.distribution.maximum(); }
+    bool setDistributionSliderPosition(int position) {
+        return sliders_.distribution.setPosition(position);
+    }
+    // Both, for the engine that ranges and reads them (WindSlider::setMaximum pulls a
+    // position back as a slider's range does).
+    WindSliders& sliders() { return sliders_; }
+    const WindSliders& sliders() const { return sliders_; }
 
     // ------------------------------------------------------------ each family's rules
 
@@ -101,8 +110,7 @@ private:
     // state when the inputs are asked for.
     design::Inputs entries_;
     std::string assignment_;
-    int mainSlider_ = 0;
-    int mainSliderMaximum_ = 0;
+    WindSliders sliders_;
 
     std::array<TurbineFields, 2> turbineFields_;
     std::array<std::unique_ptr<TurbineForm>, 2> turbines_;

@@ -19,17 +19,6 @@ public:
     std::vector<std::string> texts;
 };
 
-// The silent variant reads no slider and writes no readout; nothing here is ever called.
-class NoControls : public BalanceControls {
-public:
-    int mainSliderPosition() const override { return 0; }
-    int distributionSliderPosition() const override { return 0; }
-    void setMainSliderMaximum(int) override {}
-    void setDistributionSliderMaximum(int) override {}
-    void setMainSliderPosition(int) override {}
-    void setChargingStationReadout(const std::string&) override {}
-};
-
 std::size_t slot(Group g) {
     return static_cast<std::size_t>(g) - 1;
 }
@@ -88,8 +77,10 @@ WindSweep sweepWindRange(const ProjectState& project, int sliderMaximum) {
     sweep.maximumPosition = std::max(0, sliderMaximum);
     ProjectState copy = project;
     KeptBoxes boxes;
-    NoControls controls;
-    PowerBalance balance(copy, boxes, controls, ',');
+    // The silent variant reads no slider, and no window follows the copy.
+    WindSliders noSliders;
+    BalanceNotice nobody;
+    PowerBalance balance(copy, noSliders, boxes, nobody, ',');
     BalanceView nothing;
     Art1per1State& a = copy.art1per1State;
     std::array<int, 2> wasTripped{0, 0};

@@ -12,6 +12,7 @@
 #include "common/dialogs.h"
 #include "common/number_text.h"
 #include "plant/control_mode.h"
+#include "plant/display_rules.h"
 #include "plant/generation/diesel_form.h"
 #include "plant/generation/turbine_form.h"
 #include "plant/power_balance.h"
@@ -37,29 +38,14 @@ public:
     std::string chooseProjectFile(FileDialogKind, const std::string&) override { return {}; }
 };
 
-// The sliders as plain numbers; a move of the main slider runs the main calculation, as the
-// slider's change handler does.
-class Sliders : public BalanceControls {
+// The engine's move of the main slider runs the main calculation, as the slider's change
+// handler does.
+class Sliders : public BalanceNotice {
 public:
-    int mainSliderPosition() const override { return main; }
-    int distributionSliderPosition() const override { return distribution; }
-    void setMainSliderMaximum(int maximum) override {
-        mainMaximum = maximum;
-        main = std::min(main, maximum);
-    }
-    void setDistributionSliderMaximum(int maximum) override {
-        distribution = std::min(distribution, maximum);
-    }
-    void setMainSliderPosition(int position) override {
-        position = std::clamp(position, 0, mainMaximum);
-        if (position == main) return;
-        main = position;
+    void mainSliderMoved() override {
         if (balance != nullptr && view != nullptr) balance->run(BalanceVariant::Main, *view);
     }
-    void setChargingStationReadout(const std::string& text) override { chargingReadout = text; }
 
-    int main = 0, mainMaximum = 0, distribution = 0;
-    std::string chargingReadout;
     PowerBalance* balance = nullptr;
     BalanceView* view = nullptr;
 };
@@ -166,7 +152,7 @@ public:
         : sep_(separator),
           model_(dialogs_, separator),
           state_(model_.state()),
-          balance_(state_, dialogs_, sliders_, separator),
+          balance_(state_, model_.sliders(), dialogs_, sliders_, separator),
           view_(state_, separator),
           workshop_(model_.equipment(0)),
           garage_(model_.equipment(1)),
@@ -191,7 +177,9 @@ public:
         // The slider's range follows the turbines chosen above; then the slider goes to where
         // the file left it, and that move runs the balance again, as in the program (a trip
         // there under manual control stays).
-        sliders_.setMainSliderPosition(p.sliderPosition);
+        if (model_.sliders().main.setPosition(p.sliderPosition)) {
+            balance_.run(BalanceVariant::Main, view_);
+        }
     }
 
     WindReport at(double windSpeed) {
@@ -199,13 +187,17 @@ public:
         // The slider runs to two m/s past the faster turbine's top speed (to 2 m/s with no
         // turbine chosen); a speed past its end is said to be so, not shown at the end.
         const double position = std::round(windSpeed * 10);
-        if (position > sliders_.mainMaximum) {
+        const WindSlider& slider = model_.sliders().main;
+        if (position > slider.maximum()) {
             r.windSpeed = formatGeneral(windSpeed, sep_) + " м/сек";
             r.outOfRange = "вне шкалы движка проекта (от 0 до " +
-                           formatGeneral(sliders_.mainMaximum / 10.0, sep_) + " м/сек)";
+                           formatGeneral(slider.maximum() / 10.0, sep_) + " м/сек)";
             return r;
         }
-        sliders_.setMainSliderPosition(static_cast<int>(position));
+        // A move runs the calculation, as the slider's handler does; the check runs it again.
+        if (model_.sliders().main.setPosition(static_cast<int>(position))) {
+            balance_.run(BalanceVariant::Main, view_);
+        }
         balance_.run(BalanceVariant::Main, view_);
         r.windSpeed = formatGeneral(state_.art1per1State.windSpeed, sep_) + " м/сек";
         for (const wiring::GroupWiring& g : wiring::groups()) {
@@ -218,7 +210,7 @@ public:
         for (const wiring::GroupWiring& g : wiring::groups()) {
             r.totalLoad += groupLoad(state_.art1per1State, g.group);
         }
-        r.chargingPower = sliders_.chargingReadout;
+        r.chargingPower = chargingStationText(state_.art1per1State.chargingPower, sep_);
         return r;
     }
 
@@ -309,7 +301,8 @@ public:
     }
 
     YearFigures year(const WeibullWind& site) const {
-        return yearFigures(sweepWindRange(state_, sliders_.mainMaximum), site, std::nullopt);
+        return yearFigures(sweepWindRange(state_, model_.sliders().main.maximum()), site,
+                           std::nullopt);
     }
     const ProjectState& state() const { return state_; }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "plant/pending_recalcs.h"
+#include "plant/project_model.h"
 #include "plant/project_state.h"
 
 namespace zaryanka {
@@ -74,9 +76,12 @@ void TForm15::createControls() {
     // Named for screen readers: the nearest caption on the plan belongs to a consumer.
     TrackBar1->setAccessibleName(QStringLiteral("Скорость ветра"));
     TrackBar1->setGeometry(56, 540, 657, 20);
-    TrackBar1->setRange(0, 0);
+    showWindSlider();
     TrackBar1->setTickPosition(QSlider::NoTicks);
-    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
+        app().model().setDistributionSliderPosition(position);
+        TrackBar1Change();
+    });
 
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -124,6 +129,12 @@ QLabel* TForm15::label(std::string_view name) const {
 
 void TForm15::TrackBar1Change() {
     app().runDistributionBalance();
+}
+
+void TForm15::showWindSlider() {
+    const QSignalBlocker quiet(TrackBar1);
+    TrackBar1->setRange(0, app().model().distributionSliderMaximum());
+    TrackBar1->setValue(app().model().distributionSliderPosition());
 }
 
 void TForm15::Button1Click() {

@@ -33,6 +33,9 @@ public:
     QTimer* Timer1 = nullptr;        // the real-time refresh, 5000 ms
 
     void TrackBar1Change();
+    // The slider shows the model's distribution slider, its range and position; that is no
+    // move.
+    void showWindSlider();
     void Button1Click();
     void Timer1Timer();
 

@@ -160,7 +160,7 @@ void AbsurdEntriesTest::everyReadoutStaysFinite() {
                 plant.setManualControl(manual);
                 plant.setRealMode(realMode);
                 plant.run(0);  // sets the slider's range
-                const int top = plant.slider().mainMaximum;
+                const int top = plant.slider().main.maximum();
                 for (int position : {0, 60, 130, top / 2, top}) {
                     for (BalanceVariant v : {BalanceVariant::Main, BalanceVariant::Distribution,
                                              BalanceVariant::Silent}) {
@@ -202,11 +202,11 @@ void AbsurdEntriesTest::sliderRangeStaysUsable() {
     }
     plant.closeGenerationWindows();
     plant.run(0);
-    QCOMPARE(plant.slider().mainMaximum, maximum);
-    QCOMPARE(plant.slider().distributionMaximum, maximum);
+    QCOMPARE(plant.slider().main.maximum(), maximum);
+    QCOMPARE(plant.slider().distribution.maximum(), maximum);
     // The slider moves over its whole range, and the balance follows it.
     plant.run(maximum);
-    QCOMPARE(plant.slider().mainPosition, maximum);
+    QCOMPARE(plant.slider().main.position(), maximum);
     QCOMPARE(plant.state().art1per1State.windSpeed, maximum / 10.0);
     const std::vector<std::string> problems = plant.problems();
     QVERIFY2(problems.empty(), firstOf(problems).c_str());

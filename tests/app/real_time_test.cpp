@@ -77,7 +77,7 @@ TEST(RealTimeToggle, StoppingWithAllDivisorsFourRestoresTheFullLoads) {
     ProjectState state;
     RecordingDialogs dialogs;
     SimulatedControls controls;
-    PowerBalance balance(state, dialogs, controls, ',');
+    PowerBalance balance(state, controls.sliders, dialogs, controls, ',');
     BalanceView nothing;
     state.Unit4State.constLoad = 10;
     state.Unit7State.varLoad = 6;

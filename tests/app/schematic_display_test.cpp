@@ -101,8 +101,7 @@ protected:
         state.Unit4State.constLoad = 17.28;
         state.Unit5State.constLoad = 24.05;
         state.Unit7State.constLoad = 5;
-        slider.mainPosition = 120;  // 12 m/s
-        slider.mainMaximum = 270;
+        slider.placeMain(120);  // 12 m/s
     }
     void run() { balance.run(BalanceVariant::Main, display); }
 
@@ -121,7 +120,7 @@ protected:
     RecordedControls controls;
     RecordingDialogs dialogs;
     SimulatedControls slider;
-    PowerBalance balance{state, dialogs, slider, ','};
+    PowerBalance balance{state, slider.sliders, dialogs, slider, ','};
     SchematicDisplay display;
 };
 

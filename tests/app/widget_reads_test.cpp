@@ -39,24 +39,15 @@ struct Allowed {
     const char* reason;
 };
 const Allowed kAllowed[] = {
-    {"app/application.cpp", "mainSlider()->value()",
-     "the engine's slider controls: the engine is to take its positions from the model"},
-    {"app/application.cpp", "distributionSlider()->value()",
-     "the engine's slider controls: the engine is to take its positions from the model"},
-    {"app/application.cpp", "app_.windows().Form11->Label7",
-     "the engine's charging readout: the charging window is to form it from the state"},
     {"app/project_loader.cpp", "window.ComboBox1->currentIndex()",
      "opening a file types it into the windows; to become a model operation"},
     {"app/project_loader.cpp", "diesel.ComboBox1->currentIndex()",
      "opening a file types it into the windows; to become a model operation"},
-    {"app/project_loader.cpp", "w.Form1->Button4->text()",
-     "the example's caption used as a flag; the state has exampleLoaded"},
     {"app/project_loader.cpp", "box->text()",
-     "the readers of the boxes left from before the model, now unused"},
+     "opening a file types it into the windows: a turbine field already showing the file's "
+     "text still runs its handling"},
     {"app/project_loader.cpp", "list->currentIndex()",
      "opening a file picks its entries in the windows' lists; to become a model operation"},
-    {"app/schematic_window.cpp", "application_.windows().Form15->TrackBar1->value()",
-     "the main slider follows the distribution slider; both positions are to be the model's"},
     {"switchgear/cell_controls_widget.cpp", "window->labelNamed(m.label)",
      "the cells push their marks into other windows; those are to draw them from the state"},
     {"switchgear/cell_controls_widget.cpp", "window->labelNamed(label)",

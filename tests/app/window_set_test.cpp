@@ -13,10 +13,13 @@
 #include "common/form_window.h"
 #include "consumers/charging_window.h"
 #include "consumers/equipment_window.h"
+#include "plant/display_rules.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 #include "support/recording_dialogs.h"
+#include "support/sample_plant.h"
 #include "support/test_app.h"
+#include "switchgear/distribution_window.h"
 #include "switchgear/dual_cell_window.h"
 
 using namespace zaryanka;
@@ -30,6 +33,7 @@ private slots:
     void onlyTheMainWindowIsShownAtStart();
     void startCreatesTheOtherWindowsBetweenEventsAfterTheFirstPaint();
     void askingForAWindowBeforeItExistsCreatesItAtOnce();
+    void windowsMadeAfterARunShowItsSlidersAndChargingPower();
     void closingAWindowHidesItAndSetsItsFlag();
     void closingSwitchgearWindowsSetsTheirFlags();
     void closingTheMainWindowEndsTheRunWhileOthersAreOpen();
@@ -139,9 +143,13 @@ void WindowSetTest::startCreatesTheOtherWindowsBetweenEventsAfterTheFirstPaint()
     // Created in slices, the windows still give the baseline of the unsaved changes: a change
     // after that is one, so closing asks.
     QVERIFY(!app.projectFiles().hasUnsavedChanges());
+    // A run gives the slider its range (2 m/s with no turbine chosen); a move within it is a
+    // change.
+    app.runMainBalance();
+    QVERIFY(!app.projectFiles().hasUnsavedChanges());
     QSlider* slider = app.windows().Form1->TrackBar1;
-    slider->setRange(0, 270);
-    slider->setValue(120);
+    QCOMPARE(slider->maximum(), 20);
+    slider->setValue(12);
     QVERIFY2(app.projectFiles().hasUnsavedChanges(), "a slider move after the slices");
     QCOMPARE(answered, 5);
     QVERIFY2(answeredBeforeAll >= 4, "events waited until every window was created");
@@ -166,6 +174,31 @@ void WindowSetTest::askingForAWindowBeforeItExistsCreatesItAtOnce() {
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
     QCOMPARE(app.windows().all().size(), std::size(kWindows));
     QCOMPARE(app.window("Form8"), last);
+}
+
+void WindowSetTest::windowsMadeAfterARunShowItsSlidersAndChargingPower() {
+    Application app(std::make_unique<RecordingDialogs>(), ',');
+    app.createAndShowMainWindowFirst();
+    testing::configureExamplePlant(app.state());
+    QSlider* slider = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("TForm1")) {
+            slider = w->findChild<QSlider*>(QStringLiteral("TrackBar1"));
+        }
+    }
+    QVERIFY(slider != nullptr);
+    app.runMainBalance();  // the range of the example's turbines
+    QCOMPARE(slider->maximum(), 270);
+    slider->setValue(120);
+    QVERIFY2(!app.allWindowsCreated(), "a run makes no window");
+    const double power = app.state().art1per1State.chargingPower;
+    QVERIFY(power > 0);
+    // Made now, the windows show what they would have shown had they been there all along.
+    TForm15* ru = app.windows().Form15;
+    QCOMPARE(ru->TrackBar1->maximum(), 270);
+    QCOMPARE(ru->TrackBar1->value(), app.model().distributionSliderPosition());
+    QCOMPARE(app.windows().Form11->Label7->text(),
+             QString::fromStdString(chargingStationText(power, ',')));
 }
 
 void WindowSetTest::closingAWindowHidesItAndSetsItsFlag() {

@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whatever was entered: the windows closed and the slider at its ends and between.
     plant.closeGenerationWindows();
     plant.run(0);
-    const int top = plant.slider().mainMaximum;
+    const int top = plant.slider().main.maximum();
     for (int position : {60, 130, top / 2, top}) {
         for (BalanceVariant v : kVariants) {
             plant.run(position, v);

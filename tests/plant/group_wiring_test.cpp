@@ -170,8 +170,7 @@ public:
 
 class GroupWiring : public ::testing::TestWithParam<GroupCase> {
 protected:
-    GroupWiring() : balance(s, dialogs, controls, ',') {
-        controls.mainMaximum = 1000;
+    GroupWiring() : balance(s, controls.sliders, dialogs, controls, ',') {
         for (LineState* l : {&s.liniay1State, &s.liniay2State, &s.liniay3State}) {
             l->constCircuit.circuitStatus = CircuitStatus::On;
             l->varCircuit.circuitStatus = CircuitStatus::On;
@@ -185,7 +184,7 @@ protected:
         s.Unit14State.notSelected = false;
     }
     void run(int position = 0) {
-        controls.mainPosition = position;
+        controls.placeMain(position);
         balance.run(BalanceVariant::Main, view);
     }
     // Every starter of the two-source and wind-only cells, by КМ number.

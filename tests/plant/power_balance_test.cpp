@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/number_text.h"
+#include "plant/display_rules.h"
 #include "plant/power_balance.h"
 #include "support/example_balance.h"
 #include "support/recording_dialogs.h"
@@ -54,7 +55,7 @@ public:
 
 class Balance : public ::testing::Test {
 protected:
-    Balance() : balance(s, dialogs, controls, ',') {
+    Balance() : balance(s, controls.sliders, dialogs, controls, ',') {
         controls.balance = &balance;
         controls.mainView = &view;
     }
@@ -74,8 +75,7 @@ protected:
     }
     // Runs the main calculation at a wind speed in tenths of m/s.
     void runAt(int position, BalanceVariant variant = BalanceVariant::Main) {
-        controls.mainMaximum = 1000;
-        controls.mainPosition = position;
+        controls.placeMain(position);
         view.lines.clear();
         balance.run(variant, view);
     }
@@ -86,6 +86,10 @@ protected:
     static void manual(CellState& c) {
         c.autoControl = false;
         c.manualControl = true;
+    }
+    // The charging station window's readout of what the last run left.
+    std::string chargingText() const {
+        return chargingStationText(s.art1per1State.chargingPower, ',');
     }
     double windowCurrent(double kw, double cosPhi = 1) const {
         return kw * 1000 / (std::sqrt(3.0) * cosPhi * 380);
@@ -125,7 +129,7 @@ TEST_F(Balance, ExampleTurbineGivesTheWorkedFigures) {
     runAt(120);
     EXPECT_DOUBLE_EQ(s.art1per1State.turbine1Power, 141.3);
     EXPECT_DOUBLE_EQ(s.art1per1State.windPower, 282.6);
-    EXPECT_EQ(controls.mainMaximum, 270);
+    EXPECT_EQ(controls.sliders.main.maximum(), 270);
     runAt(139);
     EXPECT_DOUBLE_EQ(s.art1per1State.turbine2Power, 222.7);
     EXPECT_EQ(s.art1per1State.turbine2Tripped, 0);
@@ -200,15 +204,15 @@ TEST_F(Balance, OverloadUnderManualControlShowsTheTurbineText) {
 
 TEST_F(Balance, SliderMaximumFollowsTheLargerMaximumWindSpeed) {
     runAt(0);
-    EXPECT_EQ(controls.mainMaximum, 20);
-    EXPECT_EQ(controls.distributionMaximum, 20);
+    EXPECT_EQ(controls.sliders.main.maximum(), 20);
+    EXPECT_EQ(controls.sliders.distribution.maximum(), 20);
     s.Unit13State.maxWindSpeed = 24;
     s.Unit12State.maxWindSpeed = 12;
     runAt(0);
-    EXPECT_EQ(controls.mainMaximum, 260);
+    EXPECT_EQ(controls.sliders.main.maximum(), 260);
     s.Unit12State.maxWindSpeed = 24.5;  // Round(26.5) = 26, halves to even
     runAt(0);
-    EXPECT_EQ(controls.mainMaximum, 260);
+    EXPECT_EQ(controls.sliders.main.maximum(), 260);
 }
 
 // ---------------------------------------------------------------- groups
@@ -353,9 +357,9 @@ TEST_F(Balance, NoLoadLeavesTheWholeWindToTheChargingStation) {
     runAt(125);  // 2 × 13.7 kW
     for (int g = 1; g <= 6; ++g) EXPECT_EQ(view.ended[g], FeedMode::NotFed) << g;
     EXPECT_DOUBLE_EQ(s.art1per1State.chargingPower, s.art1per1State.turbine1Power * 2);
-    EXPECT_EQ(controls.chargingReadout, formatGeneral(s.art1per1State.chargingPower, ',') + " кВт");
+    EXPECT_EQ(chargingText(), formatGeneral(s.art1per1State.chargingPower, ',') + " кВт");
     runAt(0);
-    EXPECT_EQ(controls.chargingReadout, "0 кВт");
+    EXPECT_EQ(chargingText(), "0 кВт");
 }
 
 TEST_F(Balance, GroupLoadsFollowInputSwitchesAndCircuitStatus) {
@@ -520,6 +524,64 @@ TEST_F(Balance, ManualGroupSixTripsItsStarterWhenTheWindIsShort) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Every box of a trip has its event: the starter and the cause, in the order of the boxes, and
+// the box's text is the event's.
+TEST_F(Balance, TripsAreKeptAsEventsInTheOrderOfTheirBoxes) {
+    smallTurbine(s.Unit12State);  // 12,3 kW of wind at 12 m/s
+    exampleTurbine(s.Unit13State, 10);
+    manual(s.Unit21State);
+    s.Unit21State.starterOn = true;  // turbine 2 overloaded under manual control: КМ2
+    diesel(10);
+    s.Unit6State.constLoad = 50;  // group 1, more than the wind and the diesel
+    manual(s.Unit10State);
+    s.Unit10State.windStarterOn = s.Unit10State.dieselStarterOn = true;
+    std::vector<std::size_t> keptWhileOpen;
+    dialogs.onShow = [&](const RecordedMessage&) {
+        EXPECT_FALSE(balance.run(BalanceVariant::Silent, view));
+        keptWhileOpen.push_back(balance.lastTrips().size());
+    };
+    runAt(120);
+    const std::vector<ProtectionTrip> expected{{2, TripCause::TurbineOverload},
+                                               {5, TripCause::WindBusUndervoltage},
+                                               {4, TripCause::DieselBusUndervoltage}};
+    EXPECT_EQ(balance.lastTrips(), expected);
+    ASSERT_EQ(dialogs.messages.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(dialogs.messages[i].text, balance_messages::tripText(expected[i])) << i;
+    }
+    EXPECT_EQ(keptWhileOpen, (std::vector<std::size_t>{1, 2, 3}))
+        << "a run skipped while a box is open leaves the events as they are";
+
+    dialogs.onShow = nullptr;
+    dialogs.clear();
+    runAt(120);  // the starters stay off: nothing trips again
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(balance.lastTrips().empty()) << "a run keeps only its own trips";
+}
+
+TEST_F(Balance, TripTextsNameTheStarterOfTheirCause) {
+    const struct {
+        ProtectionTrip trip;
+        const char* text;
+    } cases[] = {
+        {{1, TripCause::TurbineOverload},
+         "Магнитный пускатель КМ1 отключился защитой от перегрузки ВЭУ \n\r"
+         "(вырабатываемая мощность составляет более 150% от номинальной)."},
+        {{2, TripCause::TurbineOverload},
+         "Магнитный пускатель КМ2 отключился защитой от перегрузки ВЭУ\n\r"
+         "(вырабатываемая мощность составляет более 150% от номинальной)."},
+        {{16, TripCause::DieselBusUndervoltage},
+         "Магнитный пускатель КМ16 отключился защитой от снижения \n\r"
+         "напряжения на шинах(большая нагрузка на шинах ДЭГ)."},
+        {{10, TripCause::WindBusUndervoltage},
+         "Магнитный пускатель КМ10 отключился защитой от снижения \n\r"
+         "напряжения на шинах(большая нагрузка на шинах ВЭУ)."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(balance_messages::tripText(c.trip), c.text) << "КМ" << c.trip.starter;
+    }
+}
+
 // ---------------------------------------------------------------- reserve equal to the load
 
 // Ratings and loads are whole kilowatts, so a diesel set exactly as large as a group's load
@@ -598,15 +660,13 @@ TEST_F(Balance, DistributionRunKeepsItsOwnGroupLoadsAndReserve) {
     s.Unit4State.constLoad = 20;
     s.Unit7State.varLoad = 3;
     s.Unit3State.streetLightingLoad = 2;
-    controls.mainMaximum = 1000;
-    controls.mainPosition = 0;
     runAt(0);
     ASSERT_EQ(s.art1per1State.line1ConstLoad, 20);
     s.art1per1State.line1ConstLoad = 777;  // must stay as it is
     s.art1per1State.dieselReserve = 888;
     s.Unit4State.constLoad = 25;
 
-    controls.distributionPosition = 120;
+    controls.placeDistribution(120);
     view.lines.clear();
     controls.mainView = nullptr;  // the nested main run is not what this test looks at
     balance.run(BalanceVariant::Distribution, view);
@@ -617,7 +677,7 @@ TEST_F(Balance, DistributionRunKeepsItsOwnGroupLoadsAndReserve) {
     EXPECT_EQ(ru.sliderPosition, 120);
     EXPECT_EQ(ru.windSpeed, 12);
     EXPECT_EQ(s.art1per1State.line2VarLoad, 2) << "line 2 stays in the main block";
-    EXPECT_EQ(controls.mainPosition, 120) << "the main slider follows";
+    EXPECT_EQ(controls.sliders.main.position(), 120) << "the main slider follows";
     EXPECT_EQ(s.art1per1State.windSpeed, 12) << "written by the nested main run";
     EXPECT_EQ(view.ended[1], FeedMode::Diesel);
     EXPECT_TRUE(s.Unit23State.starterOn) << "КМ11 follows the charging station";
@@ -625,28 +685,71 @@ TEST_F(Balance, DistributionRunKeepsItsOwnGroupLoadsAndReserve) {
     EXPECT_EQ(s.art1per1State.line1ConstLoad, 25);
 }
 
+// The distribution run moves the main slider in the model to its own position and tells it
+// once, before its own figures: the main calculation a move brings comes first, then the rest
+// of this run, whose trips add to those of the main run.
+TEST_F(Balance, DistributionRunMovesTheMainSliderAndTellsItBeforeGoingOn) {
+    smallTurbine(s.Unit12State);
+    exampleTurbine(s.Unit13State, 10);
+    manual(s.Unit21State);
+    s.Unit21State.starterOn = true;
+    controls.setBoth(1000, 0);
+    controls.mainView = nullptr;
+    std::vector<std::string> order;
+    dialogs.onShow = [&](const RecordedMessage&) { order.push_back("box"); };
+    view.lines.clear();
+    controls.placeDistribution(120);
+    const int toldBefore = controls.slidersTold;
+    balance.run(BalanceVariant::Distribution, view);
+    EXPECT_EQ(controls.mainMovesTold, 1);
+    EXPECT_EQ(controls.slidersTold, toldBefore + 1) << "the range came back to the turbines'";
+    EXPECT_EQ(controls.sliders.main.position(), 120);
+    EXPECT_EQ(controls.sliders.distribution.maximum(), 270);
+    EXPECT_EQ(controls.sliders.main.maximum(), 270);
+    // The nested main run tripped КМ2 (its box first); the distribution run found it off.
+    EXPECT_EQ(order, (std::vector<std::string>{"box"}));
+    EXPECT_EQ(balance.lastTrips(), (std::vector<ProtectionTrip>{{2, TripCause::TurbineOverload}}));
+
+    balance.run(BalanceVariant::Distribution, view);  // no move this time
+    EXPECT_EQ(controls.mainMovesTold, 1);
+    EXPECT_EQ(controls.slidersTold, toldBefore + 1) << "nothing changed, nothing told";
+    EXPECT_TRUE(balance.lastTrips().empty());
+}
+
+TEST_F(Balance, ASliderRangeThatShrinksPullsThePositionBackWithoutAMove) {
+    smallTurbine(s.Unit12State);  // up to 26 m/s
+    controls.setBoth(1000, 300);
+    controls.mainView = nullptr;
+    balance.run(BalanceVariant::Distribution, view);
+    EXPECT_EQ(controls.sliders.distribution.position(), 260) << "exactly on the new maximum";
+    EXPECT_EQ(controls.sliders.main.position(), 260);
+    EXPECT_EQ(controls.mainMovesTold, 0) << "the main slider was pulled back, not moved";
+    EXPECT_EQ(s.Unit15State.sliderPosition, 260);
+    EXPECT_FALSE(controls.sliders.main.setPosition(261)) << "held at the maximum";
+    EXPECT_TRUE(controls.sliders.main.setPosition(-1));
+    EXPECT_EQ(controls.sliders.main.position(), 0);
+}
+
 TEST_F(Balance, DistributionRunUsesItsOwnWindSpeedAndSwitchesKM11) {
     smallTurbine(s.Unit12State);
-    controls.mainMaximum = 1000;
-    controls.mainPosition = 50;
-    controls.distributionPosition = 50;  // no move: no nested main run
+    controls.setBoth(1000, 50);  // no move: no nested main run
     s.art1per1State.windSpeed = 3;
     balance.run(BalanceVariant::Distribution, view);
     EXPECT_EQ(s.art1per1State.windSpeed, 3) << "not written by this window's run";
     EXPECT_EQ(s.Unit15State.windSpeed, 5);
     EXPECT_GT(s.art1per1State.turbine1Power, 0);
     EXPECT_TRUE(s.Unit23State.starterOn);
-    EXPECT_EQ(controls.chargingReadout, formatGeneral(s.art1per1State.chargingPower, ',') + " кВт");
+    EXPECT_EQ(controls.chargingTold, 1);
+    EXPECT_EQ(chargingText(), formatGeneral(s.art1per1State.chargingPower, ',') + " кВт");
 
-    controls.chargingReadout = "stale";
-    controls.mainPosition = 0;  // already there: no nested main run writes the readout
-    controls.distributionPosition = 0;
+    controls.setBoth(1000, 0);  // already there: no nested main run tells the station
     balance.run(BalanceVariant::Distribution, view);
     EXPECT_FALSE(s.Unit23State.starterOn);
-    EXPECT_EQ(controls.chargingReadout, "0 кВт") << "written when not fed as well";
+    EXPECT_EQ(controls.chargingTold, 2) << "told when not fed as well";
+    EXPECT_EQ(chargingText(), "0 кВт");
     s.Unit23State.autoControl = false;
     s.Unit23State.manualControl = true;
-    controls.distributionPosition = 50;
+    controls.placeDistribution(50);
     balance.run(BalanceVariant::Distribution, view);
     EXPECT_FALSE(s.Unit23State.starterOn) << "manual КМ11 is the user's";
 }
@@ -654,12 +757,10 @@ TEST_F(Balance, DistributionRunUsesItsOwnWindSpeedAndSwitchesKM11) {
 TEST_F(Balance, ChargingPowerIsRoundedToThreeDecimals) {
     smallTurbine(s.Unit12State);
     s.Unit4State.constLoad = 0.0544;  // 12.3 − 0.0544 = 12.2456 left
-    controls.mainMaximum = 1000;
-    controls.mainPosition = 120;
-    controls.distributionPosition = 120;
+    controls.setBoth(1000, 120);
     balance.run(BalanceVariant::Distribution, view);
     EXPECT_DOUBLE_EQ(s.art1per1State.chargingPower, 12.246);
-    EXPECT_EQ(controls.chargingReadout, "12,246 кВт");
+    EXPECT_EQ(chargingText(), "12,246 кВт");
     EXPECT_EQ(view.lines.back(), "charging fed 12,246");
 }
 
@@ -667,16 +768,17 @@ TEST_F(Balance, SilentRunMovesNoSliderAndShowsNothingButStillSwitches) {
     smallTurbine(s.Unit12State);
     s.Unit4State.constLoad = 5;
     s.art1per1State.windSpeed = 12;  // left by the last main run
-    controls.mainMaximum = 5;
-    controls.mainPosition = 3;
-    controls.distributionMaximum = 7;
-    controls.chargingReadout = "stale";
+    controls.sliders.main.setMaximum(5);
+    controls.sliders.main.setPosition(3);
+    controls.sliders.distribution.setMaximum(7);
     balance.run(BalanceVariant::Silent, view);
     EXPECT_TRUE(view.lines.empty());
-    EXPECT_EQ(controls.mainMaximum, 5);
-    EXPECT_EQ(controls.mainPosition, 3);
-    EXPECT_EQ(controls.distributionMaximum, 7);
-    EXPECT_EQ(controls.chargingReadout, "7,3 кВт") << "the station's window follows every run";
+    EXPECT_EQ(controls.sliders.main.maximum(), 5);
+    EXPECT_EQ(controls.sliders.main.position(), 3);
+    EXPECT_EQ(controls.sliders.distribution.maximum(), 7);
+    EXPECT_EQ(controls.slidersTold, 0);
+    EXPECT_EQ(controls.chargingTold, 1) << "the station's window follows every run";
+    EXPECT_EQ(chargingText(), "7,3 кВт");
     EXPECT_EQ(s.Unit15State.sliderPosition, 0);
     EXPECT_DOUBLE_EQ(s.art1per1State.turbine1Power, 12.3);
     EXPECT_TRUE(s.Unit10State.windStarterOn);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "plant/display_rules.h"
+
 namespace zaryanka::testing {
 
 namespace {
@@ -105,7 +107,7 @@ private:
 
 EntryPlant::EntryPlant(char decimalSeparator)
     : separator_(decimalSeparator),
-      balance_(state_, dialogs_, controls_, decimalSeparator),
+      balance_(state_, controls_.sliders, dialogs_, controls_, decimalSeparator),
       workshop_(state_.Unit4State, state_.sexjchState, decimalSeparator),
       garage_(state_.Unit5State, state_.garjchState, decimalSeparator),
       greenhouse_(state_.Unit6State, state_.tepjchState, decimalSeparator),
@@ -229,8 +231,8 @@ void EntryPlant::closeGenerationWindows() {
 }
 
 void EntryPlant::run(int position, BalanceVariant variant) {
-    controls_.mainPosition = position;
-    controls_.distributionPosition = position;
+    controls_.placeMain(position);
+    controls_.placeDistribution(position);
     if (variant == BalanceVariant::Main) {
         balance_.run(variant, *display_);
     } else {
@@ -261,7 +263,8 @@ void EntryPlant::collectConsumerTexts() {
     texts_["residential.var"] = homes_.groupLoadText(LoadGroup::Var);
     texts_["poultry.title"] = poultry_.titleText();
     texts_["livestock.title"] = livestock_.titleText();
-    texts_["charging station"] = controls_.chargingReadout;
+    texts_["charging station"] =
+        chargingStationText(state_.art1per1State.chargingPower, separator_);
 }
 
 long long EntryPlant::gaugeMaximum(const std::string& gauge) const {
@@ -341,7 +344,7 @@ std::vector<std::string> EntryPlant::problems() const {
     for (const auto& [label, text] : texts_) {
         if (showsNonFinite(text)) found.push_back(label + " shows \"" + text + "\"");
     }
-    if (controls_.mainMaximum < 0 || controls_.distributionMaximum < 0) {
+    if (controls_.sliders.main.maximum() < 0 || controls_.sliders.distribution.maximum() < 0) {
         found.push_back("a slider has a negative maximum");
     }
     return found;

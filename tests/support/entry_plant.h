@@ -73,7 +73,7 @@ public:
     std::vector<std::string> problems() const;
 
     ProjectState& state() { return state_; }
-    const SimulatedControls& slider() const { return controls_; }
+    const WindSliders& slider() const { return controls_.sliders; }
     // The gauges' last maximum and position as the schematic set them.
     long long gaugeMaximum(const std::string& gauge) const;
     long long gaugePosition(const std::string& gauge) const;

@@ -15,13 +15,13 @@ struct ExampleBalance {
     RecordingDialogs dialogs;
     SimulatedControls controls;
     // The engine looks up where the blocks are, not what they hold: the plant is written after.
-    PowerBalance balance{state, dialogs, controls, ','};
+    PowerBalance balance{state, controls.sliders, dialogs, controls, ','};
     BalanceView nothing;
 
     explicit ExampleBalance(int sliderPosition = 120) {
         configureExamplePlant(state);
-        controls.mainMaximum = 270;
-        controls.mainPosition = sliderPosition;
+        controls.sliders.main.setMaximum(270);
+        controls.sliders.main.setPosition(sliderPosition);
     }
     void run(BalanceVariant variant = BalanceVariant::Main) { balance.run(variant, nothing); }
 };

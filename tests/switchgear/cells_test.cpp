@@ -219,8 +219,8 @@ TEST(Interlock, NeverBothStartersOnOverRandomSequences) {
     testing::configureExamplePlant(state);
     RecordingDialogs dialogs;
     SimulatedControls controls;
-    controls.mainMaximum = controls.distributionMaximum = 270;
-    PowerBalance balance(state, dialogs, controls, kComma);
+    controls.setBoth(270, 0);
+    PowerBalance balance(state, controls.sliders, dialogs, controls, kComma);
     controls.balance = &balance;
 
     auto bothOnAnywhere = [&state] {
@@ -254,7 +254,7 @@ TEST(Interlock, NeverBothStartersOnOverRandomSequences) {
                 break;
             case 4:
                 // Wind and load changes make the balance switch and trip starters.
-                controls.setMainSliderPosition(pick(271));
+                controls.moveMain(pick(271));
                 break;
             case 5:
                 state.Unit4State.constLoad = pick(120);
@@ -265,7 +265,7 @@ TEST(Interlock, NeverBothStartersOnOverRandomSequences) {
                 balance.run(BalanceVariant::Silent, nothing);
                 break;
             case 7:
-                controls.distributionPosition = pick(271);
+                controls.sliders.distribution.setPosition(pick(271));
                 balance.run(BalanceVariant::Distribution, nothing);
                 break;
         }
@@ -358,9 +358,9 @@ TEST(TurbineRule, AutomaticCellAndBackgroundRunAgreeWhenOnlyTheMainSliderMoved) 
     testing::configureExamplePlant(state);
     RecordingDialogs dialogs;
     SimulatedControls controls;
-    controls.mainMaximum = controls.distributionMaximum = 270;
-    PowerBalance balance(state, dialogs, controls, kComma);
-    controls.mainPosition = 120;
+    controls.setBoth(270, 0);
+    PowerBalance balance(state, controls.sliders, dialogs, controls, kComma);
+    controls.sliders.main.setPosition(120);
     BalanceView nothing;
     balance.run(BalanceVariant::Main, nothing);
     ASSERT_TRUE(state.Unit20State.starterOn);
@@ -373,7 +373,7 @@ TEST(TurbineRule, AutomaticCellAndBackgroundRunAgreeWhenOnlyTheMainSliderMoved) 
     }
     EXPECT_DOUBLE_EQ(state.art1per1State.turbine1Power, 141.3);
     // The distribution device window's slider sets the speed from then on.
-    controls.distributionPosition = 30;
+    controls.sliders.distribution.setPosition(30);
     balance.run(BalanceVariant::Distribution, nothing);
     EXPECT_EQ(state.art1per1State.lastSetWindSpeed, 3);
     state.Unit20State.starterOn = true;
@@ -384,9 +384,8 @@ TEST(TurbineRule, AutomaticCellAndBackgroundRunAgreeWhenOnlyTheMainSliderMoved) 
 TEST_F(Fixture, InputSwitchLeavesTheLoadOutOfTheNextRunAndDrivesMetersAndMarks) {
     testing::configureExamplePlant(state);
     SimulatedControls controls;
-    controls.mainMaximum = controls.distributionMaximum = 270;
-    controls.mainPosition = 120;
-    PowerBalance balance(state, dialogs, controls, kComma);
+    controls.setBoth(270, 120);
+    PowerBalance balance(state, controls.sliders, dialogs, controls, kComma);
     BalanceView nothing;
     balance.run(BalanceVariant::Main, nothing);
     const double withWorkshop = state.art1per1State.line1ConstLoad;

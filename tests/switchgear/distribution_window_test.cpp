@@ -230,7 +230,14 @@ void DistributionWindowTest::stepOfThisSliderMovesTheMainSliderAndBothWindSpeeds
     testing::configureExamplePlant(t.state());
     TForm15* w = showDevice(t);
     slideTo(w, 120);
+    // The main slider follows with one move, whose handler runs the schematic's calculation;
+    // keeping it in step with the model moves nothing more.
+    int mainMoves = 0;
+    QObject::connect(t.windows().Form1->TrackBar1, &QSlider::valueChanged, w,
+                     [&mainMoves] { ++mainMoves; });
     slideTo(w, 121);
+    QCOMPARE(mainMoves, 1);
+    QCOMPARE(t.app->model().mainSliderPosition(), 121);
     QCOMPARE(t.windows().Form1->TrackBar1->value(), 121);
     QCOMPARE(t.state().art1per1State.windSpeed, 12.1);
     QCOMPARE(t.state().Unit15State.windSpeed, 12.1);
