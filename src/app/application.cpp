@@ -56,9 +56,11 @@ Application::Application(std::unique_ptr<Dialogs> dialogs, char decimalSeparator
       balance_(model_.state(), model_.sliders(), gate_, *controls_, decimalSeparator),
       undo_(std::make_unique<DesignUndo>(*this)) {
     background_.setInterval(timers::kSharedTickMs);
+    // The shown windows that follow the tick come after this: they show what it left.
     connect(&background_, &QTimer::timeout, this, [this] {
         if (backgroundRuns_) runSilentBalance();
         watchSwitching();
+        model_.tick();
     });
     settle_.setSingleShot(true);
     settle_.setInterval(timers::kChangeSettleMs);

@@ -72,7 +72,8 @@ public:
     QTimer& sharedTick() override { return background_; }
 
     // Whether the 100 ms tick runs the silent balance. Tests that drive the balance step by
-    // step turn it off; the cells' refresh on the same tick goes on.
+    // step turn it off; the model's tick (the cells' rules) and the shown windows' refresh
+    // on the same tick go on.
     void setBackgroundRuns(bool on) { backgroundRuns_ = on; }
 
     // Opening and saving the project, and whether it changed since.
@@ -117,7 +118,9 @@ private:
     void showDocumentTitle(bool modified);
 
     std::unique_ptr<WindowSet> windows_;
-    QTimer background_;  // the one 100 ms tick for the whole run: silent run, then the cells
+    // The one 100 ms tick for the whole run: the silent run, the model's tick, then the shown
+    // windows that follow it.
+    QTimer background_;
     bool backgroundRuns_ = true;
     std::unique_ptr<HandbookWindow> handbook_;
     ProjectFiles projectFiles_{*this};

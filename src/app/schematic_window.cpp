@@ -26,6 +26,7 @@
 #include "common/ui_helpers.h"
 #include "consumers/residential_window.h"
 #include "plant/pending_recalcs.h"
+#include "plant/project_model.h"
 #include "plant/schematic/rotor.h"
 #include "project/example_project.h"
 #include "project/lab_variants.h"
@@ -144,6 +145,9 @@ TForm1::TForm1(Application& app)
     // Every pixel is painted by paintEvent: Qt need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     createControls();
+    switches_ = app.model().switchgear().listen([this] {
+        if (isVisible()) showSwitchMarks();
+    });
 }
 
 TForm1::~TForm1() = default;
@@ -174,7 +178,7 @@ void TForm1::createControls() {
         setLabelBackground(l, colours::silver);
         labels_.insert(toQString(s.name), l);
     }
-    for (const LabelSpec& s : marks()) {
+    for (const LabelSpec& s : schematic::marks()) {
         QLabel* l = placeLabel(this, s.name.data(), toQString(s.caption), s.x, s.y, fontOf(s.font));
         setLabelBackground(l, colours::white);
         // The "НЕ ВЫБ." marks start shown, the "Отк." marks hidden.
@@ -404,6 +408,10 @@ void TForm1::repaintRotors() {
 
 void TForm1::refreshMarks() {
     display_->refreshMarks();
+}
+
+void TForm1::showSwitchMarks() {
+    display_->refreshSwitchMarks();
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

@@ -20,6 +20,7 @@
 #include "plant/schematic/real_time.h"
 #include "plant/schematic/rotor.h"
 #include "plant/schematic/schematic_display.h"
+#include "plant/switchgear/switchgear.h"
 
 class QLabel;
 class QPushButton;
@@ -85,6 +86,9 @@ public:
     // Shows the marks that other windows decide through the state (turbines and diesel set
     // not chosen, line marks, Р1 to Р3 open). Runs on every repaint and after every run.
     void refreshMarks();
+    // The "Отк." marks of the switchgear alone, as soon as a switch moved (while shown; a
+    // showing repaints, which shows them all).
+    void showSwitchMarks();
 
     // A readout, caption or mark by its system name.
     QLabel* label(std::string_view name) const;
@@ -137,6 +141,7 @@ private:
     // while the plan picture stays: a frame copies two of them instead of drawing 14 lines.
     std::array<std::array<QImage, rotor::kCountsPerTurn>, 2> rotorFrames_;
     const QImage& rotorFrame(int turbine);
+    Switchgear::Listening switches_;
     bool exampleRunning_ = false;  // a load or reset of the example is under way
     QString assignmentTitle_;
 };

@@ -515,14 +515,4 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     app_.requestRepaint();
 }
 
-QLabel* FormWindow::labelNamed(std::string_view name) {
-    if (const auto kept = labels_.find(name); kept != labels_.end() && !kept->second.isNull()) {
-        return kept->second;
-    }
-    QLabel* label =
-        findChild<QLabel*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    if (label != nullptr) labels_.insert_or_assign(std::string(name), label);
-    return label;
-}
-
 }  // namespace zaryanka

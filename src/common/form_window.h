@@ -62,9 +62,6 @@ public:
     void followTopModalWindow();
     // Shows a line or fuse window for a silent refresh; other windows have none.
     virtual void refreshSilently() {}
-    // The window's label of that system name, or nullptr. Found once and kept: the cells write
-    // marks into other windows' labels on every tick.
-    QLabel* labelNamed(std::string_view name);
     // Gives every control built so far a name a screen reader speaks, where it has none of its
     // own: its caption (the nearest text to its left or above it) or what kind of control it
     // is. Labels speak their current text and fall back on that name only while empty.
@@ -98,14 +95,6 @@ private:
     bool tabChainOrdered_ = false;
     // Where the first focus goes: the first control of the order the window was built in.
     QPointer<QWidget> firstFocus_;
-    // Looked up by a view of the name on every tick: hashed, without building a string.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-    std::unordered_map<std::string, QPointer<QLabel>, NameHash, std::equal_to<>> labels_;
 };
 
 }  // namespace zaryanka

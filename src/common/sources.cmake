@@ -16,4 +16,5 @@ list(APPEND ZARYANKA_UI_SOURCES
   common/ui_helpers.cpp
   common/handbook_window.cpp
   common/formula_widget.cpp
+  common/shown_tick.cpp
 )

@@ -14,8 +14,6 @@ inline constexpr int kAllWindowsFallbackMs = 2000;
 inline constexpr int kRealTimeTickMs = 5000;
 // The distribution device window's own run of the balance (its Timer1).
 inline constexpr int kDistributionRunMs = 5000;
-// How often the distribution device window follows the marks, switches and cells while shown.
-inline constexpr int kDistributionRefreshMs = 100;
 // The first check of a line window's design once it is open.
 inline constexpr int kLineFirstCheckMs = 200;
 // The first check of a fuse window's choice once it is open.

@@ -45,9 +45,9 @@ public:
     virtual void runMainBalance() = 0;
     virtual void runDistributionBalance() = 0;
     virtual void runSilentBalance() = 0;
-    // The program's one 100 ms tick, from start-up to the end: it runs the silent balance,
-    // and the switchgear cells refresh their meters, drawings and marks on it, after that run.
-    // One timer for all of them, so the process wakes once per tick, not once per cell.
+    // The program's one 100 ms tick, from start-up to the end: it runs the silent balance and
+    // the model's tick, and the shown windows that follow the plant refresh on it after them.
+    // One timer for all of them, so the process wakes once per tick, not once per window.
     virtual QTimer& sharedTick() = 0;
 
     // A window closed: the schematic (and the distribution device window while it is shown)

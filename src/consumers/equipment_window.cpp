@@ -9,6 +9,7 @@
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
 #include "common/shape_canvas.h"
+#include "common/shown_tick.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "consumers/entry_box_widget.h"
@@ -104,10 +105,10 @@ EquipmentWindow::EquipmentWindow(const FormDescription& description, WindowHost&
     inputCellRefresh();
 
     // The input switches can be thrown anywhere (their cell, the distribution device, the
-    // example project); the readouts follow them within 100 ms, even while hidden.
-    // Every 100 ms, on the program's one tick.
-    connect(&FormWindow::app().sharedTick(), &QTimer::timeout, this,
-            &EquipmentWindow::inputCellRefresh);
+    // example project); the readouts follow them within 100 ms while the window is shown,
+    // and are brought up to date when it is shown.
+    new TickWhileShown(
+        this, FormWindow::app().sharedTick(), [this] { inputCellRefresh(); }, true);
 }
 
 void EquipmentWindow::buildRows(LoadGroup group, int captionX, int ratedX, int countX,
@@ -183,6 +184,8 @@ void EquipmentWindow::inputCellRefresh() {
     Edit2->setEnabled(load_.inputOn(LoadGroup::Const));
     setLabelText(varState_, QString::fromUtf8(load_.stateText(LoadGroup::Var)));
     Edit3->setEnabled(load_.inputOn(LoadGroup::Var));
+    // The model keeps the total on its tick; taken again here, the title is right even when
+    // shown between a switch and that tick.
     load_.refreshTotal();
     showTitle();
 }

@@ -32,8 +32,8 @@ public:
     // The switched-on total in the title line, which the industrial sector window copies.
     QLabel* titleValueLabel() const { return titleValue_; }
 
-    // The input cell's refresh: state labels, greyed totals and the switched-on total follow
-    // the input switches. Runs every 100 ms, shown or not; the input cell may run it at once.
+    // The input cell's readouts: state labels, greyed totals and the switched-on total follow
+    // the input switches. Runs every 100 ms while the window is shown, and when it is shown.
     void inputCellRefresh();
 
     QLineEdit* Edit2 = nullptr;  // f=const total

@@ -8,6 +8,7 @@
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
 #include "common/shape_canvas.h"
+#include "common/shown_tick.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "consumers/entry_box_widget.h"
@@ -61,8 +62,9 @@ FarmWindow::FarmWindow(const FormDescription& description, WindowHost& app,
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
 
     inputCellRefresh();
-    // Every 100 ms, on the program's one tick.
-    connect(&FormWindow::app().sharedTick(), &QTimer::timeout, this, &FarmWindow::inputCellRefresh);
+    // Every 100 ms while shown, and when shown.
+    new TickWhileShown(
+        this, FormWindow::app().sharedTick(), [this] { inputCellRefresh(); }, true);
 }
 
 void FarmWindow::loadChanged(LoadGroup group, QLineEdit* box) {
@@ -80,6 +82,8 @@ void FarmWindow::inputCellRefresh() {
     Edit2->setEnabled(load_.inputOn(LoadGroup::Const));
     setLabelText(Label39, QString::fromUtf8(load_.stateText(LoadGroup::Var)));
     Edit3->setEnabled(load_.inputOn(LoadGroup::Var));
+    // The model keeps the total on its tick; taken again here, the title is right even when
+    // shown between a switch and that tick.
     load_.refreshTotal();
     showTitle();
 }

@@ -24,8 +24,8 @@ public:
     FarmWindow(const FormDescription& description, WindowHost& app, const FarmInstance& instance,
                std::size_t modelIndex);
 
-    // The input cell's refresh: state labels, enabled boxes and the switched-on total follow
-    // the input switches. Runs every 100 ms, shown or not; the input cell may run it at once.
+    // The input cell's readouts: state labels, enabled boxes and the switched-on total follow the
+    // input switches. Runs every 100 ms while the window is shown, and when it is shown.
     void inputCellRefresh();
 
     QLineEdit* Edit2 = nullptr;  // f=const load

@@ -14,6 +14,7 @@
 #include "plant/consumers/consumer_messages.h"
 #include "plant/project_model.h"
 #include "plant/project_state.h"
+#include "plant/switch_marks.h"
 #include "plant/wiring.h"
 
 namespace zaryanka {
@@ -143,6 +144,10 @@ ResidentialWindow::ResidentialWindow(const FormDescription& description, WindowH
     focusOnEnter(Edit8, Button1);
 
     showGroups();
+    showGroupsSwitched();
+    switches_ = app.model().switchgear().listen([this] {
+        if (isVisible()) showGroupsSwitched();
+    });
 }
 
 void ResidentialWindow::loadChanged(ResidentialField field, QLineEdit* box) {
@@ -188,8 +193,16 @@ void ResidentialWindow::showGroups() {
     setLabelText(Label13, qs(load_.groupLoadText(LoadGroup::Var)));
 }
 
+void ResidentialWindow::showGroupsSwitched() {
+    const bool constLit = marks::groupCaptionLit(state(), Group::Line2Const);
+    const bool varLit = marks::groupCaptionLit(state(), Group::Line2Var);
+    if (Label12->isEnabled() != constLit) Label12->setEnabled(constLit);
+    if (Label13->isEnabled() != varLit) Label13->setEnabled(varLit);
+}
+
 void ResidentialWindow::formShow() {
     load_.rememberAtShow();
+    showGroupsSwitched();
 }
 
 void ResidentialWindow::formClose() {

@@ -3,6 +3,7 @@
 
 #include "common/form_window.h"
 #include "plant/consumers/residential_load.h"
+#include "plant/switchgear/switchgear.h"
 
 class QLabel;
 class QLineEdit;
@@ -37,10 +38,13 @@ private:
     void loadChanged(ResidentialField field, QLineEdit* box);
     void houseCountChanged(QLineEdit* box, QLineEdit* mirror);
     void showGroups();
+    // The group loads lit while their cell has a knife switch closed, greyed otherwise.
+    void showGroupsSwitched();
 
     ResidentialLoad& load_;
     PictureWidget* Image1 = nullptr;
     PictureWidget* Image2 = nullptr;
+    Switchgear::Listening switches_;
 };
 
 class TForm3 : public ResidentialWindow {

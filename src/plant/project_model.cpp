@@ -17,7 +17,9 @@ std::size_t slot(CircuitKind kind) {
 }  // namespace
 
 ProjectModel::ProjectModel(Dialogs& dialogs, char decimalSeparator)
-    : separator_(decimalSeparator), residential_(state_.Unit3State, decimalSeparator) {
+    : separator_(decimalSeparator),
+      residential_(state_.Unit3State, decimalSeparator),
+      switchgear_(state_, dialogs, decimalSeparator) {
     EquipmentLoadState* equipmentBlocks[] = {&state_.Unit4State, &state_.Unit5State,
                                              &state_.Unit6State};
     const Consumer equipmentConsumers[] = {Consumer::Workshop, Consumer::Garage,
@@ -54,6 +56,13 @@ ProjectModel::ProjectModel(Dialogs& dialogs, char decimalSeparator)
     }
     diesel_ = std::make_unique<DieselForm>(state_.Unit14State, dialogs, dieselFields_);
     dieselFields_.attachForm(*diesel_);
+}
+
+void ProjectModel::tick() {
+    switchgear_.tick();
+    for (const auto& e : equipment_) e->refreshTotal();
+    for (const auto& f : farms_) f->refreshTotal();
+    switchgear_.noticeSwitching();
 }
 
 FuseSelection& ProjectModel::fuse(std::string_view window) {

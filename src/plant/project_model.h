@@ -21,6 +21,7 @@
 #include "plant/project_state.h"
 #include "plant/protection/fuse_selection.h"
 #include "plant/protection/line_design.h"
+#include "plant/switchgear/switchgear.h"
 #include "plant/wind_sliders.h"
 
 namespace zaryanka {
@@ -102,6 +103,13 @@ public:
     FuseSelection& fuse(std::size_t index) { return *fuses_[index]; }
     const FuseSelection& fuse(std::size_t index) const { return *fuses_[index]; }
     FuseSelection& fuse(std::string_view window);
+    // The cells and input cells.
+    Switchgear& switchgear() { return switchgear_; }
+
+    // What goes on in time, every 100 ms, whatever windows exist or are shown: the cells'
+    // rules, the consumers' switched-on totals, then the views of the switches are told if
+    // they moved.
+    void tick();
 
 private:
     ProjectState state_;
@@ -121,6 +129,7 @@ private:
     std::array<std::unique_ptr<FarmLoad>, 2> farms_;
     std::array<std::unique_ptr<LineDesign>, 3> lines_;
     std::array<std::unique_ptr<FuseSelection>, design::kFuseWindowCount> fuses_;
+    Switchgear switchgear_;
 };
 
 }  // namespace zaryanka

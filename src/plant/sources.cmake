@@ -33,6 +33,7 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   plant/switchgear/single_cell.cpp
   plant/switchgear/dual_cell.cpp
   plant/switchgear/input_cell.cpp
+  plant/switchgear/switchgear.cpp
   plant/protection/silent_refresh.cpp
   plant/protection/wire_table.cpp
   plant/protection/line_design.cpp

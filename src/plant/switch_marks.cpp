@@ -83,4 +83,41 @@ std::vector<Mark> allPlanMarks(const ProjectState& state) {
     return marks;
 }
 
+std::vector<Mark> allDistributionSwitchMarks(const ProjectState& state) {
+    std::vector<Mark> marks;
+    for (const wiring::CellWiring& c : wiring::cells()) {
+        for (const Mark& m : cellDistributionMarks(state, c.number)) marks.push_back(m);
+    }
+    for (const wiring::InputCellWiring& c : wiring::inputCells()) {
+        for (const Mark& m : inputCellDistributionMarks(state, c.consumer)) marks.push_back(m);
+    }
+    return marks;
+}
+
+bool groupCaptionLit(const ProjectState& state, Group group) {
+    return wiring::anyKnifeSwitchOn(state, group);
+}
+
+SwitchPositions switchPositions(const ProjectState& state) {
+    SwitchPositions p;
+    int bit = 0;
+    const auto add = [&](bool on) {
+        if (on) p.bits |= std::uint64_t{1} << bit;
+        ++bit;
+    };
+    for (const wiring::CellWiring& c : wiring::cells()) {
+        if (const DualCellState* d = wiring::dualCellByNumber(state, c.number)) {
+            add(d->dieselSwitchOn);
+            add(d->windSwitchOn);
+        } else if (const CellState* s = wiring::singleCell(state, c.number)) {
+            add(s->switchOn);
+        }
+    }
+    for (const wiring::InputCellWiring& c : wiring::inputCells()) {
+        add(wiring::inputOn(state, c.consumer, CircuitKind::Const));
+        add(wiring::inputOn(state, c.consumer, CircuitKind::Var));
+    }
+    return p;
+}
+
 }  // namespace zaryanka::marks

@@ -1,9 +1,10 @@
 // Which "Отк." marks of the switchgear are shown, decided once from the state. The schematic,
-// the distribution device diagram, the cells and the input cells all ask here, so the marks
-// written by a calculation, by a cell's 100 ms refresh and by a repaint never disagree and
+// the distribution device diagram and the residential window all ask here, so the marks
+// written by a calculation, after a switching operation and by a repaint never disagree and
 // never flicker between two rules.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -35,5 +36,20 @@ std::vector<Mark> inputCellDistributionMarks(const ProjectState& state, Consumer
 
 // Every switch mark of the plan, for a full refresh of the schematic.
 std::vector<Mark> allPlanMarks(const ProjectState& state);
+// Every "Отк." mark beside a knife switch or an input switch on the diagram.
+std::vector<Mark> allDistributionSwitchMarks(const ProjectState& state);
+
+// Whether a group's load caption on its consumer's window stands out (enabled) or is greyed:
+// lit while a knife switch of the group's cell is closed.
+bool groupCaptionLit(const ProjectState& state, Group group);
+
+// The positions of every knife switch and input switch, one bit each: all that the marks
+// above follow. Two equal positions give the same marks, so a view compares these on the
+// tick instead of setting its marks again.
+struct SwitchPositions {
+    std::uint64_t bits = 0;
+    bool operator==(const SwitchPositions&) const = default;
+};
+SwitchPositions switchPositions(const ProjectState& state);
 
 }  // namespace zaryanka::marks

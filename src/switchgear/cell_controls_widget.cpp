@@ -13,7 +13,6 @@
 #include "common/form_window.h"
 #include "common/shape_canvas.h"
 #include "common/ui_helpers.h"
-#include "common/window_host.h"
 #include "plant/switchgear/cell_drawing.h"
 #include "plant/switchgear/cell_rules.h"
 
@@ -102,25 +101,6 @@ QLabel* placeMeterReading(QWidget* parent, const char* objectName, int x, int y)
 void setTextIfChanged(QLabel* label, const std::string& text) {
     const QString q = qs(text);
     if (label->text() != q) setLabelText(label, q);
-}
-
-void applyMarks(WindowHost& host, std::string_view windowReference,
-                const std::vector<marks::Mark>& marks) {
-    FormWindow* window = host.window(windowReference);
-    if (window == nullptr) return;
-    for (const marks::Mark& m : marks) {
-        QLabel* label = window->labelNamed(m.label);
-        if (label != nullptr && label->isHidden() == m.shown) label->setVisible(m.shown);
-    }
-}
-
-void enableLabelOf(WindowHost& host, std::string_view windowReference, const char* label,
-                   bool enabled) {
-    FormWindow* window = host.window(windowReference);
-    if (window == nullptr) return;
-    if (QLabel* l = window->labelNamed(label)) {
-        if (l->isEnabled() != enabled) l->setEnabled(enabled);
-    }
 }
 
 ShapeCanvas* placeCellFace(QWidget* window) {

@@ -1,22 +1,18 @@
 // The controls the cell windows share: the round push buttons of the starters and of the
-// control mode, the position labels that grey out, and the writing of the marks that a cell
-// shows on other windows (by their reference names and the marks' system names).
+// control mode, the position labels that grey out, the meters and the cubicle face.
 #pragma once
 
 #include <QWidget>
 
-#include <string_view>
-#include <vector>
+#include <string>
 
 #include "common/palette.h"
-#include "plant/switch_marks.h"
 
 class QLabel;
 
 namespace zaryanka {
 
 class ShapeCanvas;
-class WindowHost;
 
 // A circle shape that reacts to a mouse press, with the hand cursor; Tab reaches it and Enter
 // or Space presses it.
@@ -71,12 +67,5 @@ struct ModeButtons {
     QLabel* toManualCaption;     // Label19
 };
 ModeButtons placeModeButtons(QWidget* window);
-
-// Shows or hides the named labels of another window; a label the window lacks is skipped.
-void applyMarks(WindowHost& host, std::string_view windowReference,
-                const std::vector<marks::Mark>& marks);
-// Enables or greys a named label of another window.
-void enableLabelOf(WindowHost& host, std::string_view windowReference, const char* label,
-                   bool enabled);
 
 }  // namespace zaryanka

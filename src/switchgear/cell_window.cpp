@@ -8,22 +8,17 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QTimer>
 
 #include <functional>
 
 #include "common/shape_canvas.h"
+#include "common/shown_tick.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
+#include "plant/project_model.h"
 #include "switchgear/cell_controls_widget.h"
 
 namespace zaryanka {
-
-namespace {
-constexpr const char* kSchematic = "Form1";
-constexpr const char* kDistribution = "Form15";
-constexpr const char* kResidential = "Form3";
-}  // namespace
 
 CellWindow::CellWindow(const FormDescription& description, WindowHost& host)
     : FormWindow(description, host) {
@@ -145,23 +140,23 @@ void CellWindow::placeKnobKeys() {
 void CellWindow::start(cells::CellLogic& logic) {
     logic_ = &logic;
     placeKnobKeys();
-    refresh();
-    connect(&app().sharedTick(), &QTimer::timeout, this, &CellWindow::Timer1Timer);
+    showOwn();
+    new TickWhileShown(this, app().sharedTick(), [this] { Timer1Timer(); });
 }
 
-// What only this window shows waits while it is hidden and is done when it is shown
-// (formShow, before its first paint); the cell's rule and the marks on the other windows run
-// on every tick.
+Switchgear& CellWindow::switchgear() const {
+    return app().model().switchgear();
+}
+
+// What this window shows waits while it is hidden and is done when it is shown (formShow,
+// before its first paint); the cell's rule runs on the model's tick, before this one.
 void CellWindow::Timer1Timer() {
-    const bool shown = isVisible();
-    if (shown) showMeters();
-    logic_->tick();
-    markConsumers();
-    if (shown) showOwn();
+    showMeters();
+    showOwn();
 }
 
 void CellWindow::refresh() {
-    markConsumers();
+    switchgear().noticeSwitching();
     showOwn();
 }
 
@@ -174,19 +169,6 @@ void CellWindow::showOwn() {
 void CellWindow::showReadings(const cells::Meters& meters, QLabel* voltmeter, QLabel* ammeter) {
     setTextIfChanged(voltmeter, meters.voltmeter);
     setTextIfChanged(ammeter, meters.ammeter);
-}
-
-void CellWindow::markCell(int cellNumber, const char* residentialLabel, bool residentialEnabled) {
-    applyMarks(app(), kSchematic, marks::cellPlanMarks(state(), cellNumber));
-    applyMarks(app(), kDistribution, marks::cellDistributionMarks(state(), cellNumber));
-    if (residentialLabel != nullptr) {
-        enableLabelOf(app(), kResidential, residentialLabel, residentialEnabled);
-    }
-}
-
-void CellWindow::markInput(Consumer consumer) {
-    applyMarks(app(), kSchematic, marks::inputCellPlanMarks(state(), consumer));
-    applyMarks(app(), kDistribution, marks::inputCellDistributionMarks(state(), consumer));
 }
 
 void CellWindow::redraw() {

@@ -1,8 +1,10 @@
 // What the three cell window families (SingleCellWindow, DualCellWindow, InputCellWindow)
 // share: the cubicle face and its picture, built again only when a switching state it shows
-// changes; the refresh on the program's 100 ms tick; the knobs under the mouse; the close
-// button; and, for the switchgear cells, the two control mode buttons with the mode line.
-// Each family lays out its own labels from its tables and says what it shows.
+// changes; the refresh on the program's 100 ms tick while shown; the knobs under the mouse;
+// the close button; and, for the switchgear cells, the two control mode buttons with the mode
+// line. Each family lays out its own labels from its tables and says what it shows. The cell
+// itself (its rules and their tick) is the model's; the window only shows it and passes on
+// the student's presses.
 #pragma once
 
 #include <QPoint>
@@ -25,6 +27,7 @@ namespace zaryanka {
 
 class CircleButton;
 class ShapeCanvas;
+class Switchgear;
 
 // A label of a family's table: the window's member, its system name and its place.
 template <class Window>
@@ -56,7 +59,8 @@ public:
     QLabel* Label19 = nullptr;
     QLabel* Label20 = nullptr;
 
-    void Timer1Timer();  // every 100 ms, on the program's one tick
+    // Every 100 ms, on the program's one tick, while shown.
+    void Timer1Timer();
 
 protected:
     CellWindow(const FormDescription& description, WindowHost& host);
@@ -76,29 +80,23 @@ protected:
     void placeCloseButton(QRect geometry, bool closes);
     // A press of a circle button does its action, then the window refreshes.
     void onPress(CircleButton* button, std::function<void()> action);
-    // The end of a family's constructor, once its cell (logic) is built: the first refresh,
-    // then the tick, which runs from start-up to the end, right after that tick's background
-    // run; while the window is hidden the tick changes only the state and the other
-    // windows' marks.
+    // The end of a family's constructor, with the model's cell: the first refresh of the
+    // window's own controls, then its share of the tick, which comes right after the tick's
+    // background run and the model's tick, and only while the window is shown.
     void start(cells::CellLogic& logic);
+    // The model's switchgear, which the window's cell belongs to.
+    Switchgear& switchgear() const;
 
-    // Shows what the state says, and marks the cell's state on the other windows.
+    // After a press and at showing: the switches are looked at once (the views of their marks
+    // follow at once), then the window shows what the state says.
     void refresh();
     // A voltmeter's and an ammeter's readings.
     static void showReadings(const cells::Meters& meters, QLabel* voltmeter, QLabel* ammeter);
-    // The marks of a switchgear cell's consumers, and the residential window's group label
-    // (nullptr: none) enabled or greyed.
-    void markCell(int cellNumber, const char* residentialLabel, bool residentialEnabled);
-    // The marks of an input cell's consumer.
-    void markInput(Consumer consumer);
 
     // What differs between the families.
     virtual void showMeters() = 0;
     // The position labels of the switches; none raises a box.
     virtual void showSwitching() = 0;
-    // The marks of the cell's consumers on the schematic, the distribution device and the
-    // residential window.
-    virtual void markConsumers() = 0;
     virtual cell_drawing::SwitchingState switchingState() const = 0;
 
     void formShow() override;

@@ -9,12 +9,14 @@
 
 #include "common/label_widget.h"
 #include "common/shape_canvas.h"
+#include "common/shown_tick.h"
 #include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
 #include "plant/pending_recalcs.h"
 #include "plant/project_model.h"
 #include "plant/project_state.h"
+#include "plant/switch_marks.h"
 
 namespace zaryanka {
 
@@ -61,6 +63,9 @@ TForm15::TForm15(WindowHost& app)
           std::make_unique<DistributionDisplay>(app.state(), *controls_, app.decimalSeparator())) {
     createControls();
     refreshFromState();
+    switches_ = app.model().switchgear().listen([this] {
+        if (isVisible()) showSwitchMarks();
+    });
 }
 
 TForm15::~TForm15() = default;
@@ -95,9 +100,7 @@ void TForm15::createControls() {
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
 
-    refreshTimer_ = new QTimer(this);
-    refreshTimer_->setInterval(timers::kDistributionRefreshMs);
-    connect(refreshTimer_, &QTimer::timeout, this, [this] { refreshFromState(); });
+    new TickWhileShown(this, app().sharedTick(), [this] { refreshFromState(); });
 
     for (const DiagramLabel& s : diagramLabels()) {
         QLabel* l = nullptr;
@@ -158,6 +161,13 @@ void TForm15::refreshMarks() {
     }
 }
 
+void TForm15::showSwitchMarks() {
+    for (const marks::Mark& m : marks::allDistributionSwitchMarks(state())) {
+        QLabel* l = label(m.label);
+        if (l != nullptr && l->isHidden() == m.shown) l->setVisible(m.shown);
+    }
+}
+
 void TForm15::refreshFromState() {
     refreshMarks();
     buildDiagram();
@@ -187,7 +197,6 @@ void TForm15::formShow() {
     a.distributionViewActive = 1;
     state().Unit15State.recalcPending = 0;
     refreshFromState();
-    refreshTimer_->start();
 }
 
 void TForm15::formClose() {
@@ -195,11 +204,6 @@ void TForm15::formClose() {
     state().Unit15State.recalcPending = 1;
     a.distributionViewActive = 0;
     a.mainViewActive = 1;
-}
-
-void TForm15::hideEvent(QHideEvent* event) {
-    refreshTimer_->stop();
-    FormWindow::hideEvent(event);
 }
 
 void TForm15::paintEvent(QPaintEvent*) {

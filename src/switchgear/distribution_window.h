@@ -12,6 +12,7 @@
 #include "common/form_window.h"
 #include "plant/power_balance.h"
 #include "plant/switchgear/distribution_display.h"
+#include "plant/switchgear/switchgear.h"
 
 class QLabel;
 class QPushButton;
@@ -40,7 +41,7 @@ public:
     void Timer1Timer();
 
     // The marks and the switch symbols from the state other windows write: on showing,
-    // after every calculation, on every repaint and on a light timer while shown.
+    // after every calculation, on every repaint and on the program's tick while shown.
     void refreshFromState();
     // What a calculation's display asks for when the fills change.
     void diagramChanged();
@@ -57,7 +58,6 @@ protected:
     void formShow() override;
     void formClose() override;
     void paintEvent(QPaintEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     class Controls;
@@ -65,12 +65,14 @@ private:
     void createControls();
     void runPendingRecalcs();
     void refreshMarks();
+    // The "Отк." marks of the knife and input switches alone, as soon as a switch moved.
+    void showSwitchMarks();
     void buildDiagram();
 
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<distribution::DistributionDisplay> display_;
     ShapeCanvas* canvas_ = nullptr;
-    QTimer* refreshTimer_ = nullptr;
+    Switchgear::Listening switches_;
     QHash<QString, QLabel*> labels_;
     bool pendingQueued_ = false;
     bool diagramQueued_ = false;  // the fills changed since the diagram was built

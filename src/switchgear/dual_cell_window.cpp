@@ -4,6 +4,7 @@
 
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
+#include "plant/project_model.h"
 #include "switchgear/cell_controls_widget.h"
 
 namespace zaryanka {
@@ -43,8 +44,7 @@ constexpr StarterButton kStarterButtons[] = {
 DualCellWindow::DualCellWindow(const DualCellInstance& instance, WindowHost& host)
     : CellWindow({instance.className, instance.unit, instance.caption, 603, 515, FrameKind::Tool},
                  host),
-      instance_(instance),
-      cell_(host.state(), host.dialogs(), instance.cell, host.decimalSeparator()) {
+      cell_(host.model().switchgear().dualCell(instance.cell)) {
     using namespace cells::texts;
     const wiring::Feeder& diesel = cell_.feeder(Side::Diesel);
     const wiring::Feeder& wind = cell_.feeder(Side::Wind);
@@ -82,11 +82,6 @@ void DualCellWindow::showSwitching() {
     showPosition(Label8, Label9, block().windSwitchOn);
     showPosition(Label14, Label15, block().dieselStarterOn);
     showPosition(Label16, Label17, block().windStarterOn);
-}
-
-// Both knife switches decide the consumers' marks together, by the one rule.
-void DualCellWindow::markConsumers() {
-    markCell(cell_.number(), instance_.residentialLabel, cell_.residentialLabelEnabled());
 }
 
 cell_drawing::SwitchingState DualCellWindow::switchingState() const {

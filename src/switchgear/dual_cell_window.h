@@ -38,12 +38,10 @@ public:
 protected:
     void showMeters() override;
     void showSwitching() override;
-    void markConsumers() override;
     cell_drawing::SwitchingState switchingState() const override;
 
 private:
-    const DualCellInstance& instance_;
-    DualCell cell_;
+    DualCell& cell_;  // the model's
 };
 
 class Tjch4 : public DualCellWindow {

@@ -4,6 +4,7 @@
 
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
+#include "plant/project_model.h"
 #include "switchgear/cell_controls_widget.h"
 
 namespace zaryanka {
@@ -26,7 +27,7 @@ constexpr PositionPlace<W> kPositions[] = {
 InputCellWindow::InputCellWindow(const InputCellInstance& instance, WindowHost& host)
     : CellWindow({instance.className, instance.unit, instance.caption, 732, 441, FrameKind::Tool},
                  host),
-      cell_(host.state(), instance.consumer, host.decimalSeparator()) {
+      cell_(host.model().switchgear().inputCell(instance.consumer)) {
     using namespace cells::texts;
     Label1 = placeLabel(this, "Label1", QStringLiteral("f = const"), 55, 5, sansFont(21),
                         colours::green);
@@ -58,12 +59,6 @@ void InputCellWindow::showMeters() {
 void InputCellWindow::showSwitching() {
     showPosition(Label4, Label5, block().constInputOn);
     showPosition(Label8, Label9, block().varInputOn);
-}
-
-// Both of the consumer's marks at once: a mark depends on the feeding cell as well, and the
-// one rule decides them together.
-void InputCellWindow::markConsumers() {
-    markInput(cell_.consumer());
 }
 
 cell_drawing::SwitchingState InputCellWindow::switchingState() const {

@@ -31,11 +31,10 @@ public:
 protected:
     void showMeters() override;
     void showSwitching() override;
-    void markConsumers() override;
     cell_drawing::SwitchingState switchingState() const override;
 
 private:
-    InputCell cell_;
+    InputCell& cell_;  // the model's
 };
 
 class TJchSex : public InputCellWindow {

@@ -4,6 +4,7 @@
 
 #include "common/ui_helpers.h"
 #include "common/window_host.h"
+#include "plant/project_model.h"
 #include "switchgear/cell_controls_widget.h"
 
 namespace zaryanka {
@@ -25,8 +26,7 @@ constexpr PositionPlace<W> kPositions[] = {
 SingleCellWindow::SingleCellWindow(const SingleCellInstance& instance, WindowHost& host)
     : CellWindow({instance.className, instance.unit, instance.caption, 422, 514, FrameKind::Tool},
                  host),
-      instance_(instance),
-      cell_(host.state(), host.dialogs(), instance.cell, host.decimalSeparator()) {
+      cell_(host.model().switchgear().singleCell(instance.cell)) {
     using namespace cells::texts;
     // Cell 8's controls have no action: it is switched from the distribution device only,
     // and its window closes through its frame.
@@ -67,13 +67,6 @@ void SingleCellWindow::showMeters() {
 void SingleCellWindow::showSwitching() {
     showPosition(Label4, Label5, block().switchOn);
     showPosition(Label14, Label15, block().starterOn);
-}
-
-// Cell 8 sets no mark: the distribution device's marks of the charging station follow its
-// own calculation.
-void SingleCellWindow::markConsumers() {
-    if (cell_.inert()) return;
-    markCell(cell_.number(), instance_.residentialLabel, cell_.residentialLabelEnabled());
 }
 
 // Cell 8 too shows its switches as they are: the distribution device calculation and the

@@ -31,12 +31,10 @@ public:
 protected:
     void showMeters() override;
     void showSwitching() override;
-    void markConsumers() override;
     cell_drawing::SwitchingState switchingState() const override;
 
 private:
-    const SingleCellInstance& instance_;
-    SingleCell cell_;
+    SingleCell& cell_;  // the model's
 };
 
 class Tjch1 : public SingleCellWindow {

@@ -48,10 +48,6 @@ const Allowed kAllowed[] = {
      "text still runs its handling"},
     {"app/project_loader.cpp", "list->currentIndex()",
      "opening a file picks its entries in the windows' lists; to become a model operation"},
-    {"switchgear/cell_controls_widget.cpp", "window->labelNamed(m.label)",
-     "the cells push their marks into other windows; those are to draw them from the state"},
-    {"switchgear/cell_controls_widget.cpp", "window->labelNamed(label)",
-     "the cells push their marks into other windows; those are to draw them from the state"},
 };
 
 // ------------------------------------------------------------------ reading the source

@@ -85,7 +85,7 @@ class ConsumerWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void workshopExampleShowsRowGroupAndTitleFigures();
-    void titleAndStateLabelsFollowTheInputSwitchesWhileHidden();
+    void titleAndStateLabelsFollowTheInputSwitchesWhenShown();
     void rejectedEntryShowsTheMessageEmptiesTheBoxAndRecomputes();
     void typedFractionsFollowTheLocaleSeparator_data();
     void typedFractionsFollowTheLocaleSeparator();
@@ -137,7 +137,10 @@ void ConsumerWindowsTest::workshopExampleShowsRowGroupAndTitleFigures() {
     QCOMPARE(t.dialogs.messages.size(), std::size_t{0});
 }
 
-void ConsumerWindowsTest::titleAndStateLabelsFollowTheInputSwitchesWhileHidden() {
+// A hidden window does nothing for the input switches: the model's tick keeps the switched-on
+// totals, and the window shows them, with its state labels and greyed boxes, when it is shown
+// (before its first paint) and within a tick while it is shown.
+void ConsumerWindowsTest::titleAndStateLabelsFollowTheInputSwitchesWhenShown() {
     TestApp t;
     fillWorkshop(t);
     t.windows().Form7->Edit2->setText(QStringLiteral("5"));
@@ -146,25 +149,34 @@ void ConsumerWindowsTest::titleAndStateLabelsFollowTheInputSwitchesWhileHidden()
     TForm7* poultry = t.windows().Form7;
     QVERIFY(!w->isVisible());
 
-    // Thrown elsewhere (the input cell, the example project): the window's own timer follows.
+    // Thrown elsewhere (the input cell, the example project) while both are hidden.
     t.state().sexjchState.constInputOn = false;
     t.state().PtijchState.varInputOn = false;
-    QTRY_COMPARE(text(w, "Label20"), QStringLiteral("12,34 кВт"));
+    QTRY_COMPARE(t.state().Unit4State.totalLoad, 12.34);
+    QTRY_COMPARE(t.state().Unit7State.totalLoad, 5.0);
+    QVERIFY2(text(w, "Label38") == QStringLiteral("Включено"),
+             "the hidden workshop window leaves its state label alone");
+    QVERIFY2(poultry->Label20->text() == QStringLiteral("13 кВт"),
+             "the hidden poultry window leaves its title alone");
+
+    w->showNonModal();
+    poultry->showNonModal();
+    QCOMPARE(text(w, "Label20"), QStringLiteral("12,34 кВт"));
     QCOMPARE(text(w, "Label38"), QStringLiteral("Отключено"));
     QCOMPARE(text(w, "Label39"), QStringLiteral("Включено"));
     QVERIFY(!w->Edit2->isEnabled());
     QCOMPARE(w->Edit2->text(), QStringLiteral("17,28"));
-    QCOMPARE(t.state().Unit4State.totalLoad, 12.34);
-    QTRY_COMPARE(poultry->Label20->text(), QStringLiteral("5 кВт"));
+    QCOMPARE(poultry->Label20->text(), QStringLiteral("5 кВт"));
     QVERIFY(!poultry->Edit3->isEnabled());
     QCOMPARE(text(poultry, "Label39"), QStringLiteral("Отключено"));
 
     t.state().sexjchState.varInputOn = false;
-    w->inputCellRefresh();  // what the input cell runs right after a switch
+    w->inputCellRefresh();  // a refresh right after a switch takes the total at once
     QCOMPARE(text(w, "Label20"), QStringLiteral("0 кВт"));
     QCOMPARE(t.state().Unit4State.totalLoad, 0.0);
     QVERIFY(!w->Edit3->isEnabled());
 
+    // Shown, it follows on the tick.
     t.state().sexjchState.constInputOn = true;
     t.state().sexjchState.varInputOn = true;
     QTRY_COMPARE(text(w, "Label20"), QStringLiteral("29,62 кВт"));

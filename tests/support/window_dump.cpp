@@ -9,20 +9,41 @@
 
 #include <algorithm>
 
+#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/form_window.h"
 #include "common/number_text.h"
+#include "consumers/equipment_window.h"
+#include "consumers/farm_window.h"
 #include "project/project_file.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "switchgear/cell_window.h"
+#include "switchgear/distribution_window.h"
 
 namespace zaryanka::testing {
+
+namespace {
+
+// A hidden window follows the plant only when it is shown: brought up to date here as its
+// showing would (without the showing's own handlers), it reads as a student would see it.
+void catchUp(FormWindow* w) {
+    if (w->isVisible()) return;
+    if (auto* cell = qobject_cast<CellWindow*>(w)) cell->Timer1Timer();
+    if (auto* equipment = qobject_cast<EquipmentWindow*>(w)) equipment->inputCellRefresh();
+    if (auto* farm = qobject_cast<FarmWindow*>(w)) farm->inputCellRefresh();
+    if (auto* distribution = qobject_cast<TForm15*>(w)) distribution->refreshFromState();
+    if (auto* schematic = qobject_cast<TForm1*>(w)) schematic->refreshMarks();
+}
+
+}  // namespace
 
 // What every window shows: each label's text, visibility and background, each box's text,
 // each list's entry, each check box and slider, window by window in the order of creation.
 std::vector<std::string> windowDump(TestApp& t) {
     std::vector<std::string> out;
     for (FormWindow* w : t.windows().all()) {
+        catchUp(w);
         const std::string window = w->objectName().toStdString() + "/";
         for (QWidget* child : w->findChildren<QWidget*>()) {
             const std::string name = window + child->objectName().toStdString();

@@ -1,17 +1,28 @@
 // The cell windows on screen: a knob click draws the knob and shows the marks on the
-// schematic, the position pairs follow the switches, and an input switch reaches the
-// consumer window and the schematic within one tick.
+// schematic, the position pairs follow the switches, an input switch reaches the consumer
+// window and the schematic within one tick, a switching made with every cell window hidden
+// shows its marks within one tick, and a hidden window does nothing on the tick.
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+
+#include <functional>
+#include <set>
+#include <string>
 
 #include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/shape_canvas.h"
+#include "common/shown_tick.h"
 #include "consumers/equipment_window.h"
+#include "consumers/farm_window.h"
+#include "consumers/residential_window.h"
+#include "plant/project_model.h"
+#include "plant/switch_marks.h"
 #include "plant/switchgear/cell_drawing.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
@@ -36,6 +47,8 @@ private slots:
     void cell8ShowsItsKnifeSwitchAndStarterAsTheStateHasThem();
     void cellOpenedAfterTheStateChangedShowsItAtItsFirstPaint();
     void backgroundRunOnTheRealTickSwitchesTheWindStarterAndTheMetersRead380();
+    void switchingWithEveryCellWindowHiddenShowsItsMarksWithinOneTick();
+    void hiddenCellAndConsumerWindowsDoNoWorkOnTheTick();
     void screenshots();
 };
 
@@ -235,6 +248,198 @@ void CellWindowsTest::cellOpenedAfterTheStateChangedShowsItAtItsFirstPaint() {
         QVERIFY2(first == c.window->grab().toImage(),
                  qPrintable(name + ": the first paint differs from the picture after its ticks"));
         c.window->close();
+    }
+}
+
+namespace {
+
+// Waits for the next tick of the program's clock; the spy is told after the model and every
+// shown window have had it.
+void nextTick(TestApp& t) {
+    QSignalSpy tick(&t.app->sharedTick(), &QTimer::timeout);
+    QVERIFY(tick.wait(2000));
+}
+
+// The "Отк." marks of the plan and of the diagram that show, by name.
+std::set<std::string> shownPlanMarks(TestApp& t) {
+    std::set<std::string> shown;
+    for (const marks::Mark& m : marks::allPlanMarks(t.state())) {
+        if (!t.windows().Form1->label(m.label)->isHidden()) shown.insert(std::string(m.label));
+    }
+    return shown;
+}
+
+std::set<std::string> shownDiagramMarks(TestApp& t) {
+    std::set<std::string> shown;
+    for (const marks::Mark& m : marks::allDistributionSwitchMarks(t.state())) {
+        if (!t.windows().Form15->label(m.label)->isHidden()) shown.insert(std::string(m.label));
+    }
+    return shown;
+}
+
+QString listed(const std::set<std::string>& names) {
+    QStringList out;
+    for (const std::string& n : names) out << QString::fromStdString(n);
+    return out.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+// A switching made while every cell window is hidden, through the model's cells or straight
+// into the state (as the example, an opened file or undo write it): nothing shows before the
+// next tick, and on it the schematic, the distribution device window and the residential
+// window show exactly the marks the wiring gives for the switches, as the cells' own refresh
+// did on every tick.
+void CellWindowsTest::switchingWithEveryCellWindowHiddenShowsItsMarksWithinOneTick() {
+    // A press on the knob where the handle stands (the upper one while closed) opens it.
+    using cells::kHandleX;
+    using cells::kSecondSideOffset;
+    using cells::kUpperKnobY;
+    struct Case {
+        const char* what;
+        std::function<void(ProjectModel&)> operate;
+        std::set<std::string> plan;       // the plan's "Отк." marks then shown
+        std::set<std::string> diagram;    // the diagram's
+        bool line2ConstLit, line2VarLit;  // the residential window's group loads
+    };
+    const Case cases[] = {
+        {"Р1 opened in cell 1",
+         [](ProjectModel& m) {
+             SingleCell& c = m.switchgear().singleCell(1);
+             c.modeButton(true);
+             c.press(kHandleX, kUpperKnobY);
+         },
+         {"Label46"},
+         {"Label88"},
+         true,
+         true},
+        {"Р5 alone opened in cell 4",
+         [](ProjectModel& m) {
+             DualCell& c = m.switchgear().dualCell(4);
+             c.modeButton(true);
+             c.press(kHandleX + kSecondSideOffset, kUpperKnobY);
+         },
+         {},
+         {"Label81"},
+         true,
+         true},
+        {"Р4 and Р5 opened in cell 4",
+         [](ProjectModel& m) {
+             DualCell& c = m.switchgear().dualCell(4);
+             c.modeButton(true);
+             c.press(kHandleX, kUpperKnobY);
+             c.press(kHandleX + kSecondSideOffset, kUpperKnobY);
+         },
+         {"Label22", "Label39", "Label40"},
+         {"Label80", "Label81"},
+         true,
+         true},
+        {"the workshop's f=var input opened",
+         [](ProjectModel& m) {
+             m.switchgear()
+                 .inputCell(Consumer::Workshop)
+                 .press(kHandleX + kSecondSideOffset, kUpperKnobY);
+         },
+         {"Label41"},
+         {"Label99"},
+         true,
+         true},
+        {"Р10 of cell 7 written open",
+         [](ProjectModel& m) { m.state().Unit19State.switchOn = false; },
+         {"Label45"},
+         {"Label86"},
+         true,
+         false},
+        {"Р8 and Р9 of cell 6 written open",
+         [](ProjectModel& m) {
+             m.state().Unit18State.dieselSwitchOn = false;
+             m.state().Unit18State.windSwitchOn = false;
+         },
+         {"Label44"},
+         {"Label84", "Label85"},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        TestApp t;
+        t.app->showMainWindow();
+        TForm15* diagram = t.windows().Form15;
+        TForm3* residential = t.windows().Form3;
+        diagram->showNonModal();
+        residential->showNonModal();
+        QVERIFY(QTest::qWaitForWindowExposed(residential));
+        nextTick(t);
+        QVERIFY(shownPlanMarks(t).empty());
+        QVERIFY(shownDiagramMarks(t).empty());
+
+        c.operate(t.app->model());
+        QVERIFY2(shownPlanMarks(t).empty() && shownDiagramMarks(t).empty(),
+                 qPrintable(QStringLiteral("%1: a mark shows before the tick").arg(c.what)));
+        nextTick(t);
+        QVERIFY2(
+            shownPlanMarks(t) == c.plan,
+            qPrintable(
+                QStringLiteral("%1: the plan shows [%2]").arg(c.what, listed(shownPlanMarks(t)))));
+        QVERIFY2(shownDiagramMarks(t) == c.diagram,
+                 qPrintable(QStringLiteral("%1: the diagram shows [%2]")
+                                .arg(c.what, listed(shownDiagramMarks(t)))));
+        QVERIFY2(residential->Label12->isEnabled() == c.line2ConstLit &&
+                     residential->Label13->isEnabled() == c.line2VarLit,
+                 qPrintable(QStringLiteral("%1: group 2 %2, group 3 %3")
+                                .arg(c.what, residential->Label12->isEnabled() ? "lit" : "greyed",
+                                     residential->Label13->isEnabled() ? "lit" : "greyed")));
+    }
+}
+
+// A hidden cell window and the hidden consumer windows are not on the tick at all: none of
+// their refreshes runs, and what they show stays as it was until they are shown. Shown, a
+// window takes its share of the tick; hidden again, it gives it back.
+void CellWindowsTest::hiddenCellAndConsumerWindowsDoNoWorkOnTheTick() {
+    TestApp t;
+    WindowSet& set = t.windows();
+    std::vector<FormWindow*> windows = {
+        set.jch1,   set.jch2,  set.jch3,  set.jch4,   set.jch5,   set.jch6,   set.jch7,
+        set.jch8,   set.jch9,  set.jch10, set.JchSex, set.jchGar, set.jchTep, set.JchPti,
+        set.jchHor, set.Form4, set.Form5, set.Form6,  set.Form7,  set.Form8,  set.Form15};
+    const auto share = [](FormWindow* w) {
+        return w->findChild<TickWhileShown*>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    // What a tick would change in two of them: cell 3's ammeter and the workshop's state.
+    t.state().Unit22State.starterOn = true;
+    t.state().art1per1State.dieselCurrent = 123.456;
+    t.state().sexjchState.constInputOn = false;
+    for (int i = 0; i < 3; ++i) nextTick(t);
+    for (FormWindow* w : windows) {
+        QVERIFY2(share(w) != nullptr, qPrintable(w->objectName()));
+        QVERIFY2(!share(w)->connected() && share(w)->ticksHandled() == 0,
+                 qPrintable(w->objectName() + ": on the tick while hidden"));
+    }
+    QCOMPARE(set.jch3->Label11->text(), QStringLiteral("0 "));
+    QCOMPARE(set.Form4->findChild<QLabel*>(QStringLiteral("Label38"))->text(),
+             QStringLiteral("Включено"));
+
+    // Shown, they show the state at once, before any event is handled.
+    set.jch3->showNonModal();
+    set.Form4->showNonModal();
+    QCOMPARE(set.jch3->Label11->text(), QStringLiteral("123,4"));
+    QCOMPARE(set.Form4->findChild<QLabel*>(QStringLiteral("Label38"))->text(),
+             QStringLiteral("Отключено"));
+    for (FormWindow* w : windows) w->showNonModal();
+    nextTick(t);
+    for (FormWindow* w : windows) {
+        QVERIFY2(share(w)->connected() && share(w)->ticksHandled() >= 1,
+                 qPrintable(w->objectName() + ": not on the tick while shown"));
+    }
+
+    std::vector<int> handled;
+    for (FormWindow* w : windows) {
+        w->hide();
+        handled.push_back(share(w)->ticksHandled());
+    }
+    nextTick(t);
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        QVERIFY2(!share(windows[i])->connected() && share(windows[i])->ticksHandled() == handled[i],
+                 qPrintable(windows[i]->objectName() + ": still on the tick once hidden"));
     }
 }
 

@@ -1,16 +1,20 @@
 // The switchgear cells and input cells without windows: presses under both modes, the knob
-// hit test, the interlock of the two-starter cells, the meters, the turbine rule and the
-// input switches' effect on the balance.
+// hit test, the interlock of the two-starter cells, the meters, the turbine rule (also on the
+// model's tick), the input switches' effect on the balance, and who is told of a switch moved.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <random>
 
 #include "common/dialogs.h"
 #include "plant/power_balance.h"
+#include "plant/project_model.h"
 #include "plant/switch_marks.h"
 #include "plant/switchgear/dual_cell.h"
 #include "plant/switchgear/input_cell.h"
 #include "plant/switchgear/single_cell.h"
+#include "plant/switchgear/switchgear.h"
 #include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
 #include "support/simulated_controls.h"
@@ -351,6 +355,74 @@ TEST_F(Fixture, TurbineRuleRunsWhileShownWithTheLastSetSpeedAndTripsWithOneBox) 
     one.starterButton(true);
     one.tick();
     EXPECT_EQ(state.art1per1State.turbine1Power, 0);
+}
+
+// The model's tick runs the rule of an open turbine cell with no window in the program at all,
+// and the consumers' switched-on totals follow the input switches on it.
+TEST(ModelTick, RunsTheTurbineRuleAndKeepsTheSwitchedOnTotalsWithoutAnyWindow) {
+    RecordingDialogs dialogs;
+    ProjectModel model(dialogs, kComma);
+    ProjectState& state = model.state();
+    testing::configureExamplePlant(state);
+    SingleCell& one = model.switchgear().singleCell(1);
+    one.modeButton(true);
+    state.art1per1State.lastSetWindSpeed = 12;
+    one.starterButton(true);
+    one.show();
+    ASSERT_TRUE(state.Unit20State.starterOn);
+    state.art1per1State.lastSetWindSpeed = 25;  // far above 1.5 × 150 kW
+    model.tick();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, balance_messages::turbineOverload(1));
+    EXPECT_FALSE(state.Unit20State.starterOn);
+
+    state.Unit4State.constLoad = 3;
+    state.Unit4State.varLoad = 4;
+    state.sexjchState.varInputOn = false;
+    model.tick();
+    EXPECT_EQ(state.Unit4State.totalLoad, 3);
+}
+
+// Listeners hear of the knife switches and input switches, once per move, and of nothing
+// else; a dropped listening hears nothing more.
+TEST(SwitchgearListening, ToldOncePerMoveOfAKnifeOrInputSwitchOnly) {
+    ProjectState state;
+    RecordingDialogs dialogs;
+    Switchgear gear(state, dialogs, kComma);
+    int told = 0;
+    auto listening = std::make_unique<Switchgear::Listening>(gear.listen([&] { ++told; }));
+    gear.noticeSwitching();
+    EXPECT_EQ(told, 1) << "the first look";
+    gear.noticeSwitching();
+    EXPECT_EQ(told, 1) << "nothing moved";
+    struct Move {
+        const char* what;
+        std::function<void()> move;
+        int told;
+    };
+    const Move moves[] = {
+        {"a starter", [&] { state.Unit10State.windStarterOn = true; }, 1},
+        {"a control mode", [&] { state.Unit20State.manualControl = true; }, 1},
+        {"Р1", [&] { state.Unit20State.switchOn = false; }, 2},
+        {"Р5", [&] { state.Unit10State.windSwitchOn = false; }, 3},
+        {"Р11 of the charging station", [&] { state.Unit23State.switchOn = false; }, 4},
+        {"the livestock complex's f=var input", [&] { state.HorjchState.varInputOn = false; }, 5},
+        {"Р5 closed and opened again between two looks",
+         [&] {
+             state.Unit10State.windSwitchOn = true;
+             state.Unit10State.windSwitchOn = false;
+         },
+         5},
+    };
+    for (const Move& m : moves) {
+        m.move();
+        gear.noticeSwitching();
+        EXPECT_EQ(told, m.told) << m.what;
+    }
+    listening.reset();
+    state.Unit20State.switchOn = true;
+    gear.noticeSwitching();
+    EXPECT_EQ(told, 5) << "after the listening was dropped";
 }
 
 TEST(TurbineRule, AutomaticCellAndBackgroundRunAgreeWhenOnlyTheMainSliderMoved) {

@@ -166,6 +166,10 @@ void SchematicDisplay::refreshMarks() {
         if (text) controls_.setText(label, *text);
         controls_.setVisible(label, text.has_value());
     }
+    refreshSwitchMarks();
+}
+
+void SchematicDisplay::refreshSwitchMarks() {
     for (const marks::Mark& m : marks::allPlanMarks(state_)) controls_.setVisible(m.label, m.shown);
 }
 

@@ -77,6 +77,8 @@ public:
     // The marks other windows decide through the state: turbines and diesel set not chosen,
     // the lines' marks and every "Отк." mark of the switchgear.
     void refreshMarks();
+    // The "Отк." marks of the switchgear alone: what a switching operation changes.
+    void refreshSwitchMarks();
 
     // The coloured shapes of the last run, in drawing order.
     const drawing::Shapes& colouring() const { return colouring_; }

@@ -62,7 +62,7 @@ inline Meters noReading() {
 }
 
 // What a cell window asks of its cell's logic, whatever the family: the knobs under the
-// mouse, and the show, tick and close handlers.
+// mouse, and the show and close handlers; and the tick, which the switchgear runs.
 class CellLogic {
 public:
     virtual ~CellLogic() = default;
@@ -72,7 +72,7 @@ public:
     virtual bool press(int x, int y) = 0;
     // FormShow.
     virtual void show() {}
-    // Timer1, every 100 ms, before the window refreshes.
+    // Every 100 ms, on the program's tick, whether a window shows the cell or not.
     virtual void tick() {}
     // FormClose.
     virtual void close() = 0;

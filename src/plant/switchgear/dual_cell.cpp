@@ -7,11 +7,9 @@ namespace zaryanka {
 namespace {
 
 const DualCellInstance kInstances[] = {
-    {4, "Tjch4", "Unit10", "Ячейка №4", nullptr},
-    {5, "Tjch5", "Unit17", "Ячейка №5", nullptr},
-    {6, "Tjch6", "Unit18", "Ячейка №6", "Label12"},
-    {9, "Tjch9", "Jcheika9", "Ячейка №9", nullptr},
-    {10, "Tjch10", "Jcheika10", "Ячейка №10", nullptr},
+    {4, "Tjch4", "Unit10", "Ячейка №4"},       {5, "Tjch5", "Unit17", "Ячейка №5"},
+    {6, "Tjch6", "Unit18", "Ячейка №6"},       {9, "Tjch9", "Jcheika9", "Ячейка №9"},
+    {10, "Tjch10", "Jcheika10", "Ячейка №10"},
 };
 
 Side other(Side side) {

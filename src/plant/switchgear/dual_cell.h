@@ -20,8 +20,6 @@ struct DualCellInstance {
     const char* className;  // Tjch4, ...
     const char* unit;       // Unit10, ...
     const char* caption;    // "Ячейка №4", the window's title and Label1
-    // The residential window's group label the cell's knife switches grey, or nullptr.
-    const char* residentialLabel;
 };
 std::span<const DualCellInstance> dualCellInstances();
 const DualCellInstance& dualCellInstance(int cellNumber);
@@ -48,7 +46,6 @@ public:
 
     cells::Meters meters() const;
     std::string modeLine() const override;
-    bool residentialLabelEnabled() const { return block_.dieselSwitchOn || block_.windSwitchOn; }
 
 private:
     bool& switchField(Side side) const;

@@ -8,9 +8,9 @@ namespace zaryanka {
 namespace {
 
 const SingleCellInstance kInstances[] = {
-    {1, "Tjch1", "Unit20", "Ячейка №1", nullptr}, {2, "Tjch2", "Unit21", "Ячейка №2", nullptr},
-    {3, "Tjch3", "Unit22", "Ячейка №3", nullptr}, {7, "Tjch7", "Unit19", "Ячейка №7", "Label13"},
-    {8, "Tjch8", "Unit23", "Ячейка №8", nullptr},
+    {1, "Tjch1", "Unit20", "Ячейка №1"}, {2, "Tjch2", "Unit21", "Ячейка №2"},
+    {3, "Tjch3", "Unit22", "Ячейка №3"}, {7, "Tjch7", "Unit19", "Ячейка №7"},
+    {8, "Tjch8", "Unit23", "Ячейка №8"},
 };
 
 constexpr double kOverloadFactor = 1.5;

@@ -18,8 +18,6 @@ struct SingleCellInstance {
     const char* className;  // Tjch1, ...
     const char* unit;       // Unit20, ...
     const char* caption;    // "Ячейка №1", the window's title and Label1
-    // The residential window's group label this cell's knife switch greys, or nullptr.
-    const char* residentialLabel;
 };
 const SingleCellInstance& singleCellInstance(int cellNumber);
 
@@ -42,7 +40,7 @@ public:
     void show() override;
     // FormClose.
     void close() override;
-    // Timer1, every 100 ms: the turbine rule while shown.
+    // Every 100 ms, on the program's tick: the turbine rule while the window is open.
     void tick() override;
 
     // The hand cursor over a knob.
@@ -56,7 +54,6 @@ public:
 
     cells::Meters meters() const;
     std::string modeLine() const override;
-    bool residentialLabelEnabled() const { return block_.switchOn; }
 
 private:
     void turbineRule();
