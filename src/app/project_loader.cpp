@@ -94,7 +94,9 @@ void replayGeneration(Application& app, const Project& p) {
     for (std::size_t i = 0; i < turbines.size(); ++i) {
         TurbineWindow& window = *turbines[i];
         const TurbineChoice& t = p.turbines[i];
-        if (t.model >= 0 && window.ComboBox1->currentIndex() != t.model) {
+        // What the window shows is the model's: its list's entry and its fields' texts.
+        const TurbineFields& shown = app.model().turbineFields(i);
+        if (t.model >= 0 && shown.listIndex() != t.model) {
             window.ComboBox1->setCurrentIndex(t.model);
             window.ComboBox1Click();
         }
@@ -104,12 +106,11 @@ void replayGeneration(Application& app, const Project& p) {
                 // The reset puts the block's rated power to 0 behind a box that keeps its
                 // text: typed again, the same text still runs the box's handling, as it does
                 // when the student types it over.
-                QLineEdit* box = window.field(control);
                 const std::string text = entryText(f.value, app.decimalSeparator());
-                if (box->text().toStdString() == text && TurbineForm::isParsedField(control)) {
+                if (shown.text(control) == text && TurbineForm::isParsedField(control)) {
                     window.form().fieldChanged(control, text);
                 } else {
-                    box->setText(QString::fromStdString(text));
+                    window.field(control)->setText(QString::fromStdString(text));
                 }
             }
         }
@@ -118,7 +119,7 @@ void replayGeneration(Application& app, const Project& p) {
         window.form().block().notSelected = !t.chosen;
     }
     DieselWindow& diesel = *w.Form14;
-    if (p.diesel.model >= 0 && diesel.ComboBox1->currentIndex() != p.diesel.model) {
+    if (p.diesel.model >= 0 && app.model().dieselFields().listIndex() != p.diesel.model) {
         diesel.ComboBox1->setCurrentIndex(p.diesel.model);
         diesel.ComboBox1Click();
     }

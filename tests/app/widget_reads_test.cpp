@@ -39,13 +39,6 @@ struct Allowed {
     const char* reason;
 };
 const Allowed kAllowed[] = {
-    {"app/project_loader.cpp", "window.ComboBox1->currentIndex()",
-     "opening a file types it into the windows; to become a model operation"},
-    {"app/project_loader.cpp", "diesel.ComboBox1->currentIndex()",
-     "opening a file types it into the windows; to become a model operation"},
-    {"app/project_loader.cpp", "box->text()",
-     "opening a file types it into the windows: a turbine field already showing the file's "
-     "text still runs its handling"},
     {"app/project_loader.cpp", "list->currentIndex()",
      "opening a file picks its entries in the windows' lists; to become a model operation"},
 };
