@@ -77,6 +77,7 @@ Application::~Application() {
 void Application::createWindows() {
     windows_ = std::make_unique<WindowSet>(*this);
     ensureAllWindows();
+    windows_->makeEveryOnDemand(*this);
 }
 
 void Application::ensureAllWindows() {
@@ -198,7 +199,10 @@ void Application::showMainWindow() {
 
 FormWindow* Application::window(std::string_view referenceName) {
     ensureAllWindows();
-    return windows_ ? windows_->byReference(referenceName) : nullptr;
+    if (!windows_) return nullptr;
+    // A window made on demand comes the first time it is asked for.
+    if (windows_->creating()) return windows_->byReference(referenceName);
+    return windows_->makeOnDemand(referenceName, *this);
 }
 
 void Application::showWindow(std::string_view referenceName, FormWindow* /*openedFrom*/) {

@@ -32,7 +32,7 @@ public:
     Application(std::unique_ptr<Dialogs> dialogs, char decimalSeparator);
     ~Application() override;
 
-    // Creates the 39 windows in their fixed order.
+    // Creates every window at once: the fixed order, then those otherwise made on demand.
     void createWindows();
     // The program's start: the schematic is created and shown first, and the other windows
     // are created after its first paint, in their order, one between events, so that the

@@ -3,6 +3,7 @@
 #include "app/application.h"
 
 #include <iterator>
+#include <span>
 
 #include "app/about_window.h"
 #include "app/analysis_window.h"
@@ -58,27 +59,12 @@ bool WindowSet::createNext(Application& app) {
         [](WindowSet& s, Application& a) { s.create(s.Form15, "Form15", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form16, "Form16", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form9, "Form9", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jch4, "jch4", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jch6, "jch6", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jch5, "jch5", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jch7, "jch7", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jch1, "jch1", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jch2, "jch2", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jch3, "jch3", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jch8, "jch8", a); },
-        [](WindowSet& s, Application& a) { s.create(s.JchSex, "JchSex", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jchGar, "jchGar", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jchTep, "jchTep", a); },
         [](WindowSet& s, Application& a) { s.create(s.Ln1, "Ln1", a); },
         [](WindowSet& s, Application& a) { s.create(s.Ln2, "Ln2", a); },
         [](WindowSet& s, Application& a) { s.create(s.Pr4i5, "Pr4i5", a); },
         [](WindowSet& s, Application& a) { s.create(s.Pr6i7, "Pr6i7", a); },
         [](WindowSet& s, Application& a) { s.create(s.Pr8i9, "Pr8i9", a); },
         [](WindowSet& s, Application& a) { s.create(s.Pr10, "Pr10", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jch9, "jch9", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jch10, "jch10", a); },
-        [](WindowSet& s, Application& a) { s.create(s.JchPti, "JchPti", a); },
-        [](WindowSet& s, Application& a) { s.create(s.jchHor, "jchHor", a); },
         [](WindowSet& s, Application& a) { s.create(s.Ln3, "Ln3", a); },
         [](WindowSet& s, Application& a) { s.create(s.Pr18i19, "Pr18i19", a); },
         [](WindowSet& s, Application& a) { s.create(s.Pr20i21, "Pr20i21", a); },
@@ -115,6 +101,44 @@ bool WindowSet::createNext(Application& app) {
 void WindowSet::createRest(Application& app) {
     while (createNext(app)) {
     }
+}
+
+// The switchgear cells' windows show nothing but the state and the model's cells, which go
+// on without them: each is made the first time something asks for it, in the order the
+// table gives when all are asked for at once.
+std::span<const WindowSet::OnDemand> WindowSet::onDemand() {
+    static const OnDemand kOnDemand[] = {
+        {"jch4", [](WindowSet& s, Application& a) { s.create(s.jch4, "jch4", a); }},
+        {"jch6", [](WindowSet& s, Application& a) { s.create(s.jch6, "jch6", a); }},
+        {"jch5", [](WindowSet& s, Application& a) { s.create(s.jch5, "jch5", a); }},
+        {"jch7", [](WindowSet& s, Application& a) { s.create(s.jch7, "jch7", a); }},
+        {"jch1", [](WindowSet& s, Application& a) { s.create(s.jch1, "jch1", a); }},
+        {"jch2", [](WindowSet& s, Application& a) { s.create(s.jch2, "jch2", a); }},
+        {"jch3", [](WindowSet& s, Application& a) { s.create(s.jch3, "jch3", a); }},
+        {"jch8", [](WindowSet& s, Application& a) { s.create(s.jch8, "jch8", a); }},
+        {"JchSex", [](WindowSet& s, Application& a) { s.create(s.JchSex, "JchSex", a); }},
+        {"jchGar", [](WindowSet& s, Application& a) { s.create(s.jchGar, "jchGar", a); }},
+        {"jchTep", [](WindowSet& s, Application& a) { s.create(s.jchTep, "jchTep", a); }},
+        {"jch9", [](WindowSet& s, Application& a) { s.create(s.jch9, "jch9", a); }},
+        {"jch10", [](WindowSet& s, Application& a) { s.create(s.jch10, "jch10", a); }},
+        {"JchPti", [](WindowSet& s, Application& a) { s.create(s.JchPti, "JchPti", a); }},
+        {"jchHor", [](WindowSet& s, Application& a) { s.create(s.jchHor, "jchHor", a); }},
+    };
+    return kOnDemand;
+}
+
+FormWindow* WindowSet::makeOnDemand(std::string_view referenceName, Application& app) {
+    if (FormWindow* made = byReference(referenceName)) return made;
+    for (const OnDemand& d : onDemand()) {
+        if (referenceName != d.name) continue;
+        d.create(*this, app);
+        return byReference(referenceName);
+    }
+    return nullptr;
+}
+
+void WindowSet::makeEveryOnDemand(Application& app) {
+    for (const OnDemand& d : onDemand()) makeOnDemand(d.name, app);
 }
 
 WindowSet::~WindowSet() {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,10 @@ struct WindowSet {
     bool createNext(Application& app);
     void createRest(Application& app);
     bool complete() const { return complete_; }
+    // The windows made only when first asked for (the switchgear cells'): the one of that
+    // reference name, made now if it is one of them and not made yet; or all of them.
+    FormWindow* makeOnDemand(std::string_view referenceName, Application& app);
+    void makeEveryOnDemand(Application& app);
     // Whether a window is being created just now.
     bool creating() const { return creating_; }
     ~WindowSet();
@@ -113,7 +118,7 @@ struct WindowSet {
     // "РАСЧЁТ", opened from the verdicts of the line and fuse windows and from the analysis.
     CalculationWindow* Calculation = nullptr;
 
-    // All windows in creation order.
+    // All windows made so far, in creation order.
     const std::vector<FormWindow*>& all() const { return order_; }
     // The window of a reference name ("Form1", "jch4", "Pr18i19"), or nullptr.
     FormWindow* byReference(std::string_view referenceName) const;
@@ -121,6 +126,11 @@ struct WindowSet {
 private:
     template <class W>
     W* create(W*& slot, const char* referenceName, Application& app);
+    struct OnDemand {
+        const char* name;
+        void (*create)(WindowSet&, Application&);
+    };
+    static std::span<const OnDemand> onDemand();
 
     std::vector<std::unique_ptr<FormWindow>> owned_;
     std::vector<FormWindow*> order_;

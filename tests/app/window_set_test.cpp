@@ -1,11 +1,14 @@
 // The shell: the 39 windows, their order, captions, sizes and frames; the close rules.
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "app/about_window.h"
 #include "app/application.h"
@@ -14,6 +17,7 @@
 #include "consumers/charging_window.h"
 #include "consumers/equipment_window.h"
 #include "plant/display_rules.h"
+#include "plant/switchgear/switchgear.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
 #include "support/recording_dialogs.h"
@@ -34,6 +38,7 @@ private slots:
     void startCreatesTheOtherWindowsBetweenEventsAfterTheFirstPaint();
     void askingForAWindowBeforeItExistsCreatesItAtOnce();
     void windowsMadeAfterARunShowItsSlidersAndChargingPower();
+    void cellWindowsFirstMadeLateShowWhatTheyWouldHaveShownAllAlong();
     void closingAWindowHidesItAndSetsItsFlag();
     void closingSwitchgearWindowsSetsTheirFlags();
     void closingTheMainWindowEndsTheRunWhileOthersAreOpen();
@@ -62,6 +67,21 @@ const Expected kWindows[] = {
     {"TForm15", "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО.", 752, 573},
     {"TForm16", "About", 400, 299},
     {"TForm9", "Form9", 244, 4},
+    {"TLn1", "Линия 1", 732, 563},
+    {"TLn2", "Линия 2", 732, 563},
+    {"TPr4i5", "Предохранители", 732, 564},
+    {"TPr6i7", "Предохранители", 732, 564},
+    {"TPr8i9", "Предохранители", 732, 564},
+    {"TPr10", "Предохранители", 732, 564},
+    {"TLn3", "Линия 3", 732, 563},
+    {"TPr18i19", "Предохранители", 732, 563},
+    {"TPr20i21", "Предохранители", 732, 563},
+    {"TForm7", "ПТИЧНИК.", 732, 514},
+    {"TForm8", "ЖИВОТНОВОДЧЕСКИЙ КОМПЛЕКС.", 732, 514},
+};
+// The switchgear cells' windows, made when first asked for (all at once by createWindows, in
+// this order).
+const Expected kOnDemand[] = {
     {"Tjch4", "Ячейка №4", 603, 515},
     {"Tjch6", "Ячейка №6", 603, 515},
     {"Tjch5", "Ячейка №5", 603, 515},
@@ -73,30 +93,20 @@ const Expected kWindows[] = {
     {"TJchSex", "Ячейка ввода в цеху", 732, 441},
     {"TjchGar", "Ячейка ввода в гараже", 732, 441},
     {"TjchTep", "Ячейка ввода в тепличный комплекс", 732, 441},
-    {"TLn1", "Линия 1", 732, 563},
-    {"TLn2", "Линия 2", 732, 563},
-    {"TPr4i5", "Предохранители", 732, 564},
-    {"TPr6i7", "Предохранители", 732, 564},
-    {"TPr8i9", "Предохранители", 732, 564},
-    {"TPr10", "Предохранители", 732, 564},
     {"Tjch9", "Ячейка №9", 603, 515},
     {"Tjch10", "Ячейка №10", 603, 515},
     {"TJchPti", "Ячейка ввода в птичнике", 732, 441},
     {"TjchHor", "Ячейка ввода в животноводческом комплексе", 732, 441},
-    {"TLn3", "Линия 3", 732, 563},
-    {"TPr18i19", "Предохранители", 732, 563},
-    {"TPr20i21", "Предохранители", 732, 563},
-    {"TForm7", "ПТИЧНИК.", 732, 514},
-    {"TForm8", "ЖИВОТНОВОДЧЕСКИЙ КОМПЛЕКС.", 732, 514},
 };
 }  // namespace
 
 void WindowSetTest::createsTheWindowsInTheirOrderWithCaptionAndSize() {
     TestApp t;
     const auto& all = t.windows().all();
-    QCOMPARE(all.size(), std::size(kWindows));
+    QCOMPARE(all.size(), std::size(kWindows) + std::size(kOnDemand));
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const Expected& e = kWindows[i];
+        const Expected& e =
+            i < std::size(kWindows) ? kWindows[i] : kOnDemand[i - std::size(kWindows)];
         FormWindow* w = all[i];
         QVERIFY2(w->objectName() == QLatin1String(e.className), e.className);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()),
@@ -160,6 +170,13 @@ void WindowSetTest::startCreatesTheOtherWindowsBetweenEventsAfterTheFirstPaint()
                  kWindows[i].className);
     }
     QVERIFY(app.sharedTick().isActive());  // the 100 ms tick starts once all exist
+    // A cell's window comes when it is first asked for, and only then.
+    QVERIFY(app.windows().jch7 == nullptr);
+    FormWindow* cell = app.window("jch7");
+    QVERIFY(cell != nullptr);
+    QCOMPARE(cell->objectName(), QStringLiteral("Tjch7"));
+    QCOMPARE(app.window("jch7"), cell);
+    QCOMPARE(app.windows().all().size(), std::size(kWindows) + 1);
 }
 
 void WindowSetTest::askingForAWindowBeforeItExistsCreatesItAtOnce() {
@@ -174,6 +191,62 @@ void WindowSetTest::askingForAWindowBeforeItExistsCreatesItAtOnce() {
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
     QCOMPARE(app.windows().all().size(), std::size(kWindows));
     QCOMPARE(app.window("Form8"), last);
+}
+
+namespace {
+
+// A design changed through the model alone, with no cell window open: the example, a wind,
+// cells put under manual control and operated, an input switch opened.
+void changeTheDesign(Application& app) {
+    app.windows().Form1->Button4Click();
+    app.windows().Form1->TrackBar1->setValue(120);
+    Switchgear& gear = app.model().switchgear();
+    gear.singleCell(1).modeButton(true);
+    gear.singleCell(1).starterButton(false);
+    gear.dualCell(4).modeButton(true);
+    gear.dualCell(4).starterButton(Side::Wind, false);
+    app.state().garjchState.varInputOn = false;
+    gear.noticeSwitching();
+    app.runMainBalance();
+    QTest::qWait(250);  // the model's tick
+}
+
+// Each cell window shown, two ticks given, grabbed and hidden again.
+std::vector<QImage> cellPictures(Application& app) {
+    std::vector<QImage> out;
+    for (const Expected& e : kOnDemand) {
+        // "Tjch4" is reached as "jch4".
+        FormWindow* w = app.window(std::string_view(e.className).substr(1));
+        if (w == nullptr) qFatal("no window %s", e.className);
+        w->showNonModal();
+        QTest::qWait(250);
+        out.push_back(w->grab().toImage());
+        w->close();
+        QCoreApplication::processEvents();
+    }
+    return out;
+}
+
+}  // namespace
+
+void WindowSetTest::cellWindowsFirstMadeLateShowWhatTheyWouldHaveShownAllAlong() {
+    std::vector<QImage> late;
+    {
+        Application app(std::make_unique<RecordingDialogs>(), ',');
+        app.createAndShowMainWindowFirst();
+        QTRY_VERIFY(app.allWindowsCreated());
+        changeTheDesign(app);
+        QVERIFY(app.windows().jch1 == nullptr && app.windows().jch4 == nullptr);
+        late = cellPictures(app);
+    }
+    TestApp always;  // every window made at the start
+    always.app->showMainWindow();
+    changeTheDesign(*always.app);
+    const std::vector<QImage> allAlong = cellPictures(*always.app);
+    QCOMPARE(late.size(), allAlong.size());
+    for (std::size_t i = 0; i < late.size(); ++i) {
+        QVERIFY2(late[i] == allAlong[i], kOnDemand[i].className);
+    }
 }
 
 void WindowSetTest::windowsMadeAfterARunShowItsSlidersAndChargingPower() {
