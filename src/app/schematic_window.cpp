@@ -300,7 +300,7 @@ void TForm1::openWindow(const NavigationSpec& target) {
 }
 
 void TForm1::Button2Click() {
-    application_.windows().Form16->showModal();
+    application_.showWindowModal("Form16");
 }
 
 void TForm1::Button3Click() {

@@ -47,17 +47,14 @@ WindowSet::WindowSet(Application& app) {
 bool WindowSet::createNext(Application& app) {
     using Creation = void (*)(WindowSet&, Application&);
     static constexpr Creation kOrder[] = {
-        [](WindowSet& s, Application& a) { s.create(s.Form2, "Form2", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form3, "Form3", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form4, "Form4", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form5, "Form5", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form6, "Form6", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Form11, "Form11", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form12, "Form12", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form13, "Form13", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form14, "Form14", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form15, "Form15", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Form16, "Form16", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form9, "Form9", a); },
         [](WindowSet& s, Application& a) { s.create(s.Ln1, "Ln1", a); },
         [](WindowSet& s, Application& a) { s.create(s.Ln2, "Ln2", a); },
@@ -103,11 +100,15 @@ void WindowSet::createRest(Application& app) {
     }
 }
 
-// The switchgear cells' windows show nothing but the state and the model's cells, which go
-// on without them: each is made the first time something asks for it, in the order the
-// table gives when all are asked for at once.
+// The windows that show nothing but the state and the model, which go on without them: the
+// industrial sector's, the charging station's, "About" and the switchgear cells'. Each is made
+// the first time something asks for it, in the order the table gives when all are asked for
+// at once.
 std::span<const WindowSet::OnDemand> WindowSet::onDemand() {
     static const OnDemand kOnDemand[] = {
+        {"Form2", [](WindowSet& s, Application& a) { s.create(s.Form2, "Form2", a); }},
+        {"Form11", [](WindowSet& s, Application& a) { s.create(s.Form11, "Form11", a); }},
+        {"Form16", [](WindowSet& s, Application& a) { s.create(s.Form16, "Form16", a); }},
         {"jch4", [](WindowSet& s, Application& a) { s.create(s.jch4, "jch4", a); }},
         {"jch6", [](WindowSet& s, Application& a) { s.create(s.jch6, "jch6", a); }},
         {"jch5", [](WindowSet& s, Application& a) { s.create(s.jch5, "jch5", a); }},

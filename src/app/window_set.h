@@ -62,7 +62,8 @@ struct WindowSet {
     bool createNext(Application& app);
     void createRest(Application& app);
     bool complete() const { return complete_; }
-    // The windows made only when first asked for (the switchgear cells'): the one of that
+    // The windows made only when first asked for (the industrial sector's, the charging
+    // station's, "About" and the switchgear cells'): the one of that
     // reference name, made now if it is one of them and not made yet; or all of them.
     FormWindow* makeOnDemand(std::string_view referenceName, Application& app);
     void makeEveryOnDemand(Application& app);

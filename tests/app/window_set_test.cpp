@@ -38,7 +38,7 @@ private slots:
     void startCreatesTheOtherWindowsBetweenEventsAfterTheFirstPaint();
     void askingForAWindowBeforeItExistsCreatesItAtOnce();
     void windowsMadeAfterARunShowItsSlidersAndChargingPower();
-    void cellWindowsFirstMadeLateShowWhatTheyWouldHaveShownAllAlong();
+    void windowsFirstMadeLateShowWhatTheyWouldHaveShownAllAlong();
     void closingAWindowHidesItAndSetsItsFlag();
     void closingSwitchgearWindowsSetsTheirFlags();
     void closingTheMainWindowEndsTheRunWhileOthersAreOpen();
@@ -55,17 +55,14 @@ struct Expected {
 // Sizeable windows are given by their outer size; their client area is 732 × 563.
 const Expected kWindows[] = {
     {"TForm1", "Зарянка", 752, 573},
-    {"TForm2", "ПРОМЫШЛЕННЫЙ СЕКТОР", 732, 514},
     {"TForm3", "ЖИЛОЙ СЕКТОР", 732, 514},
     {"TForm4", "ЦЕХ.", 732, 514},
     {"TForm5", "ГАРАЖ.", 732, 514},
     {"TForm6", "ТЕПЛИЧНЫЙ КОМПЛЕКС", 732, 514},
-    {"TForm11", "ЗАРЯДНАЯ СТАНЦИЯ", 732, 514},
     {"TForm12", "ВЭУ  1", 692, 474},
     {"TForm13", "ВЭУ  2", 692, 474},
     {"TForm14", "ДЭГ", 692, 474},
     {"TForm15", "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО.", 752, 573},
-    {"TForm16", "About", 400, 299},
     {"TForm9", "Form9", 244, 4},
     {"TLn1", "Линия 1", 732, 563},
     {"TLn2", "Линия 2", 732, 563},
@@ -79,9 +76,11 @@ const Expected kWindows[] = {
     {"TForm7", "ПТИЧНИК.", 732, 514},
     {"TForm8", "ЖИВОТНОВОДЧЕСКИЙ КОМПЛЕКС.", 732, 514},
 };
-// The switchgear cells' windows, made when first asked for (all at once by createWindows, in
-// this order).
+// The windows made when first asked for (all at once by createWindows, in this order).
 const Expected kOnDemand[] = {
+    {"TForm2", "ПРОМЫШЛЕННЫЙ СЕКТОР", 732, 514},
+    {"TForm11", "ЗАРЯДНАЯ СТАНЦИЯ", 732, 514},
+    {"TForm16", "About", 400, 299},
     {"Tjch4", "Ячейка №4", 603, 515},
     {"Tjch6", "Ячейка №6", 603, 515},
     {"Tjch5", "Ячейка №5", 603, 515},
@@ -195,8 +194,8 @@ void WindowSetTest::askingForAWindowBeforeItExistsCreatesItAtOnce() {
 
 namespace {
 
-// A design changed through the model alone, with no cell window open: the example, a wind,
-// cells put under manual control and operated, an input switch opened.
+// A design changed through the model alone, with none of the windows made on demand open: the
+// example, a wind, cells put under manual control and operated, an input switch opened.
 void changeTheDesign(Application& app) {
     app.windows().Form1->Button4Click();
     app.windows().Form1->TrackBar1->setValue(120);
@@ -211,8 +210,8 @@ void changeTheDesign(Application& app) {
     QTest::qWait(250);  // the model's tick
 }
 
-// Each cell window shown, two ticks given, grabbed and hidden again.
-std::vector<QImage> cellPictures(Application& app) {
+// Each window made on demand shown, two ticks given, grabbed and hidden again.
+std::vector<QImage> onDemandPictures(Application& app) {
     std::vector<QImage> out;
     for (const Expected& e : kOnDemand) {
         // "Tjch4" is reached as "jch4".
@@ -229,20 +228,20 @@ std::vector<QImage> cellPictures(Application& app) {
 
 }  // namespace
 
-void WindowSetTest::cellWindowsFirstMadeLateShowWhatTheyWouldHaveShownAllAlong() {
+void WindowSetTest::windowsFirstMadeLateShowWhatTheyWouldHaveShownAllAlong() {
     std::vector<QImage> late;
     {
         Application app(std::make_unique<RecordingDialogs>(), ',');
         app.createAndShowMainWindowFirst();
         QTRY_VERIFY(app.allWindowsCreated());
         changeTheDesign(app);
-        QVERIFY(app.windows().jch1 == nullptr && app.windows().jch4 == nullptr);
-        late = cellPictures(app);
+        QVERIFY(app.windows().jch1 == nullptr && app.windows().Form11 == nullptr);
+        late = onDemandPictures(app);
     }
     TestApp always;  // every window made at the start
     always.app->showMainWindow();
     changeTheDesign(*always.app);
-    const std::vector<QImage> allAlong = cellPictures(*always.app);
+    const std::vector<QImage> allAlong = onDemandPictures(*always.app);
     QCOMPARE(late.size(), allAlong.size());
     for (std::size_t i = 0; i < late.size(); ++i) {
         QVERIFY2(late[i] == allAlong[i], kOnDemand[i].className);
@@ -270,8 +269,8 @@ void WindowSetTest::windowsMadeAfterARunShowItsSlidersAndChargingPower() {
     TForm15* ru = app.windows().Form15;
     QCOMPARE(ru->TrackBar1->maximum(), 270);
     QCOMPARE(ru->TrackBar1->value(), app.model().distributionSliderPosition());
-    QCOMPARE(app.windows().Form11->Label7->text(),
-             QString::fromStdString(chargingStationText(power, ',')));
+    auto* station = static_cast<TForm11*>(app.window("Form11"));
+    QCOMPARE(station->Label7->text(), QString::fromStdString(chargingStationText(power, ',')));
 }
 
 void WindowSetTest::closingAWindowHidesItAndSetsItsFlag() {
