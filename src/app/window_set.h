@@ -73,6 +73,8 @@ struct WindowSet {
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
 
+    // The windows by their reference names. Those made on demand (see makeOnDemand) stay
+    // nullptr until something asks for them through Application::window.
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
