@@ -10,7 +10,6 @@
 #include "app/application.h"
 #include "app/schematic_window.h"
 #include "app/window_set.h"
-#include "common/number_text.h"
 #include "consumers/equipment_window.h"
 #include "consumers/farm_window.h"
 #include "consumers/residential_window.h"
@@ -34,19 +33,12 @@ std::string utf8(const QString& text) {
 
 // ------------------------------------------------------------------ reading the windows
 
-// A number box: empty, or the number its text reads as. A box never keeps a text it
-// refused (the window empties it), so anything else is read as empty.
+// A box read by the same rules the model reads its text by.
 Entry realEntry(const QLineEdit* box, char separator) {
-    const std::string text = utf8(box->text());
-    if (text.empty()) return {};
-    if (const auto value = parseReal(text, separator)) return *value;
-    return {};
+    return design::realEntry(utf8(box->text()), separator);
 }
 Entry wholeEntry(const QLineEdit* box) {
-    const std::string text = utf8(box->text());
-    if (text.empty()) return {};
-    if (const auto value = parseWholeNumber(text)) return static_cast<double>(*value);
-    return {};
+    return design::wholeEntry(utf8(box->text()));
 }
 
 std::array<EquipmentWindow*, 3> equipmentWindows(WindowSet& w) {
@@ -111,20 +103,9 @@ Project projectFromWidgets(Application& app) {
         t.model = window.ComboBox1->currentIndex();
         t.chosen = !window.form().block().notSelected;
         t.sameAsTurbine1 = window.CheckBox2 != nullptr && window.CheckBox2->isChecked();
-        if (t.model != wind_turbine_catalog::kManualEntry && false) {
-            continue;
-        }
         for (const auto& [name, control] : kTurbineFields) {
-            const QLineEdit* box = window.field(control);
-            Entry value;
-            if (control == TurbineControl::Edit4) {
-                value = wholeEntry(box);
-            } else if (TurbineForm::isParsedField(control)) {
-                value = realEntry(box, sep);
-            } else if (!box->text().isEmpty()) {
-                value = utf8(box->text());
-            }
-            t.fields.push_back({name, value});
+            t.fields.push_back(
+                {name, design::turbineEntry(control, utf8(window.field(control)->text()), sep)});
         }
     }
     p.diesel.model = w.Form14->ComboBox1->currentIndex();
