@@ -168,8 +168,6 @@ void EquipmentWindow::wireEnterKeys() {
 
 void EquipmentWindow::rowChanged(LoadGroup group, std::size_t row, EquipmentField field,
                                  QLineEdit* box) {
-    app().model().setEquipmentEntry(modelIndex_, group, row, field,
-                                    design::realEntry(utf8(box->text()), app().decimalSeparator()));
     if (!load_.enter(group, row, field, utf8(box->text()))) {
         rejectEntry(box, app().dialogs(), messages::kEquipmentEntry);
         return;

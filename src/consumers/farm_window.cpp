@@ -49,9 +49,6 @@ FarmWindow::FarmWindow(const FormDescription& description, WindowHost& app,
     Label39 = placeLabel(this, "Label39", QString(), 613, 387, consumerFont());
     Edit2->setText(QStringLiteral("0"));
     Edit3->setText(QStringLiteral("0"));
-    // The model starts from what the boxes start with.
-    app.model().setFarmEntry(modelIndex_, LoadGroup::Const, 0.0);
-    app.model().setFarmEntry(modelIndex_, LoadGroup::Var, 0.0);
     connect(Edit2, &QLineEdit::textChanged, this, [this] { loadChanged(LoadGroup::Const, Edit2); });
     connect(Edit3, &QLineEdit::textChanged, this, [this] { loadChanged(LoadGroup::Var, Edit3); });
 
@@ -68,8 +65,6 @@ FarmWindow::FarmWindow(const FormDescription& description, WindowHost& app,
 }
 
 void FarmWindow::loadChanged(LoadGroup group, QLineEdit* box) {
-    app().model().setFarmEntry(modelIndex_, group,
-                               design::realEntry(utf8(box->text()), app().decimalSeparator()));
     if (!load_.enter(group, utf8(box->text()))) {
         rejectEntry(box, app().dialogs(), messages::kFarmEntry);
         return;

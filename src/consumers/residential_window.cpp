@@ -151,21 +151,6 @@ ResidentialWindow::ResidentialWindow(const FormDescription& description, WindowH
 }
 
 void ResidentialWindow::loadChanged(ResidentialField field, QLineEdit* box) {
-    const auto entry = [field] {
-        switch (field) {
-            case ResidentialField::HouseConstLoad:
-                return ResidentialInput::HouseConst;
-            case ResidentialField::HouseVarLoad:
-                return ResidentialInput::HouseVar;
-            case ResidentialField::AdminBuildingLoad:
-                return ResidentialInput::AdminBuilding;
-            case ResidentialField::StreetLightingLoad:
-                break;
-        }
-        return ResidentialInput::StreetLighting;
-    };
-    app().model().setResidentialInput(
-        entry(), design::realEntry(utf8(box->text()), app().decimalSeparator()));
     if (!load_.enter(field, utf8(box->text()))) {
         rejectEntry(box, app().dialogs(), messages::kResidentialEntry);
         return;
@@ -178,9 +163,6 @@ void ResidentialWindow::houseCountChanged(QLineEdit* box, QLineEdit* mirror) {
     // first, and a bad count is caught and emptied there; the text is therefore read only
     // after the copy, so the message comes once and the focus stays in the mirror.
     mirror->setText(box->text());
-    // The two boxes hold one count; the mirror's own change has run by now.
-    app().model().setResidentialInput(ResidentialInput::HouseCount,
-                                      design::wholeEntry(utf8(Edit3->text())));
     if (!load_.enterHouseCount(utf8(box->text()))) {
         rejectEntry(box, app().dialogs(), messages::kResidentialEntry);
         return;

@@ -8,14 +8,6 @@
 
 namespace zaryanka {
 
-namespace {
-
-std::size_t slot(CircuitKind kind) {
-    return kind == CircuitKind::Const ? 0 : 1;
-}
-
-}  // namespace
-
 ProjectModel::ProjectModel(Dialogs& dialogs, char decimalSeparator)
     : separator_(decimalSeparator),
       residential_(state_.Unit3State, decimalSeparator),
@@ -28,8 +20,6 @@ ProjectModel::ProjectModel(Dialogs& dialogs, char decimalSeparator)
         equipment_[i] = std::make_unique<EquipmentLoad>(
             *equipmentBlocks[i], wiring::inputCellState(state_, equipmentConsumers[i]),
             decimalSeparator);
-        entries_.equipment[i].constRows.resize(design::constRowCount(i));
-        entries_.equipment[i].varRows.resize(design::varRowCount(i));
     }
     FarmLoadState* farmBlocks[] = {&state_.Unit7State, &state_.Unit8State};
     const Consumer farmConsumers[] = {Consumer::Poultry, Consumer::Livestock};
@@ -71,7 +61,30 @@ FuseSelection& ProjectModel::fuse(std::string_view window) {
 }
 
 design::Inputs ProjectModel::inputs() const {
-    design::Inputs p = entries_;
+    design::Inputs p;
+    const auto real = [this](const std::string& text) {
+        return design::realEntry(text, separator_);
+    };
+    p.residential = {real(residential_.text(ResidentialField::HouseConstLoad)),
+                     design::wholeEntry(residential_.houseCountText()),
+                     real(residential_.text(ResidentialField::AdminBuildingLoad)),
+                     real(residential_.text(ResidentialField::HouseVarLoad)),
+                     real(residential_.text(ResidentialField::StreetLightingLoad))};
+    for (std::size_t i = 0; i < equipment_.size(); ++i) {
+        const EquipmentLoad& load = *equipment_[i];
+        for (LoadGroup group : {LoadGroup::Const, LoadGroup::Var}) {
+            auto& rows =
+                group == LoadGroup::Const ? p.equipment[i].constRows : p.equipment[i].varRows;
+            for (std::size_t row = 0; row < load.rowCount(group); ++row) {
+                rows.push_back({real(load.text(group, row, EquipmentField::RatedPower)),
+                                real(load.text(group, row, EquipmentField::Count))});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < farms_.size(); ++i) {
+        p.farms[i] = {real(farms_[i]->text(LoadGroup::Const)),
+                      real(farms_[i]->text(LoadGroup::Var))};
+    }
     p.exampleLoaded = state_.art1per1State.exampleLoaded == 1;
     p.sliderPosition = sliders_.main.position();
     p.assignment = assignment_;
@@ -99,6 +112,8 @@ design::Inputs ProjectModel::inputs() const {
             c.phase = design.phaseIndex(kind);
             c.neutral = design.neutralIndex(kind);
             c.autoSelect = design.circuit(kind).autoSelect;
+            c.length = design::wholeEntry(design.lengthText(kind));
+            c.cosPhi = real(design.cosPhiText(kind));
         }
     }
     for (std::size_t i = 0; i < fuses_.size(); ++i) {
@@ -108,7 +123,10 @@ design::Inputs ProjectModel::inputs() const {
         f.link = selection.linkIndex();
         f.autoSelect = selection.fuses().autoSelect;
         // The manual entries count only while the manual type is chosen.
-        if (f.type != fuses::kManualType) f.rated = f.linkRated = design::Entry{};
+        if (f.type == fuses::kManualType) {
+            f.rated = design::wholeEntry(selection.ratedText());
+            f.linkRated = design::wholeEntry(selection.linkText());
+        }
     }
     // Likewise the diesel set's power entry, which only the manual entry shows.
     if (p.diesel.model != diesel_set_catalog::kManualEntry) p.diesel.power = design::Entry{};
@@ -116,59 +134,6 @@ design::Inputs ProjectModel::inputs() const {
     p.cells = switching.cells;
     p.inputs = switching.inputs;
     return p;
-}
-
-void ProjectModel::setResidentialInput(ResidentialInput entry, design::Entry value) {
-    design::ResidentialEntries& r = entries_.residential;
-    switch (entry) {
-        case ResidentialInput::HouseConst:
-            r.houseConst = std::move(value);
-            break;
-        case ResidentialInput::HouseCount:
-            r.houseCount = std::move(value);
-            break;
-        case ResidentialInput::AdminBuilding:
-            r.adminBuilding = std::move(value);
-            break;
-        case ResidentialInput::HouseVar:
-            r.houseVar = std::move(value);
-            break;
-        case ResidentialInput::StreetLighting:
-            r.streetLighting = std::move(value);
-            break;
-    }
-}
-
-void ProjectModel::setEquipmentEntry(std::size_t equipment, LoadGroup group, std::size_t row,
-                                     EquipmentField field, design::Entry value) {
-    design::EquipmentEntries& e = entries_.equipment[equipment];
-    auto& rows = group == LoadGroup::Const ? e.constRows : e.varRows;
-    if (row >= rows.size()) return;
-    (field == EquipmentField::RatedPower ? rows[row].ratedPower : rows[row].count) =
-        std::move(value);
-}
-
-void ProjectModel::setFarmEntry(std::size_t farm, LoadGroup group, design::Entry value) {
-    design::FarmEntries& f = entries_.farms[farm];
-    (group == LoadGroup::Const ? f.constLoad : f.varLoad) = std::move(value);
-}
-
-void ProjectModel::setCircuitLength(int line, CircuitKind kind, design::Entry value) {
-    design::LineChoice& l = entries_.lines[static_cast<std::size_t>(line - 1)];
-    (slot(kind) == 0 ? l.constCircuit : l.varCircuit).length = std::move(value);
-}
-
-void ProjectModel::setCircuitCosPhi(int line, CircuitKind kind, design::Entry value) {
-    design::LineChoice& l = entries_.lines[static_cast<std::size_t>(line - 1)];
-    (slot(kind) == 0 ? l.constCircuit : l.varCircuit).cosPhi = std::move(value);
-}
-
-void ProjectModel::setFuseRated(std::size_t fuse, design::Entry value) {
-    entries_.fuses[fuse].rated = std::move(value);
-}
-
-void ProjectModel::setFuseLinkRated(std::size_t fuse, design::Entry value) {
-    entries_.fuses[fuse].linkRated = std::move(value);
 }
 
 }  // namespace zaryanka

@@ -28,9 +28,6 @@ namespace zaryanka {
 
 class Dialogs;
 
-// The residential window's five entries, in the order a project keeps them.
-enum class ResidentialInput { HouseConst, HouseCount, AdminBuilding, HouseVar, StreetLighting };
-
 class ProjectModel {
 public:
     // dialogs: where the rules' boxes go (the program's message boxes, or none for the check).
@@ -48,17 +45,6 @@ public:
     // switching and the flags the state holds. Two equal inputs are the same design.
     design::Inputs inputs() const;
 
-    // An entry box's content after each change, as the box reads it (empty, or its number).
-    void setResidentialInput(ResidentialInput entry, design::Entry value);
-    void setEquipmentEntry(std::size_t equipment, LoadGroup group, std::size_t row,
-                           EquipmentField field, design::Entry value);
-    void setFarmEntry(std::size_t farm, LoadGroup group, design::Entry value);
-    // line: 1 … 3.
-    void setCircuitLength(int line, CircuitKind kind, design::Entry value);
-    void setCircuitCosPhi(int line, CircuitKind kind, design::Entry value);
-    // fuse: the index in design::kFuseWindows. The manual entry of an unknown fuse.
-    void setFuseRated(std::size_t fuse, design::Entry value);
-    void setFuseLinkRated(std::size_t fuse, design::Entry value);
     // A lab task's block as compact JSON text, empty for none.
     void setAssignment(std::string assignment) { assignment_ = std::move(assignment); }
     const std::string& assignment() const { return assignment_; }
@@ -114,9 +100,8 @@ public:
 private:
     ProjectState state_;
     char separator_;
-    // The entries as typed; the choices and the switching are read from the rules and the
+    // The entries as typed, the choices and the switching are read from the rules and the
     // state when the inputs are asked for.
-    design::Inputs entries_;
     std::string assignment_;
     WindSliders sliders_;
 

@@ -497,21 +497,13 @@ private:
         state_.Unit14State.notSelected = !p.diesel.chosen;
     }
 
-    std::size_t slot(const LineDesign& design, CircuitKind kind) const {
-        return static_cast<std::size_t>(design.instance().line - 1) * 2 +
-               (kind == CircuitKind::Const ? 0 : 1);
-    }
     // The boxes raise their change handling only when their text changes.
     void enterLength(LineDesign& design, CircuitKind kind, const std::string& text) {
-        std::string& box = lengthTexts_[slot(design, kind)];
-        if (box == text) return;
-        box = text;
+        if (design.lengthText(kind) == text) return;
         if (!design.enterLength(kind, text)) enterLength(design, kind, "");
     }
     void enterCosPhi(LineDesign& design, CircuitKind kind, const std::string& text) {
-        std::string& box = cosPhiTexts_[slot(design, kind)];
-        if (box == text) return;
-        box = text;
+        if (design.cosPhiText(kind) == text) return;
         bool clear = false;
         if (!design.enterCosPhi(kind, text, clear) || clear) enterCosPhi(design, kind, "");
     }
@@ -553,7 +545,6 @@ private:
             if (ticked && !f.autoSelect) s.setAutoSelect(false);
             if (f.type >= 0 && s.typeIndex() != f.type) s.pickType(f.type);
             if (f.type == fuses::kManualType) {
-                s.takeEntriesCleared();
                 const std::string rated = entryText(f.rated, sep_);
                 const std::string link = entryText(f.linkRated, sep_);
                 if (!rated.empty() && !s.enterRated(rated)) s.enterRated("");
@@ -577,7 +568,6 @@ private:
     RecordingView view_;
     // What each circuit's length and cos φ boxes hold: the reset types "1" into cos φ, so a
     // file's empty cos φ is a change that empties it, as in the window.
-    std::array<std::string, 6> lengthTexts_{}, cosPhiTexts_{};
     EquipmentLoad &workshop_, &garage_, &greenhouse_;
     ResidentialLoad& homes_;
     FarmLoad &poultry_, &livestock_;

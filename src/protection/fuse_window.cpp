@@ -166,18 +166,6 @@ FuseWindow::FuseWindow(const FormDescription& description, WindowHost& host,
         selection_.setAutoSelect(ticked);
         present();
     });
-    // The model keeps the entries as they stand after every change, also the window's own.
-    const std::size_t fuse = design::fuseWindowIndex(instance.window);
-    const auto keepRated = [this, fuse] {
-        app().model().setFuseRated(fuse, design::wholeEntry(utf8(Edit1->text())));
-    };
-    const auto keepLinkRated = [this, fuse] {
-        app().model().setFuseLinkRated(fuse, design::wholeEntry(utf8(Edit3->text())));
-    };
-    keepRated();
-    keepLinkRated();
-    connect(Edit1, &QLineEdit::textChanged, this, keepRated);
-    connect(Edit3, &QLineEdit::textChanged, this, keepLinkRated);
     connect(Edit1, &QLineEdit::textChanged, this, [this] {
         if (syncing_) return;
         if (!selection_.enterRated(utf8(Edit1->text()))) Edit1->clear();
@@ -277,9 +265,10 @@ void FuseWindow::present() {
     ComboBox3->setCurrentIndex(selection_.linkIndex());
     ComboBox3->setEnabled(d.linkListEnabled);
     CheckBox1->setChecked(fuses().autoSelect);
-    if (selection_.takeEntriesCleared()) {
-        Edit1->clear();
-        Edit3->clear();
+    // The boxes show what the selection holds (the manual entry empties them when shown).
+    for (auto [box, text] :
+         {std::pair{Edit1, &selection_.ratedText()}, std::pair{Edit3, &selection_.linkText()}}) {
+        if (utf8(box->text()) != *text) box->setText(qs(*text));
     }
     syncing_ = was;
 

@@ -198,21 +198,6 @@ void LineWindow::buildCircuit(CircuitKind kind) {
         design_.pickNeutral(kind, index);
         showCircuit(kind);
     });
-    // The model keeps each box's entry as it stands after every change, also the window's own
-    // (the power factor's box starts at 1).
-    const auto keepLength = [this, kind, box = c.length] {
-        app().model().setCircuitLength(design_.instance().line, kind,
-                                       design::wholeEntry(utf8(box->text())));
-    };
-    const auto keepCosPhi = [this, kind, box = c.cosPhi] {
-        app().model().setCircuitCosPhi(
-            design_.instance().line, kind,
-            design::realEntry(utf8(box->text()), app().decimalSeparator()));
-    };
-    keepLength();
-    keepCosPhi();
-    connect(c.length, &QLineEdit::textChanged, this, keepLength);
-    connect(c.cosPhi, &QLineEdit::textChanged, this, keepCosPhi);
     connect(c.length, &QLineEdit::textChanged, this, [this, kind] { lengthChanged(kind); });
     connect(c.cosPhi, &QLineEdit::textChanged, this, [this, kind] { cosPhiChanged(kind); });
     for (QLineEdit* box : {c.length, c.cosPhi}) {

@@ -17,7 +17,17 @@ double groupLoad(const std::vector<EquipmentRow>& rows) {
 
 EquipmentLoad::EquipmentLoad(EquipmentLoadState& block, const InputCellState& input,
                              char decimalSeparator)
-    : block_(block), input_(input), separator_(decimalSeparator) {}
+    : block_(block), input_(input), separator_(decimalSeparator) {
+    texts_[0].resize(block.constRows.size());
+    texts_[1].resize(block.varRows.size());
+}
+
+const std::string& EquipmentLoad::text(LoadGroup group, std::size_t row,
+                                       EquipmentField field) const {
+    static const std::string none;
+    const auto& texts = texts_[group == LoadGroup::Const ? 0 : 1];
+    return row < texts.size() ? texts[row][field == EquipmentField::RatedPower ? 0 : 1] : none;
+}
 
 std::vector<EquipmentRow>& EquipmentLoad::rows(LoadGroup group) {
     return group == LoadGroup::Const ? block_.constRows : block_.varRows;
@@ -33,6 +43,8 @@ std::size_t EquipmentLoad::rowCount(LoadGroup group) const {
 
 bool EquipmentLoad::enter(LoadGroup group, std::size_t row, EquipmentField field,
                           std::string_view text) {
+    auto& texts = texts_[group == LoadGroup::Const ? 0 : 1];
+    if (row < texts.size()) texts[row][field == EquipmentField::RatedPower ? 0 : 1] = text;
     const std::optional<double> value = entryValue(text, separator_);
     if (!value) return false;
     EquipmentRow& target = rows(group).at(row);

@@ -3,9 +3,11 @@
 // consumer's input cell.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plant/consumers/consumer_load.h"
 #include "plant/project_state.h"
@@ -37,6 +39,8 @@ public:
     std::string installedPowerText(LoadGroup group, std::size_t row) const;
     std::string groupLoadText(LoadGroup group) const;
     std::string titleText() const;
+    // What a row's box holds as last entered, refused or not: the text a window shows.
+    const std::string& text(LoadGroup group, std::size_t row, EquipmentField field) const;
     bool inputOn(LoadGroup group) const;
     const char* stateText(LoadGroup group) const;
 
@@ -49,6 +53,8 @@ private:
     EquipmentLoadState& block_;
     const InputCellState& input_;
     char separator_;
+    // Per group, per row: the rated power's and the count's box.
+    std::array<std::vector<std::array<std::string, 2>>, 2> texts_;
 };
 
 // Pуст of a row: rated power times count (0 when the product is beyond a double).

@@ -8,6 +8,7 @@ FarmLoad::FarmLoad(FarmLoadState& block, const InputCellState& input, char decim
     : block_(block), input_(input), separator_(decimalSeparator) {}
 
 bool FarmLoad::enter(LoadGroup group, std::string_view text) {
+    texts_[group == LoadGroup::Const ? 0 : 1] = text;
     const std::optional<double> value = entryValue(text, separator_);
     if (!value) return false;
     (group == LoadGroup::Const ? block_.constLoad : block_.varLoad) = *value;

@@ -2,6 +2,7 @@
 // load, and the power switched on at the consumer's input cell.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ public:
     bool close(FeedingLine feeding);
 
     std::string titleText() const;
+    // What a group's box holds as last entered, refused or not; both start at "0".
+    const std::string& text(LoadGroup group) const {
+        return texts_[group == LoadGroup::Const ? 0 : 1];
+    }
     bool inputOn(LoadGroup group) const;
     const char* stateText(LoadGroup group) const;
 
@@ -31,6 +36,7 @@ private:
     FarmLoadState& block_;
     const InputCellState& input_;
     char separator_;
+    std::array<std::string, 2> texts_{"0", "0"};
 };
 
 }  // namespace zaryanka

@@ -8,6 +8,7 @@ ResidentialLoad::ResidentialLoad(ResidentialState& block, char decimalSeparator)
     : block_(block), separator_(decimalSeparator) {}
 
 bool ResidentialLoad::enter(ResidentialField field, std::string_view text) {
+    texts_[static_cast<std::size_t>(field)] = text;
     const std::optional<double> value = entryValue(text, separator_);
     if (!value) return false;
     switch (field) {
@@ -28,6 +29,7 @@ bool ResidentialLoad::enter(ResidentialField field, std::string_view text) {
 }
 
 bool ResidentialLoad::enterHouseCount(std::string_view text) {
+    houseCountText_ = text;
     if (text.empty()) {
         block_.houseCount = 0;
         return true;

@@ -3,6 +3,8 @@
 // derived from these fields by every reader, never stored.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,11 @@ public:
     bool enterHouseCount(std::string_view text);
 
     std::string groupLoadText(LoadGroup group) const;
+    // What each box holds as last entered, refused or not: the text a window shows.
+    const std::string& text(ResidentialField field) const {
+        return texts_[static_cast<std::size_t>(field)];
+    }
+    const std::string& houseCountText() const { return houseCountText_; }
 
     void rememberAtShow();
     // Closing; returns whether line 2 must be refreshed silently.
@@ -35,6 +42,8 @@ private:
 
     ResidentialState& block_;
     char separator_;
+    std::array<std::string, 4> texts_;
+    std::string houseCountText_;
 };
 
 }  // namespace zaryanka

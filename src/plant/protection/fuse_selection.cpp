@@ -154,7 +154,8 @@ void FuseSelection::applyType() {
         d.ratedText = d.linkText = "0 A";
         showEmptyPictures();
         d.manualShown = true;
-        entriesCleared_ = true;
+        ratedText_.clear();
+        linkText_.clear();
         linkIndex_ = 0;
         d.linkListEnabled = false;
     } else if (const fuses::FuseType* t = fuses::typeAt(typeIndex_)) {
@@ -212,6 +213,7 @@ bool FuseSelection::enterWhole(std::string_view text, std::int32_t& value) {
 }
 
 bool FuseSelection::enterRated(std::string_view text) {
+    ratedText_ = text;
     if (!enterWhole(text, fuses_.ratedCurrent)) {
         focus_ = FuseFocus::RatedEntry;
         return false;
@@ -220,6 +222,7 @@ bool FuseSelection::enterRated(std::string_view text) {
 }
 
 bool FuseSelection::enterLink(std::string_view text) {
+    linkText_ = text;
     if (!enterWhole(text, fuses_.linkCurrent)) {
         focus_ = FuseFocus::LinkEntry;
         return false;

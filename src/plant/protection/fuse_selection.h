@@ -130,8 +130,10 @@ public:
     int typeIndex() const { return typeIndex_; }
     int linkIndex() const { return linkIndex_; }
     const std::vector<std::string>& linkItems() const { return linkItems_; }
-    // True once after the manual entry was shown: the window empties both boxes.
-    bool takeEntriesCleared() { return std::exchange(entriesCleared_, false); }
+    // What the manual entry's boxes hold as last entered, refused or not; showing the manual
+    // entry empties both.
+    const std::string& ratedText() const { return ratedText_; }
+    const std::string& linkText() const { return linkText_; }
     FuseFocus takeFocus() { return std::exchange(focus_, FuseFocus::None); }
     FuseSetState& fuses() { return fuses_; }
     const FuseSetState& fuses() const { return fuses_; }
@@ -156,7 +158,7 @@ private:
     int linkIndex_ = -1;
     std::vector<std::string> linkItems_ = fuses::initialLinkItems();
     FuseDisplay display_;
-    bool entriesCleared_ = false;
+    std::string ratedText_, linkText_;
     FuseFocus focus_ = FuseFocus::None;
     int nesting_ = 0;
 };

@@ -231,6 +231,7 @@ void LineDesign::applyNeutral(CircuitKind kind, bool closing) {
 // ------------------------------------------------------------------ entries
 
 bool LineDesign::enterLength(CircuitKind kind, std::string_view text) {
+    lengthText_[slot(kind)] = text;
     LineCircuitState& c = circuit(kind);
     if (text.empty()) {
         c.lineLength = 0;
@@ -249,6 +250,7 @@ bool LineDesign::enterLength(CircuitKind kind, std::string_view text) {
 }
 
 bool LineDesign::enterCosPhi(CircuitKind kind, std::string_view text, bool& clearEntry) {
+    cosPhiText_[slot(kind)] = text;
     LineCircuitState& c = circuit(kind);
     clearEntry = false;
     if (text.empty()) {

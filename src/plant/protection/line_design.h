@@ -138,6 +138,10 @@ public:
     // --- what the window shows
     const CircuitDisplay& display(CircuitKind kind) const { return display_[slot(kind)]; }
     int phaseIndex(CircuitKind kind) const { return phaseIndex_[slot(kind)]; }
+    // What the length and cos φ boxes hold as last entered, refused or not (cos φ starts at
+    // "1").
+    const std::string& lengthText(CircuitKind kind) const { return lengthText_[slot(kind)]; }
+    const std::string& cosPhiText(CircuitKind kind) const { return cosPhiText_[slot(kind)]; }
     int neutralIndex(CircuitKind kind) const { return neutralIndex_[slot(kind)]; }
     LineFocus takeFocus(CircuitKind& kind);
     LineCircuitState& circuit(CircuitKind kind);
@@ -167,6 +171,7 @@ private:
     std::array<int, 2> phaseIndex_{-1, -1};
     std::array<int, 2> neutralIndex_{-1, -1};
     std::array<CircuitDisplay, 2> display_;
+    std::array<std::string, 2> lengthText_, cosPhiText_{"1", "1"};
     std::array<double, 2> chartCurrent_{};  // the live current of the last chart step
     LineFocus focus_ = LineFocus::None;
     CircuitKind focusKind_ = CircuitKind::Const;
