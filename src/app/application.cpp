@@ -264,6 +264,11 @@ void Application::runSilentBalance() {
     windows_->Form1->rotorsMayTurn();
 }
 
+void Application::showDesign() {
+    if (!windows_) return;
+    for (FormWindow* window : windows_->all()) window->showDesign();
+}
+
 void Application::requestRepaint() {
     windows_->Form1->update();
     if (windows_->complete() && windows_->Form15->isVisible()) windows_->Form15->update();

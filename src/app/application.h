@@ -69,6 +69,8 @@ public:
     void runDistributionBalance() override;
     void runSilentBalance() override;
     void requestRepaint() override;
+    // The design was replaced as a whole: every window made so far shows the model again.
+    void showDesign();
     QTimer& sharedTick() override { return background_; }
 
     // Whether the 100 ms tick runs the silent balance. Tests that drive the balance step by

@@ -1,6 +1,6 @@
-// The window half of the project files: what the windows hold is read into a project, and a
-// project is typed back into the windows after a reset, in the order the worked example uses,
-// so every entry has exactly the effect of the student typing it again.
+// The program's half of the project files, the worked example and its reset: the design read
+// out of the model, and the model's operations run with the schematic's balance, after which
+// every window shows the model.
 #pragma once
 
 #include <QString>
@@ -19,9 +19,14 @@ enum class TurbineFieldsKept { ManualEntry, Always };
 project_file::Project captureProject(Application& app,
                                      TurbineFieldsKept kept = TurbineFieldsKept::ManualEntry);
 
-// Resets the project as "Обнуление" does, then replays the entries and choices and runs the
+// Resets the project as "Обнуление" does, then puts in the entries and choices and runs the
 // power balance. A program still as it started needs no reset (and would show the reset's
 // zeros where the student left boxes empty).
 void replayProject(Application& app, const project_file::Project& project, bool asStarted);
+
+// Loads the worked example ("Пр. проекта"), or clears what it wrote ("Обнуление"), then runs
+// the power balance.
+void loadExampleProject(Application& app);
+void resetProject(Application& app);
 
 }  // namespace zaryanka

@@ -15,9 +15,9 @@
 
 #include "app/about_window.h"
 #include "app/application.h"
-#include "app/example_loader.h"
 #include "app/gauge_widget.h"
 #include "app/hidden_window.h"
+#include "app/project_loader.h"
 #include "app/task_window.h"
 #include "app/window_set.h"
 #include "common/label_widget.h"

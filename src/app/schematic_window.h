@@ -56,6 +56,7 @@ public:
     void TrackBar1Change();
     // The slider shows the model's main slider, its range and position; that is no move.
     void showWindSlider();
+    void showDesign() override { showWindSlider(); }
     // The engine moved the model's main slider: the slider takes the position as a move, so
     // its change handler runs the calculation as for a move by hand.
     void followWindSlider();

@@ -10,7 +10,6 @@ list(APPEND ZARYANKA_UI_SOURCES
   app/schematic_window.cpp
   app/about_window.cpp
   app/hidden_window.cpp
-  app/example_loader.cpp
   app/project_loader.cpp
   app/project_files.cpp
   app/design_undo.cpp

@@ -62,6 +62,10 @@ public:
     void followTopModalWindow();
     // Shows a line or fuse window for a silent refresh; other windows have none.
     virtual void refreshSilently() {}
+    // The design was replaced as a whole (opened, reset, the example, undone): the window shows
+    // the model's entries and choices again. What a window shows from the state alone follows
+    // on its own.
+    virtual void showDesign() {}
     // Gives every control built so far a name a screen reader speaks, where it has none of its
     // own: its caption (the nearest text to its left or above it) or what kind of control it
     // is. Labels speak their current text and fall back on that name only while empty.

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTextDocument>
 
 #include <vector>
@@ -111,6 +112,13 @@ StillTextLabel* placeStillTextLabel(QWidget* parent, const char* objectName, con
     auto* label = new StillTextLabel(parent);
     setUp(label, objectName, text, x, y, font, textColour);
     return label;
+}
+
+void showEntryText(QLineEdit* box, const std::string& text) {
+    const QString shown = qs(text);
+    if (box->text() == shown) return;
+    const QSignalBlocker quiet(box);
+    box->setText(shown);
 }
 
 void setLabelText(QLabel* label, const QString& text) {

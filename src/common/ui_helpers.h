@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 
@@ -74,5 +75,9 @@ inline QStringList qsList(const std::vector<std::string>& items) {
 inline std::string utf8(const QString& text) {
     return text.toStdString();
 }
+
+// Shows an entry box's text as the model holds it, without running the box's change handling:
+// the model has taken that text already.
+void showEntryText(QLineEdit* box, const std::string& text);
 
 }  // namespace zaryanka

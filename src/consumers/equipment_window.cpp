@@ -177,6 +177,22 @@ void EquipmentWindow::rowChanged(LoadGroup group, std::size_t row, EquipmentFiel
     showTitle();
 }
 
+void EquipmentWindow::showDesign() {
+    for (LoadGroup group : {LoadGroup::Const, LoadGroup::Var}) {
+        for (std::size_t i = 0; i < rows(group).size(); ++i) {
+            const Row& row = rows(group)[i];
+            showEntryText(row.ratedPower, load_.text(group, i, EquipmentField::RatedPower));
+            showEntryText(row.count, load_.text(group, i, EquipmentField::Count));
+            if (load_.entered(group, i)) {
+                setBoxText(row.installedPower, load_.installedPowerText(group, i));
+            }
+        }
+    }
+    setBoxText(Edit2, load_.groupLoadText(LoadGroup::Const));
+    setBoxText(Edit3, load_.groupLoadText(LoadGroup::Var));
+    showTitle();
+}
+
 void EquipmentWindow::inputCellRefresh() {
     setLabelText(constState_, QString::fromUtf8(load_.stateText(LoadGroup::Const)));
     Edit2->setEnabled(load_.inputOn(LoadGroup::Const));

@@ -23,6 +23,7 @@ class EquipmentWindow : public FormWindow {
 public:
     EquipmentWindow(const FormDescription& description, WindowHost& app,
                     const EquipmentInstance& instance, std::size_t modelIndex);
+    void showDesign() override;
 
     // The entry boxes of a row (row counted from 0); the example project types into them.
     QLineEdit* ratedPowerBox(LoadGroup group, std::size_t row) const;

@@ -72,6 +72,12 @@ void FarmWindow::loadChanged(LoadGroup group, QLineEdit* box) {
     showTitle();
 }
 
+void FarmWindow::showDesign() {
+    showEntryText(Edit2, load_.text(LoadGroup::Const));
+    showEntryText(Edit3, load_.text(LoadGroup::Var));
+    showTitle();
+}
+
 void FarmWindow::inputCellRefresh() {
     setLabelText(Label38, QString::fromUtf8(load_.stateText(LoadGroup::Const)));
     Edit2->setEnabled(load_.inputOn(LoadGroup::Const));

@@ -23,6 +23,7 @@ class FarmWindow : public FormWindow {
 public:
     FarmWindow(const FormDescription& description, WindowHost& app, const FarmInstance& instance,
                std::size_t modelIndex);
+    void showDesign() override;
 
     // The input cell's readouts: state labels, enabled boxes and the switched-on total follow the
     // input switches. Runs every 100 ms while the window is shown, and when it is shown.

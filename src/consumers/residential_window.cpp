@@ -170,6 +170,16 @@ void ResidentialWindow::houseCountChanged(QLineEdit* box, QLineEdit* mirror) {
     showGroups();
 }
 
+void ResidentialWindow::showDesign() {
+    showEntryText(Edit1, load_.text(ResidentialField::HouseConstLoad));
+    showEntryText(Edit3, load_.houseCountText());
+    showEntryText(Edit6, load_.houseCountText());
+    showEntryText(Edit7, load_.text(ResidentialField::AdminBuildingLoad));
+    showEntryText(Edit5, load_.text(ResidentialField::HouseVarLoad));
+    showEntryText(Edit8, load_.text(ResidentialField::StreetLightingLoad));
+    showGroups();
+}
+
 void ResidentialWindow::showGroups() {
     setLabelText(Label12, qs(load_.groupLoadText(LoadGroup::Const)));
     setLabelText(Label13, qs(load_.groupLoadText(LoadGroup::Var)));

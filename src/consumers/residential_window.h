@@ -17,6 +17,7 @@ class ResidentialWindow : public FormWindow {
     Q_OBJECT
 public:
     ResidentialWindow(const FormDescription& description, WindowHost& app);
+    void showDesign() override;
 
     QLineEdit* Edit1 = nullptr;  // one house, f=const
     QLineEdit* Edit3 = nullptr;  // number of houses (f=const block)

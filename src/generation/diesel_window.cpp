@@ -64,6 +64,14 @@ DieselWindow::~DieselWindow() {
     shown_->attachWindow(nullptr);
 }
 
+void DieselWindow::showDesign() {
+    // The rest follows the model as it writes it; the list is put back here.
+    if (ComboBox1->currentIndex() != shown_->listIndex()) {
+        ComboBox1->setCurrentIndex(shown_->listIndex());
+    }
+    showEntryText(Edit1, shown_->entryText());
+}
+
 void DieselWindow::buildControls() {
     placeBackdrop(this, "feederSketch", dieselFeederSketch());
     const QFont font = sansFont(12);

@@ -25,6 +25,7 @@ class DieselWindow : public FormWindow, private DieselFormView {
 public:
     DieselWindow(const FormDescription& description, WindowHost& app);
     ~DieselWindow() override;
+    void showDesign() override;
 
     DieselForm& form() { return *form_; }
     QLabel* valueLabel(DieselRow row) const;

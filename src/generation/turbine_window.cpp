@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "common/dialogs.h"
 #include "common/label_widget.h"
@@ -271,6 +272,17 @@ int TurbineWindow::listIndex() const {
 void TurbineWindow::setListIndex(int index) {
     ComboBox1->setCurrentIndex(index);
 }
+void TurbineWindow::showDesign() {
+    // The fields follow the model as it writes them; the list and the box are put back here.
+    if (ComboBox1->currentIndex() != shown_->listIndex()) {
+        ComboBox1->setCurrentIndex(shown_->listIndex());
+    }
+    if (CheckBox2 != nullptr && CheckBox2->isChecked() != state().Unit13State.sameAsTurbine1) {
+        const QSignalBlocker quiet(CheckBox2);
+        CheckBox2->setChecked(state().Unit13State.sameAsTurbine1);
+    }
+}
+
 void TurbineWindow::setListEnabled(bool enabled) {
     ComboBox1->setEnabled(enabled);
 }

@@ -40,6 +40,7 @@ class TurbineWindow : public FormWindow, private TurbineFormView {
 public:
     TurbineWindow(const TurbineInstance& instance, WindowHost& app);
     ~TurbineWindow() override;
+    void showDesign() override;
 
     const TurbineInstance& instance() const { return instance_; }
     TurbineForm& form() { return *form_; }

@@ -1,7 +1,7 @@
 // The worked example that "Пр. проекта" loads and the reset that "Обнуление" runs, as data
-// and as the writes that go straight into the blocks. What is typed into the windows' entry
-// boxes is listed here too, but typed by the window half (example_loader), so every entry
-// has exactly the effect of the student typing it.
+// and as the writes that go straight into the blocks. What goes into the entry boxes is listed
+// here too, but entered through each family's rules (design_operations), so every entry has
+// exactly the effect of the student typing it.
 #pragma once
 
 #include <array>

@@ -22,6 +22,7 @@
 #include "plant/protection/wire_table.h"
 #include "plant/schematic/schematic_display.h"
 #include "plant/wiring.h"
+#include "project/design_operations.h"
 #include "project/example_project.h"
 
 namespace zaryanka::check {
@@ -144,8 +145,8 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-// The program without its windows: every window's logic with its controls as plain values,
-// reset as "Обнуление" leaves it and then typed in, as opening the file in the program does.
+// The program without its windows: the same project model the windows show, opened by the same
+// operation as in the program.
 class Plant {
 public:
     explicit Plant(char separator)
@@ -153,33 +154,14 @@ public:
           model_(dialogs_, separator),
           state_(model_.state()),
           balance_(state_, model_.sliders(), dialogs_, sliders_, separator),
-          view_(state_, separator),
-          workshop_(model_.equipment(0)),
-          garage_(model_.equipment(1)),
-          greenhouse_(model_.equipment(2)),
-          homes_(model_.residential()),
-          poultry_(model_.farm(0)),
-          livestock_(model_.farm(1)) {
+          view_(state_, separator) {
         sliders_.balance = &balance_;
         sliders_.view = &view_;
     }
 
+    // The file opened as in the program just started.
     void open(const Project& p) {
-        reset();
-        if (p.exampleLoaded) loadExample();
-        state_.art1per1State.exampleLoaded = p.exampleLoaded ? 1 : 0;
-        applySwitching(state_, p);
-        consumers(p);
-        generation(p);
-        lineChoices(p);
-        fuseChoices(p);
-        balance_.run(BalanceVariant::Main, view_);
-        // The slider's range follows the turbines chosen above; then the slider goes to where
-        // the file left it, and that move runs the balance again, as in the program (a trip
-        // there under manual control stays).
-        if (model_.sliders().main.setPosition(p.sliderPosition)) {
-            balance_.run(BalanceVariant::Main, view_);
-        }
+        openDesign(model_, p, true, [this] { balance_.run(BalanceVariant::Main, view_); });
     }
 
     WindReport at(double windSpeed) {
@@ -315,249 +297,6 @@ private:
                formatGeneral(t.ratedPower, sep_) + " кВт";
     }
 
-    // What "Обнуление" leaves: the same block writes, and the lists and boxes as it sets them.
-    void reset() {
-        example::writeSwitchgear(state_);
-        for (int t = 1; t <= 2; ++t) example::writeTurbine(state_, t, false);
-        for (std::size_t t = 0; t < 2; ++t) {
-            model_.turbineFields(t).listMoved(example::kTurbineBlankEntry);
-        }
-        example::writeDiesel(state_, false);
-        model_.dieselFields().listMoved(example::kDieselBlankEntry);
-        for (const example::CircuitRow& row : example::circuits()) {
-            LineDesign& design = model_.line(row.line);
-            enterLength(design, row.kind, row.resetLengthText);
-            enterCosPhi(design, row.kind, "1");
-            example::writeCircuit(state_, row, false);
-            design.setAutoSelect(row.kind, false);
-            design.showLists(row.kind, example::kBlankWireEntry, example::kBlankWireEntry);
-        }
-        example::writeDesignCurrents(state_);
-        example::writeLoopImpedances(state_);
-        example::forgetSteps(state_);
-        for (std::size_t i = 0; i < kFuseWindows.size(); ++i) {
-            FuseSelection& f = model_.fuse(i);
-            example::writeFuse(state_, example::fuses()[i], false);
-            f.showLists(example::kEmptyTypeEntry, example::kBlankLinkEntry);
-            f.setAutoSelect(false);
-            f.showUnchosen();
-        }
-    }
-
-    // What "Пр. проекта" leaves. A project made from the example opens over it, as in the
-    // program: the lists it set and what the automatic choices remember of it stay where the
-    // file does not change them.
-    void loadExample() {
-        example::writeSwitchgear(state_);
-        for (const example::ResidentialText& t : example::residentialTexts()) {
-            const std::string text = example::localised(t.text, sep_);
-            switch (t.entry) {
-                case example::ResidentialEntry::HouseConst:
-                    homes_.enter(ResidentialField::HouseConstLoad, text);
-                    break;
-                case example::ResidentialEntry::HouseCount:
-                    homes_.enterHouseCount(text);
-                    break;
-                case example::ResidentialEntry::AdminBuilding:
-                    homes_.enter(ResidentialField::AdminBuildingLoad, text);
-                    break;
-                case example::ResidentialEntry::HouseVar:
-                    homes_.enter(ResidentialField::HouseVarLoad, text);
-                    break;
-                case example::ResidentialEntry::StreetLighting:
-                    homes_.enter(ResidentialField::StreetLightingLoad, text);
-                    break;
-            }
-        }
-        for (const example::EquipmentTexts& e : example::equipmentTexts()) {
-            EquipmentLoad& load = e.consumer == Consumer::Garage       ? garage_
-                                  : e.consumer == Consumer::Greenhouse ? greenhouse_
-                                                                       : workshop_;
-            for (LoadGroup group : {LoadGroup::Const, LoadGroup::Var}) {
-                const auto rows = group == LoadGroup::Const ? e.constRows : e.varRows;
-                for (std::size_t i = 0; i < rows.size(); ++i) {
-                    load.enter(group, i, EquipmentField::RatedPower,
-                               example::localised(rows[i].ratedPower, sep_));
-                    load.enter(group, i, EquipmentField::Count,
-                               example::localised(rows[i].count, sep_));
-                }
-            }
-        }
-        for (const example::FarmTexts& f : example::farmTexts()) {
-            FarmLoad& farm = f.consumer == Consumer::Livestock ? livestock_ : poultry_;
-            farm.enter(LoadGroup::Const, example::localised(f.constLoad, sep_));
-            farm.enter(LoadGroup::Var, example::localised(f.varLoad, sep_));
-        }
-        for (int t = 1; t <= 2; ++t) {
-            TurbineFields& fields = model_.turbineFields(static_cast<std::size_t>(t - 1));
-            example::writeTurbine(state_, t, true);
-            fields.listMoved(example::kTurbineManualEntry);
-            for (const example::TurbineText& text : example::turbineTexts()) {
-                fields.setText(text.field, example::localised(text.text, sep_));
-            }
-            model_.turbine(static_cast<std::size_t>(t - 1)).block().ratedPower =
-                example::kTurbineRatedPower;
-        }
-        example::writeDiesel(state_, true);
-        model_.dieselFields().listMoved(example::kDieselEntry);
-        for (const example::CircuitRow& row : example::circuits()) {
-            LineDesign& design = model_.line(row.line);
-            enterLength(design, row.kind, example::localised(row.lengthText, sep_));
-            enterCosPhi(design, row.kind, example::localised(row.cosPhiText, sep_));
-            example::writeCircuit(state_, row, true);
-            design.setAutoSelect(row.kind, true);
-            design.showLists(row.kind, row.phaseEntry, row.neutralEntry);
-        }
-        example::writeLoopImpedances(state_);
-        example::forgetSteps(state_);
-        for (std::size_t i = 0; i < kFuseWindows.size(); ++i) {
-            const example::FuseRow& row = example::fuses()[i];
-            example::writeFuse(state_, row, true);
-            model_.fuse(i).showLists(row.typeEntry, example::linkEntry(row));
-            model_.fuse(i).setAutoSelect(true);
-        }
-        balance_.run(BalanceVariant::Main, view_);
-    }
-
-    // A refused text is emptied by the window, which enters the empty text.
-    template <class Enter>
-    static void typed(const std::string& text, Enter enter) {
-        if (!enter(text)) enter(std::string());
-    }
-
-    void consumers(const Project& p) {
-        const ResidentialEntries& r = p.residential;
-        typed(entryText(r.houseConst, sep_), [&](const std::string& t) {
-            return homes_.enter(ResidentialField::HouseConstLoad, t);
-        });
-        typed(entryText(r.houseCount, sep_),
-              [&](const std::string& t) { return homes_.enterHouseCount(t); });
-        typed(entryText(r.adminBuilding, sep_), [&](const std::string& t) {
-            return homes_.enter(ResidentialField::AdminBuildingLoad, t);
-        });
-        typed(entryText(r.houseVar, sep_), [&](const std::string& t) {
-            return homes_.enter(ResidentialField::HouseVarLoad, t);
-        });
-        typed(entryText(r.streetLighting, sep_), [&](const std::string& t) {
-            return homes_.enter(ResidentialField::StreetLightingLoad, t);
-        });
-        EquipmentLoad* lists[] = {&workshop_, &garage_, &greenhouse_};
-        for (std::size_t i = 0; i < 3; ++i) {
-            for (LoadGroup group : {LoadGroup::Const, LoadGroup::Var}) {
-                const auto& rows =
-                    group == LoadGroup::Const ? p.equipment[i].constRows : p.equipment[i].varRows;
-                for (std::size_t row = 0; row < lists[i]->rowCount(group); ++row) {
-                    const RowEntries e = row < rows.size() ? rows[row] : RowEntries{};
-                    for (EquipmentField field :
-                         {EquipmentField::RatedPower, EquipmentField::Count}) {
-                        const Entry& entry =
-                            field == EquipmentField::RatedPower ? e.ratedPower : e.count;
-                        typed(entryText(entry, sep_), [&](const std::string& t) {
-                            return lists[i]->enter(group, row, field, t);
-                        });
-                    }
-                }
-            }
-        }
-        FarmLoad* farms[] = {&poultry_, &livestock_};
-        for (std::size_t i = 0; i < 2; ++i) {
-            typed(entryText(p.farms[i].constLoad, sep_),
-                  [&](const std::string& t) { return farms[i]->enter(LoadGroup::Const, t); });
-            typed(entryText(p.farms[i].varLoad, sep_),
-                  [&](const std::string& t) { return farms[i]->enter(LoadGroup::Var, t); });
-        }
-    }
-
-    void generation(const Project& p) {
-        for (std::size_t i = 0; i < 2; ++i) {
-            const TurbineChoice& t = p.turbines[i];
-            TurbineFields& fields = model_.turbineFields(i);
-            TurbineForm& form = model_.turbine(i);
-            if (t.model >= 0) {
-                fields.listMoved(t.model);
-                form.modelSelected();
-            }
-            for (const TurbineField& f : t.fields) {
-                for (const auto& [name, control] : kTurbineFields) {
-                    if (f.name == name) fields.setText(control, entryText(f.value, sep_));
-                }
-            }
-            if (i == 1 && t.sameAsTurbine1 != state_.Unit13State.sameAsTurbine1) {
-                form.sameAsTurbine1Changed(t.sameAsTurbine1);
-            }
-            form.block().notSelected = !t.chosen;
-        }
-        if (p.diesel.model >= 0) {
-            model_.dieselFields().listMoved(p.diesel.model);
-            model_.diesel().setSelected();
-        }
-        if (p.diesel.model == diesel_set_catalog::kManualEntry) {
-            model_.dieselFields().setEntryText(entryText(p.diesel.power, sep_));
-        }
-        state_.Unit14State.notSelected = !p.diesel.chosen;
-    }
-
-    // The boxes raise their change handling only when their text changes.
-    void enterLength(LineDesign& design, CircuitKind kind, const std::string& text) {
-        if (design.lengthText(kind) == text) return;
-        if (!design.enterLength(kind, text)) enterLength(design, kind, "");
-    }
-    void enterCosPhi(LineDesign& design, CircuitKind kind, const std::string& text) {
-        if (design.cosPhiText(kind) == text) return;
-        bool clear = false;
-        if (!design.enterCosPhi(kind, text, clear) || clear) enterCosPhi(design, kind, "");
-    }
-
-    void lineChoices(const Project& p) {
-        for (const example::CircuitRow& row : example::circuits()) {
-            LineDesign& design = model_.line(row.line);
-            const LineChoice& line = p.lines[static_cast<std::size_t>(row.line - 1)];
-            const CircuitChoice& c =
-                row.kind == CircuitKind::Const ? line.constCircuit : line.varCircuit;
-            enterLength(design, row.kind, entryText(c.length, sep_));
-            enterCosPhi(design, row.kind, entryText(c.cosPhi, sep_));
-            // The automatic choice steps the wires from what the lists show: it is cleared
-            // before the wires are picked and ticked after them. A list already on the entry
-            // is not picked again, which would forget what the automatic choice remembers.
-            const bool ticked = design.circuit(row.kind).autoSelect;
-            if (ticked && !c.autoSelect) design.setAutoSelect(row.kind, false);
-            if (c.phase >= 0 && design.phaseIndex(row.kind) != c.phase) {
-                design.pickPhase(row.kind, c.phase);
-            }
-            if (c.neutral >= 0 && design.neutralIndex(row.kind) != c.neutral) {
-                design.pickNeutral(row.kind, c.neutral);
-            }
-            if (!ticked && c.autoSelect) design.setAutoSelect(row.kind, true);
-        }
-        // The loads typed above reach a line through its refresh: every circuit is checked
-        // again.
-        for (int line = 1; line <= 3; ++line) model_.line(line).recheck();
-    }
-
-    void fuseChoices(const Project& p) {
-        example::writeLoopImpedances(state_);
-        for (std::size_t i = 0; i < kFuseWindows.size(); ++i) {
-            FuseSelection& s = model_.fuse(i);
-            const FuseChoice& f = p.fuses[i];
-            // As with the wires: the automatic choice off while the lists are picked, and a
-            // list already on the entry not picked again.
-            const bool ticked = s.fuses().autoSelect;
-            if (ticked && !f.autoSelect) s.setAutoSelect(false);
-            if (f.type >= 0 && s.typeIndex() != f.type) s.pickType(f.type);
-            if (f.type == fuses::kManualType) {
-                const std::string rated = entryText(f.rated, sep_);
-                const std::string link = entryText(f.linkRated, sep_);
-                if (!rated.empty() && !s.enterRated(rated)) s.enterRated("");
-                if (!link.empty() && !s.enterLink(link)) s.enterLink("");
-            } else if (f.link >= 0 && s.linkIndex() != f.link) {
-                s.pickLink(f.link);
-            }
-            if (!ticked && f.autoSelect) s.setAutoSelect(true);
-        }
-        // The circuit under a fuse set may have changed since its lists were shown.
-        for (std::size_t i = 0; i < kFuseWindows.size(); ++i) model_.fuse(i).check();
-    }
-
     char sep_;
     NoDialogs dialogs_;
     // The same model the program's windows show, without the windows.
@@ -566,11 +305,6 @@ private:
     Sliders sliders_;
     PowerBalance balance_;
     RecordingView view_;
-    // What each circuit's length and cos φ boxes hold: the reset types "1" into cos φ, so a
-    // file's empty cos φ is a change that empties it, as in the window.
-    EquipmentLoad &workshop_, &garage_, &greenhouse_;
-    ResidentialLoad& homes_;
-    FarmLoad &poultry_, &livestock_;
 };
 
 nlohmann::ordered_json reportJson(const std::string& file, const Report& r) {

@@ -4,6 +4,7 @@ list(APPEND ZARYANKA_LOGIC_SOURCES
   project/example_project.cpp
   project/project_file.cpp
   project/project_check.cpp
+  project/design_operations.cpp
   project/analysis_texts.cpp
   project/design_report.cpp
   project/design_history.cpp

@@ -22,6 +22,7 @@ class FuseWindow : public SilentRefreshWindow {
     Q_OBJECT
 public:
     FuseWindow(const FormDescription& description, WindowHost& host, const FuseInstance& instance);
+    void showDesign() override { present(); }
 
     FuseSetState& fuses() { return selection_.fuses(); }
     FuseSelection& selection() { return selection_; }

@@ -316,6 +316,14 @@ void LineWindow::recheck() {
     showBoth();
 }
 
+void LineWindow::showDesign() {
+    for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
+        showEntryText(controls(kind).length, design_.lengthText(kind));
+        showEntryText(controls(kind).cosPhi, design_.cosPhiText(kind));
+    }
+    showBoth();
+}
+
 void LineWindow::showBoth() {
     showCircuit(CircuitKind::Const);
     showCircuit(CircuitKind::Var);

@@ -28,6 +28,7 @@ class LineWindow : public SilentRefreshWindow {
 public:
     LineWindow(const FormDescription& description, WindowHost& host, const LineInstance& instance);
     ~LineWindow() override;
+    void showDesign() override;
 
     LineState& line() { return design_.line(); }
     LineDesign& design() { return design_; }

@@ -430,13 +430,14 @@ void ExampleProjectTest::chargingWindowReadsZeroAfterAnyRunWithoutWind() {
 
 // A message box raised during a load or a reset runs its own event loop, in which the button
 // can be pressed again. The example raises none under automatic control, so the second press
-// comes from inside the first one's writes, where such a box would be.
+// comes from inside the first one's run, where the windows show what it wrote (the workshop's
+// total changes both ways).
 void ExampleProjectTest::pressWhileABoxIsOpenDoesNotStack() {
     for (const bool loading : {true, false}) {
         TestApp t;
         if (!loading) press(t);
         int nested = 0;
-        QObject::connect(t.windows().Form3->Edit1, &QLineEdit::textChanged, [&] {
+        QObject::connect(t.windows().Form4->Edit2, &QLineEdit::textChanged, [&] {
             if (nested++ == 0) press(t);
         });
         press(t);

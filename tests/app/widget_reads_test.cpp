@@ -32,16 +32,14 @@ struct Finding {
     }
 };
 
-// The places that still reach into another window, each with why it is there for now.
+// The places that may still reach into another window, each with why it is there for now.
+// None is left; a new one needs its reason here, and the guard says when it is mended.
 struct Allowed {
     const char* file;
     const char* expression;
     const char* reason;
 };
-const Allowed kAllowed[] = {
-    {"app/project_loader.cpp", "list->currentIndex()",
-     "opening a file picks its entries in the windows' lists; to become a model operation"},
-};
+const std::vector<Allowed> kAllowed;
 
 // ------------------------------------------------------------------ reading the source
 
@@ -423,7 +421,7 @@ TEST(WidgetReads, NoFileReadsAnotherWindowsControlsOrNamesItsLabels) {
     const std::vector<Finding> found = scanTree(ZARYANKA_SOURCE_DIR);
     std::string unexpected, mended;
     for (const Finding& f : found) {
-        const bool listed = std::any_of(std::begin(kAllowed), std::end(kAllowed), [&](auto& a) {
+        const bool listed = std::any_of(kAllowed.begin(), kAllowed.end(), [&](auto& a) {
             return f.file == a.file && f.expression == a.expression;
         });
         if (!listed) unexpected += "\n  " + f.file + ": " + f.expression + ": " + f.what;

@@ -26,7 +26,13 @@ const std::string& EquipmentLoad::text(LoadGroup group, std::size_t row,
                                        EquipmentField field) const {
     static const std::string none;
     const auto& texts = texts_[group == LoadGroup::Const ? 0 : 1];
-    return row < texts.size() ? texts[row][field == EquipmentField::RatedPower ? 0 : 1] : none;
+    return row < texts.size() ? texts[row].boxes[field == EquipmentField::RatedPower ? 0 : 1]
+                              : none;
+}
+
+bool EquipmentLoad::entered(LoadGroup group, std::size_t row) const {
+    const auto& texts = texts_[group == LoadGroup::Const ? 0 : 1];
+    return row < texts.size() && texts[row].entered;
 }
 
 std::vector<EquipmentRow>& EquipmentLoad::rows(LoadGroup group) {
@@ -44,9 +50,10 @@ std::size_t EquipmentLoad::rowCount(LoadGroup group) const {
 bool EquipmentLoad::enter(LoadGroup group, std::size_t row, EquipmentField field,
                           std::string_view text) {
     auto& texts = texts_[group == LoadGroup::Const ? 0 : 1];
-    if (row < texts.size()) texts[row][field == EquipmentField::RatedPower ? 0 : 1] = text;
+    if (row < texts.size()) texts[row].boxes[field == EquipmentField::RatedPower ? 0 : 1] = text;
     const std::optional<double> value = entryValue(text, separator_);
     if (!value) return false;
+    if (row < texts.size()) texts[row].entered = true;
     EquipmentRow& target = rows(group).at(row);
     (field == EquipmentField::RatedPower ? target.ratedPower : target.count) = *value;
     (group == LoadGroup::Const ? block_.constLoad : block_.varLoad) = groupLoad(rows(group));

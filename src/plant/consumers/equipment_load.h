@@ -41,6 +41,8 @@ public:
     std::string titleText() const;
     // What a row's box holds as last entered, refused or not: the text a window shows.
     const std::string& text(LoadGroup group, std::size_t row, EquipmentField field) const;
+    // Whether a row took an entry yet: its Pуст box stays empty until then.
+    bool entered(LoadGroup group, std::size_t row) const;
     bool inputOn(LoadGroup group) const;
     const char* stateText(LoadGroup group) const;
 
@@ -54,7 +56,11 @@ private:
     const InputCellState& input_;
     char separator_;
     // Per group, per row: the rated power's and the count's box.
-    std::array<std::vector<std::array<std::string, 2>>, 2> texts_;
+    struct RowTexts {
+        std::array<std::string, 2> boxes;
+        bool entered = false;
+    };
+    std::array<std::vector<RowTexts>, 2> texts_;
 };
 
 // Pуст of a row: rated power times count (0 when the product is beyond a double).

@@ -62,6 +62,9 @@ public:
     void attachWindow(DieselFormView* window);
     void changedInWindow(const std::string& text);
     void listMoved(int index) { index_ = index; }
+    // The program puts the list on an entry without running its selection; a window shows
+    // it when it next shows the design.
+    void setListIndex(int index) { index_ = index; }
 
     void setTitle(const std::string& title) override;
     void setPicture(const std::string& bareFileName) override;
