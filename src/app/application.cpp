@@ -221,7 +221,16 @@ void Application::showCalculation(std::string_view referenceName, int circuit) {
 }
 
 void Application::refreshSilently(std::string_view referenceName) {
-    if (FormWindow* w = window(referenceName)) w->refreshSilently();
+    FormWindow* shown = windows_ ? windows_->byReference(referenceName) : nullptr;
+    // A window the student has open closes itself, and its close works the figures out.
+    if (shown != nullptr && shown->isVisible()) {
+        shown->refreshSilently();
+        return;
+    }
+    const std::vector<std::string_view> next = model_.refreshSilently(referenceName);
+    if (shown != nullptr) shown->showDesign();
+    requestRepaint();
+    for (std::string_view window : next) refreshSilently(window);
 }
 
 HandbookWindow& Application::handbook() {

@@ -55,6 +55,16 @@ void ProjectModel::tick() {
     switchgear_.noticeSwitching();
 }
 
+std::vector<std::string_view> ProjectModel::refreshSilently(std::string_view window) {
+    for (int line = 1; line <= 3; ++line) {
+        if (wiring::lineWindow(line) == window)
+            return lines_[static_cast<std::size_t>(line - 1)]->refreshSilently();
+    }
+    const std::size_t i = design::fuseWindowIndex(window);
+    if (i < fuses_.size()) fuses_[i]->refreshSilently();
+    return {};
+}
+
 FuseSelection& ProjectModel::fuse(std::string_view window) {
     const std::size_t i = design::fuseWindowIndex(window);
     return *fuses_[i < fuses_.size() ? i : 0];

@@ -92,6 +92,11 @@ public:
     // The cells and input cells.
     Switchgear& switchgear() { return switchgear_; }
 
+    // A silent refresh of a line or fuse set that no window shows, by its window's reference
+    // name ("Ln1", "Pr4i5"): its figures worked out again as its window's opening and closing
+    // would. Returns the windows to refresh in turn (a line's changed circuits' fuse sets).
+    std::vector<std::string_view> refreshSilently(std::string_view window);
+
     // What goes on in time, every 100 ms, whatever windows exist or are shown: the cells'
     // rules, the consumers' switched-on totals, then the views of the switches are told if
     // they moved.

@@ -64,7 +64,7 @@ private slots:
     void windowsOpenedUnderTheDistributionDeviceBelongToIt_data();
     void windowsOpenedUnderTheDistributionDeviceBelongToIt();
     void withoutAModalWindowAWindowBelongsToNone();
-    void windowsRefreshedSilentlyUnderTheDistributionDeviceBelongToIt();
+    void windowsRefreshedSilentlyUnderTheDistributionDeviceShowNothing();
 };
 
 void ModalParentTest::windowsOpenedUnderTheDistributionDeviceBelongToIt_data() {
@@ -116,7 +116,9 @@ void ModalParentTest::withoutAModalWindowAWindowBelongsToNone() {
     QVERIFY(parentOf(greenhouse) == nullptr);
 }
 
-void ModalParentTest::windowsRefreshedSilentlyUnderTheDistributionDeviceBelongToIt() {
+// A silent refresh works its line or fuse set out without showing the window, so nothing comes
+// up beside "РУ" and "РУ" stays the modal window.
+void ModalParentTest::windowsRefreshedSilentlyUnderTheDistributionDeviceShowNothing() {
     TestApp t;
     QTest::mouseClick(t.windows().Form1->Button4, Qt::LeftButton);  // the example
     ShownParents shown(t);
@@ -128,27 +130,17 @@ void ModalParentTest::windowsRefreshedSilentlyUnderTheDistributionDeviceBelongTo
     auto* greenhouse = static_cast<EquipmentWindow*>(t.app->window("Form6"));
     greenhouse->ratedPowerBox(LoadGroup::Const, 0)->setText(QStringLiteral("40"));
     greenhouse->close();
-    QTRY_VERIFY2(shown.parents.count(QStringLiteral("TPr4i5")) == 1,
-                 "the fuse window ПП4, ПП5 was not refreshed");
-    for (const char* name : {"TLn1", "TPr4i5"}) {
-        QVERIFY2(shown.parents[QString::fromLatin1(name)] == ru->windowHandle(),
-                 qPrintable(QString::fromLatin1(name) +
-                            " refreshed silently is not a transient child of РУ"));
-    }
-    QTRY_VERIFY(!t.app->window("Pr4i5")->isVisible());
-    // Every line and fuse window asked for a refresh while "РУ" is up.
+    QCOMPARE(t.state().liniay1State.windowState, WindowState::ClosedPendingRecalc);
+    QCOMPARE(t.state().Pred4i5State.windowState, WindowState::ClosedPendingRecalc);
     for (const char* reference :
          {"Ln1", "Ln2", "Ln3", "Pr4i5", "Pr6i7", "Pr8i9", "Pr10", "Pr18i19", "Pr20i21"}) {
-        shown.parents.clear();
-        FormWindow* w = t.app->window(reference);
         t.app->refreshSilently(reference);
-        QVERIFY2(shown.parents.count(w->objectName()) == 1,
-                 qPrintable(QString::fromLatin1(reference) + " was not shown"));
-        QVERIFY2(shown.parents[w->objectName()] == ru->windowHandle(),
-                 qPrintable(QString::fromLatin1(reference) +
-                            " refreshed silently is not a transient child of РУ"));
-        QTRY_VERIFY2(!w->isVisible(), reference);
     }
+    QTest::qWait(20);
+    shown.parents.erase(QStringLiteral("TForm15"));
+    shown.parents.erase(QStringLiteral("TForm6"));
+    QVERIFY2(shown.parents.empty(),
+             qPrintable(QStringLiteral("shown: ") + shown.parents.begin()->first));
     QCOMPARE(QApplication::activeModalWidget(), ru);
 }
 

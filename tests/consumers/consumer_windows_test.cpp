@@ -554,21 +554,18 @@ void ConsumerWindowsTest::closeRefreshesTheLineOnlyAfterARealChange() {
 
     QVERIFY(!w->isVisible());
     QCOMPARE(feeding.recalcPending, 1);
-    QCOMPARE(feeding.line->isVisible(), refresh);
+    // The refresh works the line out without showing its window.
+    QVERIFY(!feeding.line->isVisible());
     QCOMPARE(feeding.a.lastSteppedDownRating, refresh ? 0 : 63);
     QCOMPARE(feeding.b.lastSteppedDownRating, refresh ? 0 : 63);
     QCOMPARE(feeding.line->line().windowState,
-             refresh ? WindowState::SilentRefresh : WindowState::Idle);
+             refresh ? WindowState::ClosedPendingRecalc : WindowState::Idle);
     int untouched = 0;
     for (FuseSetState* f : {&s.Pred4i5State, &s.Pred6i7State, &s.Pred8i9State, &s.Pred10State,
                             &s.Pred18i19State, &s.Pred20i21State}) {
         untouched += f->lastSteppedDownRating == 63;
     }
     QCOMPARE(untouched, refresh ? 4 : 6);  // the other lines' fuse sets are left alone
-    if (refresh) {
-        QTRY_VERIFY(!feeding.line->isVisible());  // it closes by itself
-        QCOMPARE(feeding.line->line().windowState, WindowState::ClosedPendingRecalc);
-    }
 }
 
 void ConsumerWindowsTest::residentialExampleAndMirroredCountBoxes() {

@@ -375,6 +375,12 @@ void FuseSelection::firstCheckTick() {
     check();
 }
 
+void FuseSelection::refreshSilently() {
+    refresh_.request(false);
+    opened();
+    closed();
+}
+
 void FuseSelection::closed() {
     if (!refresh_.closing() && (fuses_.ratedCurrent == 0 || fuses_.linkCurrent == 0)) {
         fuses_.selected = false;

@@ -123,6 +123,8 @@ public:
     void opened();          // FormShow
     void firstCheckTick();  // the 100 ms timer
     void closed();          // FormClose
+    // A silent refresh while no window shows the set: its opening and closing at once.
+    void refreshSilently();
     SilentRefresh& refresh() { return refresh_; }
 
     // --- what the window shows

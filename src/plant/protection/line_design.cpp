@@ -494,6 +494,12 @@ void LineDesign::firstCheckTick() {
     applyPhase(CircuitKind::Var);
 }
 
+std::vector<std::string_view> LineDesign::refreshSilently() {
+    refresh_.request(false);
+    opened();
+    return closed();
+}
+
 std::vector<std::string_view> LineDesign::closed() {
     applyNeutral(CircuitKind::Const, true);
     applyNeutral(CircuitKind::Var, true);

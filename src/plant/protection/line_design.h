@@ -133,6 +133,9 @@ public:
     void firstCheckTick();  // the 200 ms timer
     // FormClose; returns the fuse windows (reference names) to refresh silently.
     std::vector<std::string_view> closed();
+    // A silent refresh while no window shows the line: what showing it for a moment and its
+    // closing itself work out. Returns the fuse windows to refresh silently in turn.
+    std::vector<std::string_view> refreshSilently();
     SilentRefresh& refresh() { return refresh_; }
 
     // --- what the window shows
