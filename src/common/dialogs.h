@@ -54,6 +54,15 @@ public:
 };
 
 // The caption a box of this kind carries.
+// Boxes nobody reads: the command-line check's (the file was typed by a student who saw them)
+// and those of the copies the analysis runs.
+class NoDialogs : public Dialogs {
+public:
+    void show(MessageKind, const std::string&) override {}
+    Answer question(const std::string&) override { return Answer::Cancel; }
+    std::string chooseProjectFile(FileDialogKind, const std::string&) override { return {}; }
+};
+
 // A service in front of another that can be silenced for a while: restoring a design from the
 // undo history replays it through the windows, and what it announced was shown when the
 // student made it.

@@ -11,14 +11,6 @@ namespace zaryanka {
 
 namespace {
 
-// The boxes of the copy's runs are kept, never shown: the student is not asked to press OK
-// for a trip that only the sweep met.
-class KeptBoxes : public Dialogs {
-public:
-    void show(MessageKind, const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
 std::size_t slot(Group g) {
     return static_cast<std::size_t>(g) - 1;
 }
@@ -27,19 +19,21 @@ bool fedFromWind(FeedMode m) {
     return m == FeedMode::WindDirect || m == FeedMode::WindConverted;
 }
 
-// The starter a bus trip box names, with the one-line text of the trip.
-std::optional<SweepTrip> busTrip(const std::string& box) {
-    for (const wiring::GroupWiring& w : wiring::groups()) {
-        if (w.dieselSide && box == balance_messages::dieselBusUndervoltage(w.dieselSide->starter)) {
-            const int n = w.dieselSide->starter;
-            return SweepTrip{0, n, "КМ" + std::to_string(n) + ": снижение напряжения на шинах ДЭГ"};
-        }
-        if (box == balance_messages::windBusUndervoltage(w.windSide.starter)) {
-            const int n = w.windSide.starter;
-            return SweepTrip{0, n, "КМ" + std::to_string(n) + ": снижение напряжения на шинах ВЭУ"};
-        }
+// A bus trip of a run, with the one-line text of the trip; the overloads are told by the
+// tripped flags, once each.
+std::optional<SweepTrip> busTrip(const ProtectionTrip& trip, double windSpeed) {
+    const std::string starter = "КМ" + std::to_string(trip.starter);
+    switch (trip.cause) {
+        case TripCause::DieselBusUndervoltage:
+            return SweepTrip{windSpeed, trip.starter,
+                             starter + ": снижение напряжения на шинах ДЭГ"};
+        case TripCause::WindBusUndervoltage:
+            return SweepTrip{windSpeed, trip.starter,
+                             starter + ": снижение напряжения на шинах ВЭУ"};
+        case TripCause::TurbineOverload:
+            break;
     }
-    return std::nullopt;  // the overload boxes: the tripped flags tell those
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,7 +70,9 @@ WindSweep sweepWindRange(const ProjectState& project, int sliderMaximum) {
     WindSweep sweep;
     sweep.maximumPosition = std::max(0, sliderMaximum);
     ProjectState copy = project;
-    KeptBoxes boxes;
+    // The boxes of the copy's runs are never shown: the student is not asked to press OK for
+    // a trip that only the sweep met.
+    NoDialogs boxes;
     // The silent variant reads no slider, and no window follows the copy.
     WindSliders noSliders;
     BalanceNotice nobody;
@@ -89,7 +85,6 @@ WindSweep sweepWindRange(const ProjectState& project, int sliderMaximum) {
     for (int position = 0; position <= sweep.maximumPosition; ++position) {
         // As the slider's own run takes its position.
         a.windSpeed = position / 10.0;
-        boxes.texts.clear();
         balance.run(BalanceVariant::Silent, nothing);
 
         SweepPoint p;
@@ -118,10 +113,9 @@ WindSweep sweepWindRange(const ProjectState& project, int sliderMaximum) {
             }
         }
         wasTripped = tripped;
-        for (const std::string& box : boxes.texts) {
-            if (std::optional<SweepTrip> trip = busTrip(box)) {
-                trip->windSpeed = p.windSpeed;
-                sweep.trips.push_back(*trip);
+        for (const ProtectionTrip& trip : balance.lastTrips()) {
+            if (std::optional<SweepTrip> bus = busTrip(trip, p.windSpeed)) {
+                sweep.trips.push_back(*bus);
             }
         }
     }

@@ -31,14 +31,6 @@ namespace {
 
 using namespace project_file;
 
-// Nobody reads the boxes of a check: the file was typed by a student who saw them.
-class NoDialogs : public Dialogs {
-public:
-    void show(MessageKind, const std::string&) override {}
-    Answer question(const std::string&) override { return Answer::Cancel; }
-    std::string chooseProjectFile(FileDialogKind, const std::string&) override { return {}; }
-};
-
 // The engine's move of the main slider runs the main calculation, as the slider's change
 // handler does.
 class Sliders : public BalanceNotice {
