@@ -113,10 +113,18 @@ void resampleRow(const JSAMPLE* row, const Taps& t, int to, float* out) {
     }
 }
 
+// Rounds half away from zero and clamps to a byte, as std::lround and a clamp would, without
+// a library call per byte (this was a third of a small picture's decoding). In double, v + 0.5
+// is exact for any float v, so truncating it rounds exactly; the values are never negative
+// but for rounding dust, which clamps to 0 either way.
+uchar toByte(float v) {
+    if (!(v > 0)) return 0;
+    const double rounded = static_cast<double>(v) + 0.5;
+    return rounded >= 255 ? uchar{255} : static_cast<uchar>(static_cast<int>(rounded));
+}
+
 void storeRow(const float* values, int count, uchar* line) {
-    for (int i = 0; i < count; ++i) {
-        line[i] = static_cast<uchar>(std::clamp(std::lround(values[i]), 0L, 255L));
-    }
+    for (int i = 0; i < count; ++i) line[i] = toByte(values[i]);
 }
 
 // Reads the scanlines of a started decompression and scales them to the image's size in one
