@@ -44,16 +44,16 @@ for cls in TForm2 TForm3 TForm4 TForm5 TForm6 TForm11 TForm12 TForm13 TForm14 TF
   printf '  %-10s %12s\n' "$cls" "$(ir "$cls::$cls(")"
 done
 
-# Each window's first opening: one profile per show() (the first is the schematic's), so the
-# profile that ends at a window's show holds the opening, paint and hiding of the one before.
+# Each window's first opening: one profile per window, cut where the benchmark asks for the
+# next window, so each holds its making (when made on demand), opening, first paint and hiding.
 mkdir -p "$work/opens"
-valgrind --tool=callgrind --callgrind-out-file="$work/opens/cg.out" --dump-before='QWidget::show()' \
+valgrind --tool=callgrind --callgrind-out-file="$work/opens/cg.out" --dump-before='benchWindowOpening' \
   "$build/bench/bench_window_open" --plant >"$work/opens/names" 2>/dev/null
-echo "each window's first opening (show, first paint, hide):"
+echo "each window's first opening (making on demand, show, first paint, hide):"
 names=($(awk '{print $1}' "$work/opens/names"))
 line=""
 for i in "${!names[@]}"; do
-  f="$work/opens/cg.out.$((i + 3))"
+  f="$work/opens/cg.out.$((i + 2))"
   ir="$(awk '/^summary:|^totals:/ {print $2; exit}' "$f")"
   line+="$(printf '%s %.1fM  ' "${names[$i]}" "$(awk -v n="$ir" 'BEGIN { print n / 1e6 }')")"
   if [ $(((i + 1) % 8)) -eq 0 ]; then echo "  $line"; line=""; fi

@@ -42,6 +42,13 @@ const char* const kWindows[] = {
 
 }  // namespace
 
+// Called once before each window is asked for and once after the last: under callgrind
+// (--dump-before=benchWindowOpening) each profile between two calls holds one window's
+// making (when it is made on demand), its opening, first paint and hiding, and nothing else.
+extern "C" __attribute__((noinline)) void benchWindowOpening(const char* name) {
+    asm volatile("" : : "r"(name) : "memory");
+}
+
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -57,8 +64,12 @@ int main(int argc, char* argv[]) {
     while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
     for (const char* name : kWindows) {
+        benchWindowOpening(name);
         zaryanka::FormWindow* w = app.window(name);
-        if (w == nullptr) continue;
+        if (w == nullptr) {
+            std::printf("%s -1\n", name);
+            continue;
+        }
         PaintSeen paint;
         // Children's paints count too: the window is painted when its controls are.
         w->installEventFilter(&paint);
@@ -75,8 +86,6 @@ int main(int argc, char* argv[]) {
         w->hide();
         QCoreApplication::processEvents();
     }
-    // One more show() of the schematic: under callgrind (--dump-before='QWidget::show()') it
-    // ends the last window's profile before the run's end.
-    app.showMainWindow();
+    benchWindowOpening(nullptr);  // ends the last window's profile before the run's end
     return 0;
 }

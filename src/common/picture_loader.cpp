@@ -96,27 +96,78 @@ T* poolArray(j_decompress_ptr info, std::size_t count) {
                                                      std::max<std::size_t>(1, count) * sizeof(T)));
 }
 
-// One source row resampled across: rgb bytes in, `to` × 3 floats out.
-void resampleRow(const JSAMPLE* row, const Taps& t, int to, float* out) {
+// Four floats worked on at once. Each lane does the same multiplications and additions in the
+// same order as one float would, so the pixels are the same to the bit, only fewer
+// instructions make them.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int __attribute__((vector_size(16)));
+using Byte4 = unsigned char __attribute__((vector_size(4)));
+
+Float4 load4(const float* p) {
+    Float4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void store4(float* p, Float4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// The length of a row of floats as the four-wide loops see it: `count` values, room for the
+// fourth lane written past the last pixel, rounded up to whole groups of four.
+int paddedLength(int count) {
+    return (count + 1 + 3) / 4 * 4;
+}
+
+// One source row resampled across: rgb bytes in, `to` × 3 floats out. `rowFloats` holds the
+// row as floats (paddedLength(3 × source width)), so that a pixel's three channels and one
+// lane of slack load as one group; `out` is paddedLength(3 × to) long.
+void resampleRow(const JSAMPLE* row, int from, const Taps& t, int to, float* rowFloats,
+                 float* out) {
+    int c = 0;
+    for (; c + 4 <= 3 * from; c += 4) {
+        Byte4 bytes;
+        std::memcpy(&bytes, row + c, sizeof bytes);
+        store4(rowFloats + c, __builtin_convertvector(bytes, Float4));
+    }
+    for (; c < 3 * from; ++c) rowFloats[c] = row[c];
     for (int i = 0; i < to; ++i) {
-        float r = 0, g = 0, b = 0;
+        Float4 rgb = {0, 0, 0, 0};
         const float* w = t.weight + t.offset[i];
-        const JSAMPLE* p = row + 3 * t.first[i];
-        for (int k = 0; k < t.count[i]; ++k, p += 3) {
-            r += w[k] * p[0];
-            g += w[k] * p[1];
-            b += w[k] * p[2];
-        }
-        out[3 * i] = r;
-        out[3 * i + 1] = g;
-        out[3 * i + 2] = b;
+        const float* p = rowFloats + 3 * t.first[i];
+        for (int k = 0; k < t.count[i]; ++k, p += 3) rgb += w[k] * load4(p);
+        // The fourth lane lands on the next pixel's first channel, written over next.
+        store4(out + 3 * i, rgb);
     }
 }
 
+// Rounds half away from zero and clamps to a byte, as std::lround and a clamp would, without
+// a library call per byte (that was a third of a small picture's decoding). Below 2^23 a
+// float less its whole part is exact, so the fraction decides the rounding exactly; the
+// values are never negative but for rounding dust, which clamps to 0 either way.
+uchar toByte(float v) {
+    if (!(v > 0)) return 0;
+    if (v >= 255) return 255;
+    const int whole = static_cast<int>(v);
+    return static_cast<uchar>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
 void storeRow(const float* values, int count, uchar* line) {
-    for (int i = 0; i < count; ++i) {
-        line[i] = static_cast<uchar>(std::clamp(std::lround(values[i]), 0L, 255L));
+    const Float4 zero = {0, 0, 0, 0};
+    const Float4 top = {255, 255, 255, 255};
+    const Float4 half = {0.5f, 0.5f, 0.5f, 0.5f};
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Float4 v = load4(values + i);
+        v = v > zero ? v : zero;  // NaN compares false: 0, as toByte
+        v = v < top ? v : top;
+        const Int4 whole = __builtin_convertvector(v, Int4);
+        const Float4 fraction = v - __builtin_convertvector(whole, Float4);
+        const Int4 rounded = whole - (fraction >= half);              // a true lane is -1
+        const Byte4 bytes = __builtin_convertvector(rounded, Byte4);  // 0 … 255: exact
+        std::memcpy(line + i, &bytes, sizeof bytes);
     }
+    for (; i < count; ++i) line[i] = toByte(values[i]);
 }
 
 // Reads the scanlines of a started decompression and scales them to the image's size in one
@@ -127,33 +178,41 @@ void scaleScanlines(j_decompress_ptr info, QImage& image) {
     const int srcH = static_cast<int>(info->output_height);
     const int dstW = image.width(), dstH = image.height();
     const int channels = 3 * dstW;
+    const int padded = paddedLength(channels);
 
     Taps across{poolArray<int>(info, dstW), poolArray<int>(info, dstW), poolArray<int>(info, dstW),
                 poolArray<float>(info, tapCapacity(srcW, dstW))};
     buildTaps(srcW, dstW, across);
     JSAMPARRAY row = (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE,
                                                 info->output_width * 3, 1);
-    float* lines[2] = {poolArray<float>(info, channels), poolArray<float>(info, channels)};
-    float* sum = poolArray<float>(info, channels);
+    const int rowPadded = paddedLength(3 * srcW);
+    float* rowFloats = poolArray<float>(info, rowPadded);
+    float* lines[2] = {poolArray<float>(info, padded), poolArray<float>(info, padded)};
+    float* sum = poolArray<float>(info, padded);
+    // The slack lanes are only ever read into lanes that are thrown away; zero, they hold no
+    // stray values.
+    std::fill(rowFloats, rowFloats + rowPadded, 0.0f);
+    for (float* line : {lines[0], lines[1], sum}) std::fill(line, line + padded, 0.0f);
 
     if (srcH >= dstH) {
         // Reduction: output row y covers the source rows from y·s to (y + 1)·s.
         const double scale = static_cast<double>(srcH) / dstH;
         int y = 0;
         double rowEnd = scale;
-        std::fill(sum, sum + channels, 0.0f);
         for (int r = 0; r < srcH; ++r) {
             jpeg_read_scanlines(info, row, 1);
-            resampleRow(row[0], across, dstW, lines[0]);
+            resampleRow(row[0], srcW, across, dstW, rowFloats, lines[0]);
             double start = r;
             while (start < r + 1 && y < dstH) {
                 const double end = std::min<double>(r + 1, rowEnd);
                 const auto weight = static_cast<float>((end - start) / scale);
-                for (int i = 0; i < channels; ++i) sum[i] += weight * lines[0][i];
+                for (int i = 0; i < padded; i += 4) {
+                    store4(sum + i, load4(sum + i) + weight * load4(lines[0] + i));
+                }
                 start = end;
                 if (end >= rowEnd) {
                     storeRow(sum, channels, image.scanLine(y));
-                    std::fill(sum, sum + channels, 0.0f);
+                    std::fill(sum, sum + padded, 0.0f);
                     ++y;
                     rowEnd = static_cast<double>(y + 1) * srcH / dstH;
                 }
@@ -167,7 +226,7 @@ void scaleScanlines(j_decompress_ptr info, QImage& image) {
     int y = 0;
     for (int r = 0; r < srcH; ++r) {
         jpeg_read_scanlines(info, row, 1);
-        resampleRow(row[0], across, dstW, lines[r % 2]);
+        resampleRow(row[0], srcW, across, dstW, rowFloats, lines[r % 2]);
         for (; y < dstH; ++y) {
             const double position = std::clamp((y + 0.5) * scale - 0.5, 0.0, srcH - 1.0);
             const int a = static_cast<int>(position);
@@ -176,7 +235,10 @@ void scaleScanlines(j_decompress_ptr info, QImage& image) {
             const auto fraction = static_cast<float>(position - a);
             const float* top = lines[a % 2];
             const float* bottom = lines[b % 2];
-            for (int i = 0; i < channels; ++i) sum[i] = top[i] + fraction * (bottom[i] - top[i]);
+            for (int i = 0; i < padded; i += 4) {
+                const Float4 t = load4(top + i);
+                store4(sum + i, t + fraction * (load4(bottom + i) - t));
+            }
             storeRow(sum, channels, image.scanLine(y));
         }
     }

@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
 #include "common/shape_canvas.h"
@@ -37,22 +41,36 @@ QString editName(int number) {
 }
 
 // The column headings of a list are one label, "Потребитель", "Pном", "кол.", "Pуст" spaced
-// out by blanks: as many as bring each word over the middle of its column in this face.
+// out by blanks: as many as bring each word over the middle of its column in this face, that
+// is the most blanks that still end at or before that point (at least none). Every equipment
+// window has the same columns, so the headings are worked out once for the program; the
+// width grows with every blank, so the count is found from an estimate in a few measurements
+// rather than one per blank.
 QString columnHeadings(int labelX, int ratedX, int countX, int installedX) {
+    static std::map<std::array<int, 4>, QString> known;
+    const std::array<int, 4> key{labelX, ratedX, countX, installedX};
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+
     const QFontMetrics metrics(consumerFont());
     struct Column {
         const char* word;
         int left, width;
     };
     const Column columns[] = {{"Pном", ratedX, 40}, {"кол.", countX, 30}, {"Pуст", installedX, 33}};
+    const int blank = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
     QString text = QStringLiteral("Потребитель");
     for (const Column& c : columns) {
         const QString word = QString::fromUtf8(c.word);
         const int wanted = c.left + (c.width - metrics.horizontalAdvance(word)) / 2 - labelX;
-        while (metrics.horizontalAdvance(text + QLatin1Char(' ')) <= wanted)
-            text += QLatin1Char(' ');
-        text += word;
+        const auto widthWith = [&](int blanks) {
+            return metrics.horizontalAdvance(text + QString(blanks, QLatin1Char(' ')));
+        };
+        int blanks = std::max(0, (wanted - metrics.horizontalAdvance(text)) / blank);
+        while (blanks > 0 && widthWith(blanks) > wanted) --blanks;
+        while (widthWith(blanks + 1) <= wanted) ++blanks;
+        text += QString(blanks, QLatin1Char(' ')) + word;
     }
+    known.emplace(key, text);
     return text;
 }
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QValueAxis>
 
+#include <algorithm>
+
 #include "common/dialogs.h"
 #include "common/picture_widget.h"
 #include "common/timer_intervals.h"
@@ -36,6 +38,12 @@ QFont smallFont() {
 constexpr int kLeft[] = {6, 448};
 constexpr int kChartLeft[] = {4, 370};
 constexpr int kChartWidth = 358;
+
+// The Y axis runs from -top to top: the largest of the curve's ceiling, the permissible current
+// and 1 A.
+double chartTop(const ChartSeries& s) {
+    return std::max({s.axisLimit, s.permissible, 1.0});
+}
 
 }  // namespace
 
@@ -233,6 +241,11 @@ void LineWindow::buildChart(CircuitKind kind, int x, int y) {
     c.axisX->setTickCount(5);
     c.axisX->setLabelFormat(QStringLiteral("%d"));
     c.axisY = new QValueAxis;
+    // The Y axis gets the range it will show before anything is laid out: a change of range
+    // on a laid-out chart lays out its labels (text documents, the dearest part of a chart)
+    // again.
+    const double top = chartTop(design_.series(kind));
+    c.axisY->setRange(-top, top);
     c.chart->addAxis(c.axisX, Qt::AlignBottom);
     c.chart->addAxis(c.axisY, Qt::AlignLeft);
     for (std::size_t s = 0; s < c.series.size(); ++s) {
@@ -253,6 +266,10 @@ void LineWindow::buildChart(CircuitKind kind, int x, int y) {
     c.chartView->setObjectName(kind == CircuitKind::Const ? QStringLiteral("Chart1")
                                                           : QStringLiteral("Chart2"));
     c.chartView->setGeometry(x, y, kChartWidth, 174);
+    // The view gives the chart its own size only when it is first shown, and the chart lays
+    // itself out before that at whatever size it has; at the view's size now, that is its
+    // only layout.
+    c.chart->resize(c.chartView->size());
 }
 
 void LineWindow::lengthChanged(CircuitKind kind) {
@@ -375,7 +392,7 @@ void LineWindow::redrawChart(CircuitKind kind) {
     pen.setColor(toQColor(s.currentColour));
     c.series[0]->setPen(pen);
     for (std::size_t i = 0; i < c.series.size(); ++i) c.series[i]->replace(points[i]);
-    const double top = std::max({s.axisLimit, s.permissible, 1.0});
+    const double top = chartTop(s);
     c.axisY->setRange(-top, top);
 }
 

@@ -31,6 +31,7 @@ private slots:
     void largePictureIsDecodedAtTheShownSize_data();
     void largePictureIsDecodedAtTheShownSize();
     void hiddenControlKeepsNoPixels();
+    void windowsShownAtOnceShareOnePicture();
     void everyShippedPictureDecodesCleanly();
 
 private:
@@ -257,6 +258,54 @@ void PictureLoaderTest::hiddenControlKeepsNoPixels() {
     QCOMPARE(widget->image().size(), QSize(200, 150));
     widget->resize(100, 75);
     QCOMPARE(widget->image().size(), QSize(100, 75));
+}
+
+void PictureLoaderTest::windowsShownAtOnceShareOnePicture() {
+    writeHalves(QStringLiteral("p.jpg"), 800, 600, false);
+    QWidget windows[3];
+    PictureWidget* pictures[3];
+    for (int i = 0; i < 3; ++i) {
+        windows[i].resize(300, 200);
+        pictures[i] = new PictureWidget(&windows[i], true);
+        pictures[i]->setGeometry(0, 0, 200, 150);
+        pictures[i]->loadPicture(QStringLiteral("p.jpg"));
+    }
+    QCOMPARE(PictureWidget::sharedPictureCount(), 0);
+    windows[0].show();
+    windows[1].show();
+    QCOMPARE(PictureWidget::sharedPictureCount(), 1);
+    QCOMPARE(pictures[1]->image().constBits(), pictures[0]->image().constBits());
+
+    // The first window closes while the second still shows the picture: the copy stays, and a
+    // third window opened now takes it instead of decoding the file again.
+    windows[0].hide();
+    QVERIFY(pictures[0]->image().isNull());
+    QCOMPARE(PictureWidget::sharedPictureCount(), 1);
+    const uchar* kept = pictures[1]->image().constBits();
+    windows[2].show();
+    QCOMPARE(pictures[2]->image().constBits(), kept);
+
+    // Another size is another picture; going back to the shared size shares again.
+    pictures[2]->resize(100, 75);
+    QCOMPARE(pictures[2]->image().size(), QSize(100, 75));
+    QCOMPARE(PictureWidget::sharedPictureCount(), 2);
+    pictures[2]->resize(200, 150);
+    QCOMPARE(PictureWidget::sharedPictureCount(), 1);
+    QCOMPARE(pictures[2]->image().constBits(), kept);
+
+    // Another picture put in a shown control lets go of the old one.
+    pictures[2]->clearPicture();
+    windows[1].hide();
+    QCOMPARE(PictureWidget::sharedPictureCount(), 0);
+    windows[2].hide();
+
+    // Nothing is kept once no window shows the picture; the next showing decodes it anew,
+    // and a control destroyed while shown lets go of its copy.
+    windows[0].show();
+    QCOMPARE(pictures[0]->image().size(), QSize(200, 150));
+    QCOMPARE(PictureWidget::sharedPictureCount(), 1);
+    delete pictures[0];
+    QCOMPARE(PictureWidget::sharedPictureCount(), 0);
 }
 
 void PictureLoaderTest::everyShippedPictureDecodesCleanly() {
