@@ -216,7 +216,7 @@ void Application::showWindowModal(std::string_view referenceName) {
 
 void Application::showCalculation(std::string_view referenceName, int circuit) {
     ensureAllWindows();
-    windows_->Calculation->setSubject(referenceName, circuit);
+    static_cast<CalculationWindow*>(window("Calculation"))->setSubject(referenceName, circuit);
     showWindow("Calculation");
 }
 
@@ -263,7 +263,8 @@ void Application::runMainBalance() {
 }
 
 void Application::runDistributionBalance() {
-    balance_.run(BalanceVariant::Distribution, windows().Form15->balanceView());
+    balance_.run(BalanceVariant::Distribution,
+                 static_cast<TForm15*>(window("Form15"))->balanceView());
     windows_->Form1->rotorsMayTurn();
 }
 
@@ -280,7 +281,7 @@ void Application::showDesign() {
 
 void Application::requestRepaint() {
     windows_->Form1->update();
-    if (windows_->complete() && windows_->Form15->isVisible()) windows_->Form15->update();
+    if (TForm15* ru = windows_->Form15; ru != nullptr && ru->isVisible()) ru->update();
 }
 
 char localeDecimalSeparator() {

@@ -83,8 +83,8 @@ int runReportCommand(int argc, char* argv[]) {
     }
     app.showWindow("Analysis");
     QCoreApplication::processEvents();
-    if (!app.windows().Analysis->saveReport(
-            QFileInfo(QString::fromLocal8Bit(out.c_str())).absoluteFilePath())) {
+    if (!static_cast<AnalysisWindow*>(app.window("Analysis"))
+             ->saveReport(QFileInfo(QString::fromLocal8Bit(out.c_str())).absoluteFilePath())) {
         std::cerr << messages.last << "\n";
         return 2;
     }

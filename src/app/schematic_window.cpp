@@ -280,7 +280,7 @@ void TForm1::followWindSlider() {
 }
 
 void TForm1::openWindow(const NavigationSpec& target) {
-    FormWindow* window = application_.windows().byReference(target.window);
+    FormWindow* window = application_.window(target.window);
     if (window == nullptr) return;
     if (target.showing == Showing::Modal) {
         window->showModal();
@@ -543,7 +543,8 @@ void TForm1::runPendingRecalcs() {
 
 bool TForm1::distributionShown() const {
     // Before the other windows exist (the first paint) nothing else can be shown.
-    return application_.allWindowsCreated() && application_.windows().Form15->isVisible();
+    const TForm15* ru = application_.allWindowsCreated() ? application_.windows().Form15 : nullptr;
+    return ru != nullptr && ru->isVisible();
 }
 
 MainPendingScope TForm1::pendingScope() const {

@@ -55,6 +55,13 @@ std::string givenText(const lab::GivenItem& item, double value) {
 
 }  // namespace
 
+void TaskWindow::showDesign() {
+    std::optional<lab::Assignment> assignment;
+    const std::string& block = application_.model().assignment();
+    if (!block.empty()) assignment = lab::readAssignment(block).assignment;
+    if (assignment || assignment_) setAssignment(assignment);
+}
+
 TaskWindow::TaskWindow(Application& app)
     : FormWindow({"TTask", "task", kCaption, kWidth, kHeight, FrameKind::Fixed}, app),
       application_(app) {

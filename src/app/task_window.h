@@ -31,6 +31,8 @@ public:
     // The task the open project carries (none: the window shows that there is none).
     void setAssignment(const std::optional<lab::Assignment>& assignment);
     const std::optional<lab::Assignment>& assignment() const { return assignment_; }
+    // The task of the project's model, for a window made after the project was opened.
+    void showDesign() override;
 
     // Evaluates the project the windows hold now and shows it; what the tick does when the
     // project changed.

@@ -32,14 +32,25 @@ W* WindowSet::create(W*& slot, const char* referenceName, Application& app) {
     auto window = std::make_unique<W>(app);
     slot = window.get();
     window->nameControlsForScreenReaders();
+    // Made after the design was changed, opened or replaced, it shows the design as it is.
+    window->showDesign();
     order_.push_back(window.get());
     names_.push_back(referenceName);
     owned_.push_back(std::move(window));
     return slot;
 }
 
-// The creation order is fixed: it is also the order in which the creation handlers set their
-// blocks' start values.
+template <class W>
+W* WindowSet::createApart(Application& app) {
+    auto window = std::make_unique<W>(app);
+    window->nameControlsForScreenReaders();
+    window->showDesign();
+    W* made = window.get();
+    owned_.push_back(std::move(window));
+    return made;
+}
+
+// The schematic is made first and at once; the rest when asked for.
 WindowSet::WindowSet(Application& app) {
     create(Form1, "Form1", app);
 }
@@ -47,43 +58,7 @@ WindowSet::WindowSet(Application& app) {
 bool WindowSet::createNext(Application& app) {
     using Creation = void (*)(WindowSet&, Application&);
     static constexpr Creation kOrder[] = {
-        [](WindowSet& s, Application& a) { s.create(s.Form3, "Form3", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Form4, "Form4", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Form5, "Form5", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Form6, "Form6", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Form12, "Form12", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Form13, "Form13", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Form14, "Form14", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Form15, "Form15", a); },
         [](WindowSet& s, Application& a) { s.create(s.Form9, "Form9", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Ln1, "Ln1", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Ln2, "Ln2", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Pr4i5, "Pr4i5", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Pr6i7, "Pr6i7", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Pr8i9, "Pr8i9", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Pr10, "Pr10", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Ln3, "Ln3", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Pr18i19, "Pr18i19", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Pr20i21, "Pr20i21", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Form7, "Form7", a); },
-        [](WindowSet& s, Application& a) { s.create(s.Form8, "Form8", a); },
-        // The analysis window is none of the fixed set: it comes after them, by no name.
-        [](WindowSet& s, Application& a) {
-            auto analysis = std::make_unique<AnalysisWindow>(a);
-            analysis->nameControlsForScreenReaders();
-            s.Analysis = analysis.get();
-            s.owned_.push_back(std::move(analysis));
-        },
-        [](WindowSet& s, Application& a) {
-            auto task = std::make_unique<TaskWindow>(a);
-            task->nameControlsForScreenReaders();
-            s.Task = task.get();
-            s.owned_.push_back(std::move(task));
-            auto calculation = std::make_unique<CalculationWindow>(a);
-            calculation->nameControlsForScreenReaders();
-            s.Calculation = calculation.get();
-            s.owned_.push_back(std::move(calculation));
-        },
     };
     if (complete_ || creating_) return false;
     // A window's creation handler may look others up; those not yet created are not there.
@@ -100,12 +75,37 @@ void WindowSet::createRest(Application& app) {
     }
 }
 
-// The windows that show nothing but the state and the model, which go on without them: the
-// industrial sector's, the charging station's, "About" and the switchgear cells'. Each is made
-// the first time something asks for it, in the order the table gives when all are asked for
-// at once.
+// Every window but the schematic shows nothing but the state and the model, which go on
+// without it: each is made the first time something asks for it, in the order the table gives
+// when all are asked for at once.
 std::span<const WindowSet::OnDemand> WindowSet::onDemand() {
     static const OnDemand kOnDemand[] = {
+        {"Form3", [](WindowSet& s, Application& a) { s.create(s.Form3, "Form3", a); }},
+        {"Form4", [](WindowSet& s, Application& a) { s.create(s.Form4, "Form4", a); }},
+        {"Form5", [](WindowSet& s, Application& a) { s.create(s.Form5, "Form5", a); }},
+        {"Form6", [](WindowSet& s, Application& a) { s.create(s.Form6, "Form6", a); }},
+        {"Form12", [](WindowSet& s, Application& a) { s.create(s.Form12, "Form12", a); }},
+        {"Form13", [](WindowSet& s, Application& a) { s.create(s.Form13, "Form13", a); }},
+        {"Form14", [](WindowSet& s, Application& a) { s.create(s.Form14, "Form14", a); }},
+        {"Form15", [](WindowSet& s, Application& a) { s.create(s.Form15, "Form15", a); }},
+        {"Ln1", [](WindowSet& s, Application& a) { s.create(s.Ln1, "Ln1", a); }},
+        {"Ln2", [](WindowSet& s, Application& a) { s.create(s.Ln2, "Ln2", a); }},
+        {"Pr4i5", [](WindowSet& s, Application& a) { s.create(s.Pr4i5, "Pr4i5", a); }},
+        {"Pr6i7", [](WindowSet& s, Application& a) { s.create(s.Pr6i7, "Pr6i7", a); }},
+        {"Pr8i9", [](WindowSet& s, Application& a) { s.create(s.Pr8i9, "Pr8i9", a); }},
+        {"Pr10", [](WindowSet& s, Application& a) { s.create(s.Pr10, "Pr10", a); }},
+        {"Ln3", [](WindowSet& s, Application& a) { s.create(s.Ln3, "Ln3", a); }},
+        {"Pr18i19", [](WindowSet& s, Application& a) { s.create(s.Pr18i19, "Pr18i19", a); }},
+        {"Pr20i21", [](WindowSet& s, Application& a) { s.create(s.Pr20i21, "Pr20i21", a); }},
+        {"Form7", [](WindowSet& s, Application& a) { s.create(s.Form7, "Form7", a); }},
+        {"Form8", [](WindowSet& s, Application& a) { s.create(s.Form8, "Form8", a); }},
+        // The analysis, the lab task's "ЗАДАНИЕ" and "РАСЧЁТ" are none of the fixed set: they
+        // keep no place in its order.
+        {"Analysis",
+         [](WindowSet& s, Application& a) { s.Analysis = s.createApart<AnalysisWindow>(a); }},
+        {"Task", [](WindowSet& s, Application& a) { s.Task = s.createApart<TaskWindow>(a); }},
+        {"Calculation",
+         [](WindowSet& s, Application& a) { s.Calculation = s.createApart<CalculationWindow>(a); }},
         {"Form2", [](WindowSet& s, Application& a) { s.create(s.Form2, "Form2", a); }},
         {"Form11", [](WindowSet& s, Application& a) { s.create(s.Form11, "Form11", a); }},
         {"Form16", [](WindowSet& s, Application& a) { s.create(s.Form16, "Form16", a); }},

@@ -62,9 +62,9 @@ struct WindowSet {
     bool createNext(Application& app);
     void createRest(Application& app);
     bool complete() const { return complete_; }
-    // The windows made only when first asked for (the industrial sector's, the charging
-    // station's, "About" and the switchgear cells'): the one of that
-    // reference name, made now if it is one of them and not made yet; or all of them.
+    // Every window but the schematic (and the never shown Form9) is made only when first asked
+    // for: the one of that reference name, made now if it is one of them and not made yet; or
+    // all of them.
     FormWindow* makeOnDemand(std::string_view referenceName, Application& app);
     void makeEveryOnDemand(Application& app);
     // Whether a window is being created just now.
@@ -73,8 +73,8 @@ struct WindowSet {
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
 
-    // The windows by their reference names. Those made on demand (see makeOnDemand) stay
-    // nullptr until something asks for them through Application::window.
+    // The windows by their reference names. Those made on demand (see makeOnDemand: all but
+    // Form1 and Form9) stay nullptr until something asks for them through Application::window.
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
@@ -127,6 +127,9 @@ struct WindowSet {
     FormWindow* byReference(std::string_view referenceName) const;
 
 private:
+    // A window outside the fixed set's names and order (the analysis, the task, "РАСЧЁТ").
+    template <class W>
+    W* createApart(Application& app);
     template <class W>
     W* create(W*& slot, const char* referenceName, Application& app);
     struct OnDemand {

@@ -50,6 +50,10 @@ ProjectModel::ProjectModel(Dialogs& dialogs, char decimalSeparator)
 
 void ProjectModel::tick() {
     switchgear_.tick();
+    // The charts' state moves on whether a line's window is shown, or made, or not.
+    for (const auto& line : lines_) {
+        if (line->line().chartRunning) line->moveCharts();
+    }
     for (const auto& e : equipment_) e->refreshTotal();
     for (const auto& f : farms_) f->refreshTotal();
     switchgear_.noticeSwitching();

@@ -98,8 +98,8 @@ public:
     std::vector<std::string_view> refreshSilently(std::string_view window);
 
     // What goes on in time, every 100 ms, whatever windows exist or are shown: the cells'
-    // rules, the consumers' switched-on totals, then the views of the switches are told if
-    // they moved.
+    // rules, the running line charts, the consumers' switched-on totals, then the views of the
+    // switches are told if they moved.
     void tick();
 
 private:

@@ -84,10 +84,12 @@ LineWindow::LineWindow(const FormDescription& description, WindowHost& host,
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
-    // The charts' state moves on every 100 ms whether the window is shown or not, on the
-    // program's one tick.
+    // The charts' state moves on every 100 ms in the model's tick, whether the window is shown
+    // or not; a shown window then shows the step.
     connect(&host.sharedTick(), &QTimer::timeout, this, [this] {
-        if (line().chartRunning) chartTick();
+        if (!line().chartRunning || !isVisible()) return;
+        design_.formatLiveTexts();
+        showLive();
     });
     firstCheck_.setInterval(timers::kLineFirstCheckMs);
     connect(&firstCheck_, &QTimer::timeout, this, [this] {
@@ -361,7 +363,6 @@ void LineWindow::chartTick() {
         showLive();
     } else {
         design_.moveCharts();
-        liveTextsPending_ = true;
     }
 }
 
@@ -400,8 +401,7 @@ void LineWindow::formShow() {
     design_.opened();
     if (line().windowState == WindowState::OpenByUser) firstCheck_.start();
     showBoth();
-    if (liveTextsPending_) design_.formatLiveTexts();
-    liveTextsPending_ = false;
+    if (design_.liveTextsStale()) design_.formatLiveTexts();
     showLive();
 }
 

@@ -99,8 +99,7 @@ private:
     std::array<CircuitControls, 2> circuits_;
     QLabel* Label1 = nullptr;  // the title over the picture
     PictureWidget* Image1 = nullptr;
-    QTimer firstCheck_;              // Timer3, 200 ms
-    bool liveTextsPending_ = false;  // chart steps taken while hidden
+    QTimer firstCheck_;   // Timer3, 200 ms
     bool built_ = false;  // no repaint is asked for while the window set is being created
 };
 

@@ -55,6 +55,10 @@ struct Expected {
 // Sizeable windows are given by their outer size; their client area is 732 × 563.
 const Expected kWindows[] = {
     {"TForm1", "Зарянка", 752, 573},
+    {"TForm9", "Form9", 244, 4},
+};
+// The windows made when first asked for (all at once by createWindows, in this order).
+const Expected kOnDemand[] = {
     {"TForm3", "ЖИЛОЙ СЕКТОР", 732, 514},
     {"TForm4", "ЦЕХ.", 732, 514},
     {"TForm5", "ГАРАЖ.", 732, 514},
@@ -63,7 +67,6 @@ const Expected kWindows[] = {
     {"TForm13", "ВЭУ  2", 692, 474},
     {"TForm14", "ДЭГ", 692, 474},
     {"TForm15", "РАСПРЕДЕЛИТЕЛЬНОЕ УСТРОЙСТВО.", 752, 573},
-    {"TForm9", "Form9", 244, 4},
     {"TLn1", "Линия 1", 732, 563},
     {"TLn2", "Линия 2", 732, 563},
     {"TPr4i5", "Предохранители", 732, 564},
@@ -75,9 +78,6 @@ const Expected kWindows[] = {
     {"TPr20i21", "Предохранители", 732, 563},
     {"TForm7", "ПТИЧНИК.", 732, 514},
     {"TForm8", "ЖИВОТНОВОДЧЕСКИЙ КОМПЛЕКС.", 732, 514},
-};
-// The windows made when first asked for (all at once by createWindows, in this order).
-const Expected kOnDemand[] = {
     {"TForm2", "ПРОМЫШЛЕННЫЙ СЕКТОР", 732, 514},
     {"TForm11", "ЗАРЯДНАЯ СТАНЦИЯ", 732, 514},
     {"TForm16", "About", 400, 299},
@@ -141,10 +141,8 @@ void WindowSetTest::startCreatesTheOtherWindowsBetweenEventsAfterTheFirstPaint()
     QVERIFY(!app.allWindowsCreated());  // only the schematic before its first paint
     // Events that come after the first paint are answered while windows are still missing.
     int answered = 0;
-    int answeredBeforeAll = 0;
     std::function<void()> event = [&] {
         ++answered;
-        if (!app.allWindowsCreated()) ++answeredBeforeAll;
         if (answered < 5) QTimer::singleShot(0, &app, event);
     };
     QTimer::singleShot(0, &app, event);
@@ -161,7 +159,7 @@ void WindowSetTest::startCreatesTheOtherWindowsBetweenEventsAfterTheFirstPaint()
     slider->setValue(12);
     QVERIFY2(app.projectFiles().hasUnsavedChanges(), "a slider move after the slices");
     QCOMPARE(answered, 5);
-    QVERIFY2(answeredBeforeAll >= 4, "events waited until every window was created");
+    // What the slices make is the one window never shown; the others wait to be asked for.
     const auto& all = app.windows().all();
     QCOMPARE(all.size(), std::size(kWindows));
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -188,7 +186,7 @@ void WindowSetTest::askingForAWindowBeforeItExistsCreatesItAtOnce() {
     QVERIFY(app.sharedTick().isActive());
     // The slices still queued create nothing more.
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
-    QCOMPARE(app.windows().all().size(), std::size(kWindows));
+    QCOMPARE(app.windows().all().size(), std::size(kWindows) + 1);
     QCOMPARE(app.window("Form8"), last);
 }
 
@@ -205,6 +203,12 @@ void changeTheDesign(Application& app) {
     gear.dualCell(4).modeButton(true);
     gear.dualCell(4).starterButton(Side::Wind, false);
     app.state().garjchState.varInputOn = false;
+    // The line charts' curves move on with every tick: stopped, a picture of them does not
+    // depend on how many ticks fell between the change and the grab.
+    for (LineState* l :
+         {&app.state().liniay1State, &app.state().liniay2State, &app.state().liniay3State}) {
+        l->chartRunning = false;
+    }
     gear.noticeSwitching();
     app.runMainBalance();
     QTest::qWait(250);  // the model's tick
@@ -218,6 +222,20 @@ std::vector<QImage> onDemandPictures(Application& app) {
         FormWindow* w = app.window(std::string_view(e.className).substr(1));
         if (w == nullptr) qFatal("no window %s", e.className);
         w->showNonModal();
+        // A line or fuse window shown by the student checks once after a moment (200 ms),
+        // which a loaded machine may delay past the two ticks.
+        const ProjectState& s = app.state();
+        const auto checked = [&s] {
+            for (const LineState* l : {&s.liniay1State, &s.liniay2State, &s.liniay3State}) {
+                if (l->checkPending) return false;
+            }
+            for (const FuseSetState* f : {&s.Pred4i5State, &s.Pred6i7State, &s.Pred8i9State,
+                                          &s.Pred10State, &s.Pred18i19State, &s.Pred20i21State}) {
+                if (f->checkPending) return false;
+            }
+            return true;
+        };
+        if (!QTest::qWaitFor(checked, 5000)) qFatal("%s never ran its first check", e.className);
         QTest::qWait(250);
         out.push_back(w->grab().toImage());
         w->close();
@@ -266,7 +284,7 @@ void WindowSetTest::windowsMadeAfterARunShowItsSlidersAndChargingPower() {
     const double power = app.state().art1per1State.chargingPower;
     QVERIFY(power > 0);
     // Made now, the windows show what they would have shown had they been there all along.
-    TForm15* ru = app.windows().Form15;
+    auto* ru = static_cast<TForm15*>(app.window("Form15"));
     QCOMPARE(ru->TrackBar1->maximum(), 270);
     QCOMPARE(ru->TrackBar1->value(), app.model().distributionSliderPosition());
     auto* station = static_cast<TForm11*>(app.window("Form11"));

@@ -406,9 +406,11 @@ void LineDesign::moveCharts() {
     for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
         circuit(kind).curvePhase += kPhaseAdvance;
     }
+    liveTextsStale_ = true;
 }
 
 void LineDesign::formatLiveTexts() {
+    liveTextsStale_ = false;
     for (CircuitKind kind : {CircuitKind::Const, CircuitKind::Var}) {
         const LineCircuitState& c = circuit(kind);
         CircuitDisplay& d = display_[slot(kind)];

@@ -120,6 +120,8 @@ public:
     // phases), and the live readouts' texts from it, which a hidden window leaves for later.
     void moveCharts();
     void formatLiveTexts();
+    // Whether the charts moved since the live texts were last formatted.
+    bool liveTextsStale() const { return liveTextsStale_; }
     ChartSeries series(CircuitKind kind) const;
     // The s key.
     void toggleChart();
@@ -176,6 +178,7 @@ private:
     std::array<CircuitDisplay, 2> display_;
     std::array<std::string, 2> lengthText_, cosPhiText_{"1", "1"};
     std::array<double, 2> chartCurrent_{};  // the live current of the last chart step
+    bool liveTextsStale_ = false;
     LineFocus focus_ = LineFocus::None;
     CircuitKind focusKind_ = CircuitKind::Const;
     int nesting_ = 0;
