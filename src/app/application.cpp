@@ -22,7 +22,7 @@
 #include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "consumers/charging_window.h"
-#include "plant/wiring.h"
+#include "protection/line_window.h"
 #include "switchgear/distribution_window.h"
 
 namespace zaryanka {
@@ -114,15 +114,14 @@ void Application::sharedTickFired() {
     if (background_.interval() != timers::kSharedTickMs) {
         background_.setInterval(timers::kSharedTickMs);
     }
-    takeTickInputs(tickInputs_);
+    const bool sameState = tickInputsUnchanged();
     const WindSliders& sliders = model_.sliders();
     const int slidersNow[4] = {sliders.main.position(), sliders.main.maximum(),
                                sliders.distribution.position(), sliders.distribution.maximum()};
     const bool repeat =
         tickSeen_ && !stirred_ && backgroundRuns_ == lastBackgroundRuns_ &&
         std::equal(std::begin(slidersNow), std::end(slidersNow), std::begin(lastSliders_)) &&
-        tickInputs_ == lastTickInputs_;
-    std::swap(tickInputs_, lastTickInputs_);
+        sameState;
     std::copy(std::begin(slidersNow), std::end(slidersNow), std::begin(lastSliders_));
     lastBackgroundRuns_ = backgroundRuns_;
     tickSeen_ = true;
@@ -139,20 +138,38 @@ void Application::sharedTickFired() {
     model_.tick();
 }
 
-void Application::takeTickInputs(ProjectState& into) const {
-    into = model_.state();
-    // The rotors' frames turn the angles and nothing on the tick reads them.
-    Art1per1State& a = into.art1per1State;
+bool Application::tickInputsUnchanged() {
+    // Left out of the comparison, for its length, and put back: the rotors' angles (their
+    // frames turn them and nothing on the tick reads them) and the curves of hidden line
+    // windows (they move on every tick, but a showing starts them again from 0: while hidden
+    // they are seen by nobody).
+    ProjectState& s = model_.state();
+    Art1per1State& a = s.art1per1State;
+    const int rotors[] = {a.rotorStep, a.rotor1Angle, a.rotor2Angle};
     a.rotorStep = a.rotor1Angle = a.rotor2Angle = 0;
-    // A hidden line window's curve moves on every tick, but its phase starts again from 0
-    // when the window is shown: while hidden it is seen by nobody.
-    LineState* lines[] = {&into.liniay1State, &into.liniay2State, &into.liniay3State};
-    for (int line = 1; line <= 3; ++line) {
-        const FormWindow* w = windows_ ? windows_->byReference(wiring::lineWindow(line)) : nullptr;
-        if (w != nullptr && w->isVisible()) continue;
-        LineState& l = *lines[line - 1];
-        l.constCircuit.curvePhase = l.varCircuit.curvePhase = 0;
+    LineState* lines[] = {&s.liniay1State, &s.liniay2State, &s.liniay3State};
+    const FormWindow* lineWindows[] = {windows_ ? windows_->Ln1 : nullptr,
+                                       windows_ ? windows_->Ln2 : nullptr,
+                                       windows_ ? windows_->Ln3 : nullptr};
+    double phases[3][2] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        LineState& l = *lines[i];
+        phases[i][0] = l.constCircuit.curvePhase;
+        phases[i][1] = l.varCircuit.curvePhase;
+        if (lineWindows[i] == nullptr || !lineWindows[i]->isVisible()) {
+            l.constCircuit.curvePhase = l.varCircuit.curvePhase = 0;
+        }
     }
+    const bool same = tickSeen_ && s == lastTickInputs_;
+    if (!same) lastTickInputs_ = s;
+    a.rotorStep = rotors[0];
+    a.rotor1Angle = rotors[1];
+    a.rotor2Angle = rotors[2];
+    for (std::size_t i = 0; i < 3; ++i) {
+        lines[i]->constCircuit.curvePhase = phases[i][0];
+        lines[i]->varCircuit.curvePhase = phases[i][1];
+    }
+    return same;
 }
 
 bool Application::quietEvent(const QObject* watched, const QEvent* event) const {

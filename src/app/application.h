@@ -130,9 +130,9 @@ private:
     // before started from, with no event between them, repeats that run exactly. Any event
     // but the tick's own and the rotors' frames wakes it, in its rhythm since the start.
     void sharedTickFired();
-    // What a tick works on: everything it reads, less what moves without being read by it
-    // (the rotors' angles, the phase of a hidden line window's chart curve).
-    void takeTickInputs(ProjectState& into) const;
+    // Whether the state is what the last tick started from, less what moves without being
+    // read by a tick; keeps it for the next tick's comparison.
+    bool tickInputsUnchanged();
     bool quietEvent(const QObject* watched, const QEvent* event) const;
     void wakeTick();
     QElapsedTimer tickRhythm_;
@@ -140,7 +140,6 @@ private:
     bool stirred_ = true;  // an event came since the last tick
     bool tickSeen_ = false;
     ProjectState lastTickInputs_;
-    ProjectState tickInputs_;
     int lastSliders_[4] = {};
     bool lastBackgroundRuns_ = true;
     std::unique_ptr<HandbookWindow> handbook_;
