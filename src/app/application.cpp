@@ -4,10 +4,13 @@
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimerEvent>
 #include <QTranslator>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "app/calculation_window.h"
 #include "app/document_title.h"
@@ -19,6 +22,7 @@
 #include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "consumers/charging_window.h"
+#include "protection/line_window.h"
 #include "switchgear/distribution_window.h"
 
 namespace zaryanka {
@@ -57,11 +61,7 @@ Application::Application(std::unique_ptr<Dialogs> dialogs, char decimalSeparator
       undo_(std::make_unique<DesignUndo>(*this)) {
     background_.setInterval(timers::kSharedTickMs);
     // The shown windows that follow the tick come after this: they show what it left.
-    connect(&background_, &QTimer::timeout, this, [this] {
-        if (backgroundRuns_) runSilentBalance();
-        watchSwitching();
-        model_.tick();
-    });
+    connect(&background_, &QTimer::timeout, this, [this] { sharedTickFired(); });
     settle_.setSingleShot(true);
     settle_.setInterval(timers::kChangeSettleMs);
     connect(&settle_, &QTimer::timeout, this, [this] { designSeen(false); });
@@ -90,6 +90,7 @@ void Application::ensureAllWindows() {
 
 void Application::startWithAllWindows() {
     background_.start();
+    tickRhythm_.start();
     // What the project is before the student touches it: closing then asks nothing.
     projectFiles_.takeBaseline();
     undo_->start();
@@ -102,7 +103,102 @@ void Application::startWithAllWindows() {
     if (recovery_.started()) QTimer::singleShot(0, this, [this] { recovery_.offerRecovery(); });
 }
 
+void Application::setBackgroundRuns(bool on) {
+    backgroundRuns_ = on;
+    stirred_ = true;
+    if (tickAsleep_) wakeTick();
+}
+
+void Application::sharedTickFired() {
+    // Woken within a period, the tick goes on at its period from the moment it was due.
+    if (background_.interval() != timers::kSharedTickMs) {
+        background_.setInterval(timers::kSharedTickMs);
+    }
+    const bool sameState = tickInputsUnchanged();
+    const WindSliders& sliders = model_.sliders();
+    const int slidersNow[4] = {sliders.main.position(), sliders.main.maximum(),
+                               sliders.distribution.position(), sliders.distribution.maximum()};
+    const bool repeat =
+        tickSeen_ && !stirred_ && backgroundRuns_ == lastBackgroundRuns_ &&
+        std::equal(std::begin(slidersNow), std::end(slidersNow), std::begin(lastSliders_)) &&
+        sameState;
+    std::copy(std::begin(slidersNow), std::end(slidersNow), std::begin(lastSliders_));
+    lastBackgroundRuns_ = backgroundRuns_;
+    tickSeen_ = true;
+    stirred_ = false;
+    if (repeat) {
+        // The run before this one started from the same and left it so, and nothing came
+        // between: this run, and every one after it, would change nothing.
+        background_.stop();
+        tickAsleep_ = true;
+        return;
+    }
+    if (backgroundRuns_) runSilentBalance();
+    watchSwitching();
+    model_.tick();
+}
+
+bool Application::tickInputsUnchanged() {
+    // Left out of the comparison, for its length, and put back: the rotors' angles (their
+    // frames turn them and nothing on the tick reads them) and the curves of hidden line
+    // windows (they move on every tick, but a showing starts them again from 0: while hidden
+    // they are seen by nobody).
+    ProjectState& s = model_.state();
+    Art1per1State& a = s.art1per1State;
+    const int rotors[] = {a.rotorStep, a.rotor1Angle, a.rotor2Angle};
+    a.rotorStep = a.rotor1Angle = a.rotor2Angle = 0;
+    LineState* lines[] = {&s.liniay1State, &s.liniay2State, &s.liniay3State};
+    const FormWindow* lineWindows[] = {windows_ ? windows_->Ln1 : nullptr,
+                                       windows_ ? windows_->Ln2 : nullptr,
+                                       windows_ ? windows_->Ln3 : nullptr};
+    double phases[3][2] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        LineState& l = *lines[i];
+        phases[i][0] = l.constCircuit.curvePhase;
+        phases[i][1] = l.varCircuit.curvePhase;
+        if (lineWindows[i] == nullptr || !lineWindows[i]->isVisible()) {
+            l.constCircuit.curvePhase = l.varCircuit.curvePhase = 0;
+        }
+    }
+    const bool same = tickSeen_ && s == lastTickInputs_;
+    if (!same) lastTickInputs_ = s;
+    a.rotorStep = rotors[0];
+    a.rotor1Angle = rotors[1];
+    a.rotor2Angle = rotors[2];
+    for (std::size_t i = 0; i < 3; ++i) {
+        lines[i]->constCircuit.curvePhase = phases[i][0];
+        lines[i]->varCircuit.curvePhase = phases[i][1];
+    }
+    return same;
+}
+
+bool Application::quietEvent(const QObject* watched, const QEvent* event) const {
+    switch (event->type()) {
+        case QEvent::Timer:
+            // The tick's own, and the rotors' frames: they write nothing the tick reads.
+            return watched == &background_ || (windows_ && watched == windows_->Form1->RotorTimer);
+        case QEvent::UpdateRequest:
+        case QEvent::Paint:
+            // A paint answers a change that woke the tick already, or a rotor frame; what the
+            // window system uncovers comes as an expose first, which wakes it.
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Application::wakeTick() {
+    tickAsleep_ = false;
+    // In the rhythm it has had since the start, as if it had run all along.
+    const auto into = static_cast<int>(tickRhythm_.elapsed() % timers::kSharedTickMs);
+    background_.start(timers::kSharedTickMs - into);
+}
+
 bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (!quietEvent(watched, event)) {
+        stirred_ = true;
+        if (tickAsleep_) wakeTick();
+    }
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -76,7 +77,10 @@ public:
     // Whether the 100 ms tick runs the silent balance. Tests that drive the balance step by
     // step turn it off; the model's tick (the cells' rules) and the shown windows' refresh
     // on the same tick go on.
-    void setBackgroundRuns(bool on) { backgroundRuns_ = on; }
+    void setBackgroundRuns(bool on);
+    // Whether the 100 ms tick sleeps: its last run found nothing changed and nothing has
+    // happened since, so every further tick would repeat it to no effect.
+    bool tickAsleep() const { return tickAsleep_; }
 
     // Opening and saving the project, and whether it changed since.
     ProjectFiles& projectFiles() { return projectFiles_; }
@@ -124,6 +128,22 @@ private:
     // windows that follow it.
     QTimer background_;
     bool backgroundRuns_ = true;
+    // The tick sleeps while it would change nothing: a run that starts from what the run
+    // before started from, with no event between them, repeats that run exactly. Any event
+    // but the tick's own and the rotors' frames wakes it, in its rhythm since the start.
+    void sharedTickFired();
+    // Whether the state is what the last tick started from, less what moves without being
+    // read by a tick; keeps it for the next tick's comparison.
+    bool tickInputsUnchanged();
+    bool quietEvent(const QObject* watched, const QEvent* event) const;
+    void wakeTick();
+    QElapsedTimer tickRhythm_;
+    bool tickAsleep_ = false;
+    bool stirred_ = true;  // an event came since the last tick
+    bool tickSeen_ = false;
+    ProjectState lastTickInputs_;
+    int lastSliders_[4] = {};
+    bool lastBackgroundRuns_ = true;
     std::unique_ptr<HandbookWindow> handbook_;
     ProjectFiles projectFiles_{*this};
     std::unique_ptr<DesignUndo> undo_;

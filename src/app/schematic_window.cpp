@@ -440,7 +440,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
         // copied as they are (they cover the squares, nothing behind them shows).
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (int turbine = 1; turbine <= 2; ++turbine) {
-            painter.drawImage(toQRect(rotor::bladeArea(turbine)).topLeft(), rotorFrame(turbine));
+            const QRect square = toQRect(rotor::bladeArea(turbine));
+            // Clipped to the one square, the copy is a plain copy of rows; under the clip of
+            // both it would go through the general blend, pixel by pixel.
+            painter.setClipRect(square);
+            painter.drawImage(square.topLeft(), rotorFrame(turbine));
         }
     } else {
         for (const QRect& r : event->region()) copyPlan(painter, planPicture_, r);

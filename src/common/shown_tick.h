@@ -3,12 +3,13 @@
 // task bar still counts as shown and keeps its share.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 
-class QTimer;
 class QWidget;
 
 namespace zaryanka {
@@ -38,6 +39,30 @@ private:
     bool atShow_;
     QMetaObject::Connection connection_;
     int ticksHandled_ = 0;
+};
+
+// A window's own periodic timer that runs only while the window is shown, in the rhythm it
+// would have had running from its start (this object's creation): a showing does not move its
+// beats. While shown, the timer is active at its interval; the first beat after a showing
+// comes where the rhythm puts it. Hidden, it does not wake the program.
+class TimerWhileShown : public QObject {
+    Q_OBJECT
+public:
+    // timer: the window's, with its interval set; beat is what its timeout runs.
+    TimerWhileShown(QWidget* window, QTimer& timer, std::function<void()> beat);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void start();
+    void stop();
+
+    QWidget* window_;
+    QTimer& timer_;
+    std::function<void()> beat_;
+    QElapsedTimer rhythm_;
+    QTimer firstBeat_;  // the beat due within the interval after a showing
 };
 
 }  // namespace zaryanka

@@ -97,8 +97,9 @@ void TForm15::createControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(timers::kDistributionRunMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    Timer1->start();
+    // It runs only while this window is the working view, which it can be only while shown;
+    // hidden, it does not wake the program.
+    new TimerWhileShown(this, *Timer1, [this] { Timer1Timer(); });
 
     new TickWhileShown(this, app().sharedTick(), [this] { refreshFromState(); });
 

@@ -111,7 +111,8 @@ private slots:
 
         // A given load typed over: marked in red with what the box holds now.
         QLineEdit* poultry = t.windows().Form7->Edit2;
-        poultry->setText(QStringLiteral("9"));
+        poultry->selectAll();
+        QTest::keyClicks(poultry, QStringLiteral("9"));
         QTRY_VERIFY2(labelText(task, QStringLiteral("LabelGiven_Form7.Edit2"))
                          .contains(QStringLiteral("изменено, сейчас 9")),
                      qPrintable(labelText(task, QStringLiteral("LabelGiven_Form7.Edit2"))));
