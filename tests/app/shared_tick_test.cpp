@@ -26,9 +26,14 @@ Q_DECLARE_METATYPE(Input)
 
 namespace {
 
-// The state with the rotors' angles left out: they turn on their own clock.
+// The state with the rotors' angles left out (they turn on their own clock) and the curves of
+// the lines' charts (they move on with each tick, and no window shows them here: a showing
+// starts them from 0 again).
 ProjectState withoutRotors(ProjectState s) {
     s.art1per1State.rotorStep = s.art1per1State.rotor1Angle = s.art1per1State.rotor2Angle = 0;
+    for (LineState* l : {&s.liniay1State, &s.liniay2State, &s.liniay3State}) {
+        l->constCircuit.curvePhase = l->varCircuit.curvePhase = 0;
+    }
     return s;
 }
 
