@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/analysis_window.h"
-#include "app/schematic_window.h"
+#include "analysis/analysis_window.h"
 #include "plant/wind_analysis.h"
+#include "schematic/schematic_window.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 

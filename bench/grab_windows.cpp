@@ -33,10 +33,10 @@
 #include <functional>
 
 #include "app/application.h"
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/form_window.h"
 #include "plant/switchgear/cell_rules.h"
+#include "schematic/schematic_window.h"
 #include "support/recording_dialogs.h"
 #include "switchgear/cell_controls_widget.h"
 #include "switchgear/dual_cell_window.h"
@@ -53,6 +53,10 @@ using zaryanka::FormWindow;
 int g_ticks = 0;
 
 void waitTicks(int ticks) {
+    // The program's tick sleeps while nothing happens; a timer of the wait's own keeps it
+    // awake, as a student's input would.
+    QTimer stir;
+    stir.start(20);
     const int until = g_ticks + ticks;
     while (g_ticks < until) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

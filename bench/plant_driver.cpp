@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "app/application.h"
-#include "app/schematic_window.h"
 #include "app/window_set.h"
+#include "schematic/schematic_window.h"
 #include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
 

@@ -11,9 +11,9 @@
 
 #include <cstdlib>
 
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "plant/schematic/rotor.h"
+#include "schematic/schematic_window.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 #include "switchgear/distribution_window.h"

@@ -9,8 +9,8 @@
 
 #include "app/project_loader.h"
 #include "app/recovery_file.h"
-#include "app/schematic_window.h"
 #include "project/project_file.h"
+#include "schematic/schematic_window.h"
 #include "support/test_app.h"
 
 using namespace zaryanka;

@@ -1,5 +1,6 @@
 // The floors of the includes, read from every #include line of src/: common/ <- plant/ <-
-// project/ <- the window folders (consumers, generation, switchgear, protection) <- app/. A file
+// project/ <- the window folders (consumers, generation, switchgear, protection, schematic,
+// analysis) <- app/. A file
 // includes its own folder and the floors below it, never a sibling window folder (what two of
 // them share belongs in plant/), never app/ from outside app/; a logic file (one that
 // sources.cmake does not list as a Qt file, and its header) includes no Qt header, and a window
@@ -33,8 +34,8 @@ struct SourceFile {
 };
 
 const std::map<std::string, int> kFloors = {
-    {"common", 0},     {"plant", 1},      {"project", 2},    {"consumers", 3},
-    {"generation", 3}, {"switchgear", 3}, {"protection", 3}, {"app", 4},
+    {"common", 0},     {"plant", 1},      {"project", 2},   {"consumers", 3}, {"generation", 3},
+    {"switchgear", 3}, {"protection", 3}, {"schematic", 3}, {"analysis", 3},  {"app", 4},
 };
 constexpr int kWindowFloor = 3;
 

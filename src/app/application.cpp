@@ -12,17 +12,18 @@
 #include <functional>
 #include <iterator>
 
+#include "analysis/analysis_window.h"
 #include "app/calculation_window.h"
 #include "app/document_title.h"
 #include "app/project_loader.h"
 #include "app/recovery_file.h"
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/handbook_window.h"
 #include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
 #include "consumers/charging_window.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "switchgear/distribution_window.h"
 
 namespace zaryanka {
@@ -356,6 +357,8 @@ void Application::showHandbook(std::string_view className) {
 void Application::runMainBalance() {
     balance_.run(BalanceVariant::Main, windows_->Form1->balanceView());
     windows_->Form1->rotorsMayTurn();
+    // Every move of the main slider runs this; the analysis's marker follows it.
+    if (AnalysisWindow* analysis = windows_->Analysis) analysis->followMainSlider();
 }
 
 void Application::runDistributionBalance() {
@@ -368,6 +371,35 @@ void Application::runSilentBalance() {
     BalanceView nothing;
     balance_.run(BalanceVariant::Silent, nothing);
     windows_->Form1->rotorsMayTurn();
+}
+
+bool Application::windowShown(std::string_view referenceName) const {
+    const FormWindow* w = windows_ ? windows_->byReference(referenceName) : nullptr;
+    return w != nullptr && w->isVisible();
+}
+
+void Application::openProject() {
+    projectFiles_.open();
+}
+
+void Application::saveProject() {
+    projectFiles_.save();
+}
+
+void Application::saveProjectAs() {
+    projectFiles_.saveAs();
+}
+
+bool Application::confirmClose() {
+    return projectFiles_.confirmClose();
+}
+
+void Application::loadExample() {
+    loadExampleProject(*this);
+}
+
+void Application::resetExample() {
+    resetProject(*this);
 }
 
 void Application::showDesign() {

@@ -12,9 +12,9 @@
 #include "app/design_undo.h"
 #include "app/project_files.h"
 #include "app/recovery.h"
-#include "app/user_settings.h"
 #include "app/window_set.h"
 #include "common/dialogs.h"
+#include "common/user_settings.h"
 #include "common/window_host.h"
 #include "plant/power_balance.h"
 #include "plant/project_model.h"
@@ -70,6 +70,13 @@ public:
     void runDistributionBalance() override;
     void runSilentBalance() override;
     void requestRepaint() override;
+    bool windowShown(std::string_view referenceName) const override;
+    void openProject() override;
+    void saveProject() override;
+    void saveProjectAs() override;
+    bool confirmClose() override;
+    void loadExample() override;
+    void resetExample() override;
     // The design was replaced as a whole: every window made so far shows the model again.
     void showDesign();
     QTimer& sharedTick() override { return background_; }
@@ -87,7 +94,7 @@ public:
     // Undo and redo of the student's changes to the design.
     DesignUndo& undo() { return *undo_; }
     // What is remembered between runs (in memory alone until the program stores it).
-    UserSettings& settings() { return settings_; }
+    UserSettings& settings() override { return settings_; }
     // The recovery file of the design in progress (none until started).
     Recovery& recovery() { return recovery_; }
 

@@ -8,8 +8,9 @@
 #include "app/application.h"
 #include "app/project_loader.h"
 #include "app/recent_projects.h"
-#include "app/schematic_window.h"
+#include "app/task_window.h"
 #include "app/window_set.h"
+#include "schematic/schematic_window.h"
 
 namespace zaryanka {
 
@@ -164,6 +165,7 @@ bool ProjectFiles::openSystemPath(const std::string& given) {
     onDisk_ = opened.fingerprint;
     app_.model().setAssignment(opened.project->assignment);
     app_.windows().Form1->showAssignment(app_.model().assignment());
+    if (TaskWindow* task = app_.windows().Task) task->showDesign();
     takeBaseline();
     remember(path);
     app_.documentChanged();

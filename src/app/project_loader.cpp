@@ -1,10 +1,10 @@
 #include "app/project_loader.h"
 
 #include "app/application.h"
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "plant/generation/turbine_catalog.h"
 #include "project/design_operations.h"
+#include "schematic/schematic_window.h"
 
 namespace zaryanka {
 
@@ -38,13 +38,7 @@ void resetProject(Application& app) {
 
 Project captureProject(Application& app, TurbineFieldsKept kept) {
     Project p = app.model().inputs();
-    // A catalog model writes its own fields, so a file keeps them only for the manual entry.
-    if (kept == TurbineFieldsKept::ManualEntry) {
-        for (TurbineChoice& t : p.turbines) {
-            if (t.model != wind_turbine_catalog::kManualEntry) t.fields.clear();
-        }
-    }
-    return p;
+    return kept == TurbineFieldsKept::ManualEntry ? design::withManualTurbineFieldsOnly(p) : p;
 }
 
 void replayProject(Application& app, const Project& p, bool asStarted) {

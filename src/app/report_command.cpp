@@ -7,12 +7,12 @@
 #include <iostream>
 #include <string>
 
-#include "app/analysis_window.h"
+#include "analysis/analysis_window.h"
 #include "app/application.h"
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "project/project_check.h"
 #include "project/project_file.h"
+#include "schematic/schematic_window.h"
 
 namespace zaryanka::report {
 

@@ -100,7 +100,7 @@ TaskWindow::TaskWindow(Application& app)
 TaskWindow::~TaskWindow() = default;
 
 QString TaskWindow::titleFor(const lab::Assignment& a) {
-    return QString::fromStdString(a.student.name + ", вариант " + std::to_string(a.variant.number));
+    return QString::fromStdString(lab::assignmentTitle(a));
 }
 
 void TaskWindow::setAssignment(const std::optional<lab::Assignment>& assignment) {

@@ -5,11 +5,9 @@
 #include <iterator>
 #include <span>
 
+#include "analysis/analysis_window.h"
 #include "app/about_window.h"
-#include "app/analysis_window.h"
 #include "app/calculation_window.h"
-#include "app/hidden_window.h"
-#include "app/schematic_window.h"
 #include "app/task_window.h"
 #include "consumers/charging_window.h"
 #include "consumers/equipment_window.h"
@@ -20,6 +18,8 @@
 #include "generation/turbine_window.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "schematic/hidden_window.h"
+#include "schematic/schematic_window.h"
 #include "switchgear/distribution_window.h"
 #include "switchgear/dual_cell_window.h"
 #include "switchgear/input_cell_window.h"

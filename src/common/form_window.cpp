@@ -515,4 +515,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     app_.requestRepaint();
 }
 
+void FormWindow::focusEntry(const char* objectName) {
+    if (auto* box = findChild<QWidget*>(QString::fromLatin1(objectName))) {
+        box->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 }  // namespace zaryanka

@@ -66,6 +66,9 @@ public:
     // the model's entries and choices again. What a window shows from the state alone follows
     // on its own.
     virtual void showDesign() {}
+    // Gives the focus to the window's entry of that object name, as a caption that opens the
+    // window for one entry does.
+    void focusEntry(const char* objectName);
     // Gives every control built so far a name a screen reader speaks, where it has none of its
     // own: its caption (the nearest text to its left or above it) or what kind of control it
     // is. Labels speak their current text and fall back on that name only while empty.

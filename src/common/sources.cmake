@@ -17,4 +17,5 @@ list(APPEND ZARYANKA_UI_SOURCES
   common/handbook_window.cpp
   common/formula_widget.cpp
   common/shown_tick.cpp
+  common/user_settings.cpp
 )

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "common/dialogs.h"
 #include "common/label_widget.h"
 
 namespace zaryanka {
@@ -112,6 +113,12 @@ StillTextLabel* placeStillTextLabel(QWidget* parent, const char* objectName, con
     auto* label = new StillTextLabel(parent);
     setUp(label, objectName, text, x, y, font, textColour);
     return label;
+}
+
+void rejectEntry(QLineEdit* box, Dialogs& dialogs, const char* message) {
+    dialogs.error(message);
+    box->setText(QString());
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 void showEntryText(QLineEdit* box, const std::string& text) {

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace zaryanka {
 
+class Dialogs;
+
 class ClickLabel;
 class StillTextLabel;
 
@@ -75,6 +77,11 @@ inline QStringList qsList(const std::vector<std::string>& items) {
 inline std::string utf8(const QString& text) {
     return text.toStdString();
 }
+
+// A text that is not a number: the window's message, then the box is emptied, which runs
+// its change handler again with an empty text (the field becomes 0 and the figures follow),
+// and the focus comes back to the box.
+void rejectEntry(QLineEdit* box, Dialogs& dialogs, const char* message);
 
 // Shows an entry box's text as the model holds it, without running the box's change handling:
 // the model has taken that text already.

@@ -14,6 +14,7 @@ class Dialogs;
 class FormWindow;
 class ProjectModel;
 struct ProjectState;
+class UserSettings;
 
 class WindowHost {
 public:
@@ -53,6 +54,21 @@ public:
     // A window closed: the schematic (and the distribution device window while it is shown)
     // repaint, which runs the pending calculations.
     virtual void requestRepaint() = 0;
+    // Whether the window of a reference name is made and shown (asking makes none).
+    virtual bool windowShown(std::string_view referenceName) const = 0;
+
+    // The project as a document, for the schematic's buttons and keys: open, save, save under
+    // another name; and before the program closes, whether an unsaved change may go (asked
+    // with "Да" / "Нет" / "Отмена"; false: the student stays).
+    virtual void openProject() = 0;
+    virtual void saveProject() = 0;
+    virtual void saveProjectAs() = 0;
+    virtual bool confirmClose() = 0;
+    // "Пр. проекта" and "Обнуление": the worked example loaded, or what it wrote cleared.
+    virtual void loadExample() = 0;
+    virtual void resetExample() = 0;
+    // What is remembered between runs.
+    virtual UserSettings& settings() = 0;
 };
 
 }  // namespace zaryanka

@@ -126,12 +126,6 @@ QLineEdit* placeReadoutBox(QWidget* parent, const QString& objectName, int x, in
     return box;
 }
 
-void rejectEntry(QLineEdit* box, Dialogs& dialogs, const char* message) {
-    dialogs.error(message);
-    box->setText(QString());
-    box->setFocus(Qt::OtherFocusReason);
-}
-
 void focusOnEnter(QLineEdit* box, QWidget* next) {
     QObject::connect(box, &QLineEdit::returnPressed, next,
                      [next] { next->setFocus(Qt::TabFocusReason); });

@@ -29,11 +29,6 @@ QLineEdit* placeEntryBox(QWidget* parent, const QString& objectName, int x, int 
 QLineEdit* placeReadoutBox(QWidget* parent, const QString& objectName, int x, int y, int width,
                            int height);
 
-// A text that is not a number: the window's message, then the box is emptied, which runs
-// its change handler again with an empty text (the field becomes 0 and the figures follow),
-// and the focus comes back to the box.
-void rejectEntry(QLineEdit* box, Dialogs& dialogs, const char* message);
-
 // Enter (carriage return) in a box moves the focus to the next control and changes nothing.
 void focusOnEnter(QLineEdit* box, QWidget* next);
 

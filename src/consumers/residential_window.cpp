@@ -211,12 +211,4 @@ void ResidentialWindow::resizeEvent(QResizeEvent* event) {
 TForm3::TForm3(WindowHost& app)
     : ResidentialWindow({"TForm3", "Unit3", "ЖИЛОЙ СЕКТОР", 732, 514, FrameKind::Tool}, app) {}
 
-void TForm3::focusAdminBuildingEntry() {
-    Edit7->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm3::focusStreetLightingEntry() {
-    Edit8->setFocus(Qt::OtherFocusReason);
-}
-
 }  // namespace zaryanka

@@ -52,11 +52,6 @@ class TForm3 : public ResidentialWindow {
     Q_OBJECT
 public:
     explicit TForm3(WindowHost& app);
-
-    // The schematic's "Админис."/"здание" and "Освещение" captions open this window and then
-    // put the focus on these entries.
-    void focusAdminBuildingEntry();
-    void focusStreetLightingEntry();
 };
 
 }  // namespace zaryanka

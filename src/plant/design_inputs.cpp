@@ -10,6 +10,13 @@
 
 namespace zaryanka::design {
 
+Inputs withManualTurbineFieldsOnly(Inputs inputs) {
+    for (TurbineChoice& t : inputs.turbines) {
+        if (t.model != wind_turbine_catalog::kManualEntry) t.fields.clear();
+    }
+    return inputs;
+}
+
 std::size_t constRowCount(std::size_t equipment) {
     const EquipmentInstance* instances[] = {&workshopInstance(), &garageInstance(),
                                             &greenhouseInstance()};

@@ -147,6 +147,10 @@ struct Inputs {
     bool operator==(const Inputs&) const = default;
 };
 
+// The inputs as a file keeps them: a catalog model writes its own turbine fields, so only the
+// manual entry's are kept.
+Inputs withManualTurbineFieldsOnly(Inputs inputs);
+
 // The fuse windows' reference names in the order a project keeps them.
 inline constexpr std::array<std::string_view, kFuseWindowCount> kFuseWindows{
     "Pr4i5", "Pr6i7", "Pr8i9", "Pr10", "Pr18i19", "Pr20i21"};

@@ -639,4 +639,8 @@ int runVariantsCommand(int argc, char* argv[], std::ostream& out, std::ostream& 
     return status;
 }
 
+std::string assignmentTitle(const Assignment& assignment) {
+    return assignment.student.name + ", вариант " + std::to_string(assignment.variant.number);
+}
+
 }  // namespace zaryanka::lab

@@ -56,6 +56,8 @@ struct Assignment {
     double given(std::string_view key, double otherwise) const;
 };
 std::string assignmentText(const Task& task, const Student& student, const Variant& variant);
+// "Иванов Иван, вариант 7": what the schematic's title says of a student's task.
+std::string assignmentTitle(const Assignment& assignment);
 struct AssignmentRead {
     std::optional<Assignment> assignment;
     std::string problem;

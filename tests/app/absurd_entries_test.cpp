@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gauge_widget.h"
+#include "schematic/gauge_widget.h"
 #include "support/entry_plant.h"
 
 using namespace zaryanka;

@@ -24,14 +24,14 @@
 
 #include <cmath>
 
-#include "app/analysis_window.h"
-#include "app/schematic_window.h"
+#include "analysis/analysis_window.h"
 #include "generation/diesel_window.h"
 #include "generation/turbine_window.h"
 #include "plant/display_rules.h"
 #include "project/analysis_texts.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "support/test_app.h"
 
 using namespace zaryanka;

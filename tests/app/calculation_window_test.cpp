@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/analysis_window.h"
+#include "analysis/analysis_window.h"
 #include "app/calculation_window.h"
-#include "app/schematic_window.h"
 #include "common/formula_widget.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "support/list_pick.h"
 #include "support/test_app.h"
 

@@ -12,12 +12,12 @@
 #include <functional>
 
 #include "app/design_undo.h"
-#include "app/schematic_window.h"
 #include "consumers/residential_window.h"
 #include "generation/diesel_window.h"
 #include "generation/turbine_window.h"
 #include "plant/wiring.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "support/test_app.h"
 #include "support/widget_capture.h"
 #include "support/window_dump.h"

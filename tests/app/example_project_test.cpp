@@ -13,7 +13,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/schematic_window.h"
 #include "consumers/charging_window.h"
 #include "consumers/equipment_window.h"
 #include "consumers/farm_window.h"
@@ -27,6 +26,7 @@
 #include "project/example_project.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "support/list_pick.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"

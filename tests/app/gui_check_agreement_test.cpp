@@ -18,10 +18,10 @@
 
 #include "app/project_files.h"
 #include "app/project_loader.h"
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "project/project_check.h"
 #include "project/project_file.h"
+#include "schematic/schematic_window.h"
 #include "support/check_run.h"
 #include "support/file_text.h"
 #include "support/test_app.h"

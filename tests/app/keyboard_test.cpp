@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "app/analysis_window.h"
+#include "analysis/analysis_window.h"
 #include "app/application.h"
 #include "app/calculation_window.h"
-#include "app/schematic_window.h"
 #include "app/task_window.h"
 #include "common/form_window.h"
 #include "plant/schematic/schematic_plan.h"
 #include "plant/switchgear/cell_rules.h"
+#include "schematic/schematic_window.h"
 #include "support/test_app.h"
 #include "switchgear/cell_controls_widget.h"
 #include "switchgear/dual_cell_window.h"

@@ -11,10 +11,10 @@
 
 #include <map>
 
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/form_window.h"
 #include "consumers/equipment_window.h"
+#include "schematic/schematic_window.h"
 #include "support/test_app.h"
 #include "switchgear/distribution_window.h"
 

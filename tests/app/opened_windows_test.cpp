@@ -13,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/project_files.h"
-#include "app/schematic_window.h"
 #include "common/number_text.h"
 #include "plant/protection/wire_table.h"
 #include "plant/wiring.h"
@@ -21,6 +20,7 @@
 #include "project/project_file.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "support/file_text.h"
 #include "support/test_app.h"
 #include "support/window_figures.h"

@@ -28,7 +28,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/project_loader.h"
-#include "app/schematic_window.h"
 #include "common/number_text.h"
 #include "consumers/charging_window.h"
 #include "consumers/equipment_window.h"
@@ -41,6 +40,7 @@
 #include "project/project_file.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "support/test_app.h"
 #include "support/widget_capture.h"
 #include "support/window_dump.h"

@@ -12,13 +12,13 @@
 #include <algorithm>
 
 #include "app/about_window.h"
-#include "app/gauge_widget.h"
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/picture_widget.h"
 #include "consumers/equipment_window.h"
 #include "plant/schematic/rotor.h"
 #include "plant/schematic/schematic_plan.h"
+#include "schematic/gauge_widget.h"
+#include "schematic/schematic_window.h"
 #include "support/colours.h"
 #include "support/recording_dialogs.h"
 #include "support/sample_plant.h"

@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/analysis_window.h"
+#include "analysis/analysis_window.h"
 #include "app/project_loader.h"
 #include "app/recent_projects.h"
 #include "app/recovery_file.h"
-#include "app/schematic_window.h"
 #include "common/timer_intervals.h"
 #include "consumers/residential_window.h"
+#include "schematic/schematic_window.h"
 #include "support/test_app.h"
 #include "support/window_dump.h"
 #include "switchgear/cell_controls_widget.h"

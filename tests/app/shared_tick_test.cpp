@@ -9,11 +9,11 @@
 #include <functional>
 
 #include "app/application.h"
-#include "app/schematic_window.h"
 #include "common/form_window.h"
 #include "consumers/farm_window.h"
 #include "plant/project_state.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 #include "switchgear/distribution_window.h"

@@ -14,12 +14,12 @@
 #include <sstream>
 
 #include "app/project_files.h"
-#include "app/schematic_window.h"
 #include "app/task_window.h"
 #include "consumers/farm_window.h"
 #include "project/lab_solver.h"
 #include "project/lab_variants.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "support/list_pick.h"
 #include "support/test_app.h"
 

@@ -6,12 +6,12 @@
 #include <QSlider>
 #include <QTest>
 
-#include "app/schematic_window.h"
 #include "consumers/equipment_window.h"
 #include "consumers/farm_window.h"
 #include "consumers/residential_window.h"
 #include "generation/diesel_window.h"
 #include "generation/turbine_window.h"
+#include "schematic/schematic_window.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 #include "support/window_checks.h"

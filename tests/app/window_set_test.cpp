@@ -12,7 +12,6 @@
 
 #include "app/about_window.h"
 #include "app/application.h"
-#include "app/schematic_window.h"
 #include "common/form_window.h"
 #include "consumers/charging_window.h"
 #include "consumers/equipment_window.h"
@@ -20,6 +19,7 @@
 #include "plant/switchgear/switchgear.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "support/recording_dialogs.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"

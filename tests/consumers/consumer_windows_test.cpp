@@ -627,9 +627,10 @@ void ConsumerWindowsTest::residentialFocusEntriesForTheSchematic() {
     TestApp t;
     TForm3* w = t.windows().Form3;
     showAndActivate(w);
-    w->focusAdminBuildingEntry();
+    // As the schematic's "Админис."/"здание" and "Освещение" captions ask for them.
+    w->focusEntry("Edit7");
     QTRY_VERIFY(w->Edit7->hasFocus());
-    w->focusStreetLightingEntry();
+    w->focusEntry("Edit8");
     QTRY_VERIFY(w->Edit8->hasFocus());
 }
 

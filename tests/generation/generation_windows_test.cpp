@@ -13,10 +13,10 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 
-#include "app/schematic_window.h"
 #include "common/label_widget.h"
 #include "generation/diesel_window.h"
 #include "generation/turbine_window.h"
+#include "schematic/schematic_window.h"
 #include "support/test_app.h"
 #include "switchgear/single_cell_window.h"
 

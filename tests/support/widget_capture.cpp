@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "app/application.h"
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "consumers/equipment_window.h"
 #include "consumers/farm_window.h"
@@ -20,6 +19,7 @@
 #include "plant/protection/fuse_catalog.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 
 namespace zaryanka::testing {
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/form_window.h"
 #include "common/number_text.h"
@@ -18,6 +17,7 @@
 #include "project/project_file.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "switchgear/cell_window.h"
 #include "switchgear/distribution_window.h"
 

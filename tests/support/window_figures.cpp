@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "consumers/charging_window.h"
 #include "plant/protection/fuse_selection.h"
@@ -17,6 +16,7 @@
 #include "project/project_file.h"
 #include "protection/fuse_window.h"
 #include "protection/line_window.h"
+#include "schematic/schematic_window.h"
 #include "support/colours.h"
 #include "switchgear/distribution_window.h"
 

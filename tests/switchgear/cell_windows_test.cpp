@@ -14,7 +14,6 @@
 #include <set>
 #include <string>
 
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/shape_canvas.h"
 #include "common/shown_tick.h"
@@ -24,6 +23,7 @@
 #include "plant/project_model.h"
 #include "plant/switch_marks.h"
 #include "plant/switchgear/cell_drawing.h"
+#include "schematic/schematic_window.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"
 #include "support/window_checks.h"

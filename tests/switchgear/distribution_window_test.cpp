@@ -10,12 +10,12 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/schematic_window.h"
 #include "app/window_set.h"
 #include "common/form_window.h"
 #include "common/shape_canvas.h"
 #include "plant/control_mode.h"
 #include "plant/switchgear/distribution_diagram.h"
+#include "schematic/schematic_window.h"
 #include "support/colours.h"
 #include "support/sample_plant.h"
 #include "support/test_app.h"

@@ -1,4 +1,4 @@
-#include "app/analysis_window.h"
+#include "analysis/analysis_window.h"
 
 #include "project/lab_report.h"
 
@@ -32,15 +32,15 @@
 #include <cmath>
 #include <utility>
 
-#include "app/application.h"
-#include "app/project_loader.h"
-#include "app/report_printer.h"
-#include "app/schematic_window.h"
+#include "analysis/report_printer.h"
+#include "common/form_window.h"
 #include "common/number_text.h"
 #include "common/safe_file.h"
 #include "common/ui_helpers.h"
-#include "consumers/entry_box_widget.h"
+#include "common/user_settings.h"
+#include "common/window_host.h"
 #include "plant/display_rules.h"
+#include "plant/project_model.h"
 #include "project/analysis_texts.h"
 #include "project/project_check.h"
 
@@ -119,7 +119,7 @@ private:
     const WindSweep* sweep_ = nullptr;
 };
 
-AnalysisWindow::AnalysisWindow(Application& app)
+AnalysisWindow::AnalysisWindow(WindowHost& app)
     : FormWindow(
           {"TAnalysis", "analysis", analysis::kWindowCaption, kWidth, kHeight, FrameKind::Fixed},
           app),
@@ -127,10 +127,10 @@ AnalysisWindow::AnalysisWindow(Application& app)
     buildControls();
     restoreWind();
     connect(&app.sharedTick(), &QTimer::timeout, this, [this] { tick(); });
-    // The marker follows the slider; the figures do not depend on it.
-    connect(app.windows().Form1->TrackBar1, &QSlider::valueChanged, this, [this] {
-        if (isVisible()) moveMarker();
-    });
+}
+
+void AnalysisWindow::followMainSlider() {
+    if (isVisible()) moveMarker();
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
@@ -547,7 +547,8 @@ report::Document AnalysisWindow::reportDocument() const {
     // a copy of the project as the model holds it: the open project is not touched.
     const std::vector<double>& winds =
         in.titlePage.windSpeeds.empty() ? check::kDefaultWinds : in.titlePage.windSpeeds;
-    const project_file::Project project = captureProject(application_);
+    const project_file::Project project =
+        design::withManualTurbineFieldsOnly(application_.model().inputs());
     const check::CheckedProject checked =
         check::checkProjectWithStates(project, winds, in.decimalSeparator);
     in.balanceStates = checked.atWinds;
@@ -560,7 +561,7 @@ void AnalysisWindow::render(QPagedPaintDevice& device) const {
     // The chart lays its axes out on a posted request; the picture is to show the figures
     // of now, even when they changed a moment ago.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QImage plan = application_.windows().Form1->grab().toImage();
+    const QImage plan = application_.window("Form1")->grab().toImage();
     const QImage chartPicture = chartView->grab().toImage();
     printReport(reportDocument(), plan, chartPicture, device);
 }

@@ -1,4 +1,4 @@
-#include "app/gauge_widget.h"
+#include "schematic/gauge_widget.h"
 
 #include <QPainter>
 

@@ -6,12 +6,12 @@
 
 namespace zaryanka {
 
-class Application;
+class WindowHost;
 
 class TForm9 : public FormWindow {
     Q_OBJECT
 public:
-    explicit TForm9(Application& app);
+    explicit TForm9(WindowHost& app);
     int randomRange() const { return description().height; }
 };
 

@@ -1,4 +1,4 @@
-#include "app/schematic_window.h"
+#include "schematic/schematic_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,24 +13,18 @@
 
 #include <algorithm>
 
-#include "app/about_window.h"
-#include "app/application.h"
-#include "app/gauge_widget.h"
-#include "app/hidden_window.h"
-#include "app/project_loader.h"
-#include "app/task_window.h"
-#include "app/window_set.h"
 #include "common/label_widget.h"
 #include "common/shape_canvas.h"
 #include "common/timer_intervals.h"
 #include "common/ui_helpers.h"
-#include "consumers/residential_window.h"
+#include "common/window_host.h"
 #include "plant/pending_recalcs.h"
 #include "plant/project_model.h"
 #include "plant/schematic/rotor.h"
 #include "project/example_project.h"
 #include "project/lab_variants.h"
-#include "switchgear/distribution_window.h"
+#include "schematic/gauge_widget.h"
+#include "schematic/hidden_window.h"
 
 namespace zaryanka {
 
@@ -135,7 +129,7 @@ private:
     TForm1& w_;
 };
 
-TForm1::TForm1(Application& app)
+TForm1::TForm1(WindowHost& app)
     : FormWindow({"TForm1", "art1per1", "Зарянка", 752, 573, FrameKind::Fixed}, app),
       application_(app),
       controls_(std::make_unique<Controls>(*this)),
@@ -222,18 +216,16 @@ void TForm1::createControls() {
 
     OpenButton = button("OpenButton", "Открыть", 305, 7, 54, 18);
     SaveButton = button("SaveButton", "Сохранить", 362, 7, 70, 18);
-    connect(OpenButton, &QPushButton::clicked, this,
-            [this] { application_.projectFiles().open(); });
-    connect(SaveButton, &QPushButton::clicked, this,
-            [this] { application_.projectFiles().save(); });
+    connect(OpenButton, &QPushButton::clicked, this, [this] { application_.openProject(); });
+    connect(SaveButton, &QPushButton::clicked, this, [this] { application_.saveProject(); });
     auto shortcut = [this](QKeySequence keys, auto action) {
         auto* s = new QShortcut(keys, this);
         connect(s, &QShortcut::activated, this, action);
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { application_.projectFiles().open(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { application_.projectFiles().save(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { application_.openProject(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { application_.saveProject(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-             [this] { application_.projectFiles().saveAs(); });
+             [this] { application_.saveProjectAs(); });
 
     auto timer = [this](const char* name, int interval) {
         auto* t = new QTimer(this);
@@ -289,10 +281,10 @@ void TForm1::openWindow(const NavigationSpec& target) {
     }
     switch (target.focus) {
         case FocusAfter::AdminBuilding:
-            application_.windows().Form3->focusAdminBuildingEntry();
+            window->focusEntry("Edit7");
             break;
         case FocusAfter::StreetLighting:
-            application_.windows().Form3->focusStreetLightingEntry();
+            window->focusEntry("Edit8");
             break;
         case FocusAfter::None:
             break;
@@ -338,9 +330,9 @@ void TForm1::showAssignment(const std::string& block) {
     std::optional<lab::Assignment> assignment;
     if (!block.empty()) assignment = lab::readAssignment(block).assignment;
     // The title follows through the application, with the file's name and the mark of a change.
-    assignmentTitle_ = assignment ? TaskWindow::titleFor(*assignment) : QString();
+    assignmentTitle_ =
+        assignment ? QString::fromStdString(lab::assignmentTitle(*assignment)) : QString();
     TaskButton->setVisible(assignment.has_value());
-    if (TaskWindow* task = application_.windows().Task) task->setAssignment(assignment);
 }
 
 void TForm1::Button4Click() {
@@ -352,15 +344,16 @@ void TForm1::Button4Click() {
     Button4->setText(QString::fromUtf8(toggle.caption));
     TrackBar1->setFocus();
     if (toggle.load) {
-        loadExampleProject(application_);
+        application_.loadExample();
     } else {
-        resetProject(application_);
+        application_.resetExample();
     }
     exampleRunning_ = false;
 }
 
 void TForm1::Timer3Timer() {
-    if (realTime_.tick(state().art1per1State, application_.windows().Form9->randomRange())) {
+    if (realTime_.tick(state().art1per1State,
+                       static_cast<TForm9*>(application_.window("Form9"))->randomRange())) {
         TrackBar1Change();
     }
 }
@@ -547,8 +540,7 @@ void TForm1::runPendingRecalcs() {
 
 bool TForm1::distributionShown() const {
     // Before the other windows exist (the first paint) nothing else can be shown.
-    const TForm15* ru = application_.allWindowsCreated() ? application_.windows().Form15 : nullptr;
-    return ru != nullptr && ru->isVisible();
+    return application_.windowShown("Form15");
 }
 
 MainPendingScope TForm1::pendingScope() const {
@@ -569,7 +561,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // it by closing every window first, which runs each window's close check and brings up
     // its box ("не выбрана") on the way out. exit() only ends the event loops.
     // Unsaved work is asked about first; "Отмена" keeps the program running.
-    if (!application_.projectFiles().confirmClose()) {
+    if (!application_.confirmClose()) {
         event->ignore();
         return;
     }

@@ -29,14 +29,14 @@ class QTimer;
 
 namespace zaryanka {
 
-class Application;
+class WindowHost;
 
 class GaugeWidget;
 
 class TForm1 : public FormWindow {
     Q_OBJECT
 public:
-    explicit TForm1(Application& app);
+    explicit TForm1(WindowHost& app);
     ~TForm1() override;
 
     QSlider* TrackBar1 = nullptr;
@@ -106,7 +106,7 @@ protected:
 
 private:
     // The schematic is the top floor: it reaches every window of the set.
-    Application& application_;
+    WindowHost& application_;
     class Controls;
 
     void createControls();

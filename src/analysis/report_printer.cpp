@@ -1,4 +1,4 @@
-#include "app/report_printer.h"
+#include "analysis/report_printer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>

@@ -28,12 +28,15 @@ class QValueAxis;
 
 namespace zaryanka {
 
-class Application;
+class WindowHost;
 
 class AnalysisWindow : public FormWindow {
     Q_OBJECT
 public:
-    explicit AnalysisWindow(Application& app);
+    explicit AnalysisWindow(WindowHost& app);
+    // The main slider moved: the marker follows it while the window is shown (the figures do
+    // not depend on it).
+    void followMainSlider();
     ~AnalysisWindow() override;
 
     QChartView* chartView = nullptr;
@@ -107,7 +110,7 @@ private:
     int sliderMaximum() const;
     std::vector<double> fingerprint() const;
 
-    Application& application_;
+    WindowHost& application_;
     WindSweep sweep_;
     std::optional<YearFigures> year_;
     std::optional<double> meanSpeed_ = 6.0;

@@ -1,4 +1,4 @@
-#include "app/user_settings.h"
+#include "common/user_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
