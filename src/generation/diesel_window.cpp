@@ -65,11 +65,11 @@ DieselWindow::~DieselWindow() {
 }
 
 void DieselWindow::showDesign() {
-    // The rest follows the model as it writes it; the list is put back here.
+    // The rest (the power entry too) follows the model as it writes it; the list, which the
+    // program puts on an entry without telling the window, is put back here.
     if (ComboBox1->currentIndex() != shown_->listIndex()) {
         ComboBox1->setCurrentIndex(shown_->listIndex());
     }
-    showEntryText(Edit1, shown_->entryText());
 }
 
 void DieselWindow::buildControls() {

@@ -273,10 +273,7 @@ void TurbineWindow::setListIndex(int index) {
     ComboBox1->setCurrentIndex(index);
 }
 void TurbineWindow::showDesign() {
-    // The fields follow the model as it writes them; the list and the box are put back here.
-    if (ComboBox1->currentIndex() != shown_->listIndex()) {
-        ComboBox1->setCurrentIndex(shown_->listIndex());
-    }
+    // The fields and the list follow the model as it writes them; the box is put back here.
     if (CheckBox2 != nullptr && CheckBox2->isChecked() != state().Unit13State.sameAsTurbine1) {
         const QSignalBlocker quiet(CheckBox2);
         CheckBox2->setChecked(state().Unit13State.sameAsTurbine1);
