@@ -17,7 +17,12 @@ bench_cleanup() {
   done
   bench_started=()
 }
-trap bench_cleanup EXIT
+# The programs a benchmark starts and ends keep their recovery files, locks and settings in a
+# folder of the run's own: one that is killed leaves nothing in the user's, where the next start
+# of the program would offer it back.
+bench_user_data="$(mktemp -d)"
+export XDG_STATE_HOME="$bench_user_data/state" XDG_CONFIG_HOME="$bench_user_data/config"
+trap 'bench_cleanup; rm -rf "$bench_user_data"' EXIT
 trap 'exit 130' INT TERM HUP
 
 # start_display: a fresh Xvfb on a free display number; sets display and server. Fails after
